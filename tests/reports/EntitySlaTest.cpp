@@ -13,6 +13,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <cstdint>
 #include <functional>
@@ -938,6 +939,75 @@ records: none
             }));
         }
         EXPECT_EQ(outcomes, c.outcomes);
+    }
+}
+
+// Each kind's owner with its first write refused: the answer carries the
+// owner's failure and nothing is kept.
+TEST_F(EntitySla, EachOwnerWithItsFirstWriteRefused) {
+    struct Case {
+        const char* name;
+        SlaEntry entry;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"a Halvorn", {1, 2, std::nullopt, std::nullopt, std::nullopt, 5}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="1" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [19] returned while setting halvorn SLA interval
+)"},
+        {"a client group", {28, kGroup, 1, std::nullopt, 4, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::SetClientGroup: Error. Failed to update clientGroup [Web servers]. DB error during updating. Error [19]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [write refused] in processing update client group request for Id [20] Name []. 
+)"},
+        {"a plan", {158, kPlan, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)"},
+        {"a subclient", {7, kSubclient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)"},
+        {"a client", {3, kClient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" errorMessage="write refused" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingWrite refused("", 1);
+            answer = set({c.entry});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

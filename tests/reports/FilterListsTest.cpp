@@ -6,6 +6,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -108,6 +109,33 @@ TEST_F(FilterLists, TheJobControllerListsTheUsersFiltersOrEveryonesForASeeAllUse
         EXPECT_EQ(answer.reply.frames.front().messageType, kFiltersReply);
         EXPECT_TRUE(answer.reply.ended());
         EXPECT_EQ(shape(answer), c.items);
+    }
+}
+
+// Sent with a browser session, the list needs it open: a closed one is answered nothing.
+TEST_F(FilterLists, TheJobControllersListNeedsAnOpenBrowserSession) {
+    seedSession(21, kOwner);
+    const struct {
+        uint32_t session;
+        std::string answer;
+    } cases[] = {
+        {21, R"(answer: legacy, result 0
+items type 15211 request 0x29
+  15201 JobControllerFilter: \x06\x00\x00\x00second
+  15204 JobControllerFilterNumber: \x00\x00\x00\x00 (0)
+  15206 JobControllerFilterFlag: \x01\x00\x00\x00 (1)
+  15205 JobControllerFilterText: y
+  2052 End: y\x00\x00\x00 (121)
+end type 15211 request 0x29
+)"},
+        {22, "answer: legacy, result 0\nno reply\n"},
+    };
+    sql("DELETE FROM APP_JobCtrlFilter WHERE id <> 6");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.session);
+        Envelope envelope;
+        envelope.console(kOwner, c.session);
+        EXPECT_EQ(legacyAnswerText(0, callLegacy("onMsgGetJobControllerFilters", envelope).reply), c.answer);
     }
 }
 

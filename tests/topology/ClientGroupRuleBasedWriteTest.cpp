@@ -17,6 +17,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -218,6 +219,27 @@ TEST_F(ClientGroupRuleBasedWrite, AManualGroupTurnedSmartKeepsItsCreatorOrIsTake
         EXPECT_EQ(got.first, c.code) << c.what << ": " << got.second;
         EXPECT_NE(got.second.find(c.text), std::string::npos) << c.what << ": " << got.second;
         EXPECT_EQ(ownership(c.group), c.ownership) << c.what;
+    }
+}
+
+// The refusal names the caller as the envelope gives it, else as stored.
+TEST_F(ClientGroupRuleBasedWrite, TheRefusalToTakeOverNamesTheCaller) {
+    sql("UPDATE APP_ClientGroup SET userid = 0, flag = 0 WHERE id = 20");
+    grant(20, "1,2");
+    const std::string rest =
+        "] does not have required capabilities [Change Client Associations] and [Agent Management] on client "
+        "group[Web servers] for this operation.";
+    for (const char* name : {"console-dave", ""}) {
+        SCOPED_TRACE(name);
+        Envelope envelope;
+        envelope->userId = 13;
+        envelope->browserSessionId = kOpenSession;
+        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", name);
+        const XmlAnswer reply =
+            callXml("manageClientGroup", request({2, 20, "Web servers", true}, kWindowsRule), envelope);
+        EXPECT_EQ(reply.failureAs<App::GenericResp>(),
+                  (GenericFailure{Msg::GUIMSG_SECURITY_USER_NO_DUAL_CAPABILITIES,
+                                  std::string("User [") + (*name ? name : "Dave") + rest}));
     }
 }
 

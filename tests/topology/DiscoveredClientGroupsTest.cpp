@@ -8,14 +8,17 @@
 #include "msg/VirtualServer.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "topology/DiscoveredClientGroups.h"
 #include "topology/IdListTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -299,6 +302,34 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
     }
 }
 
+// A group whose rules are not stored or do not decode: its worker stops
+// before any node is asked, and nothing changes.
+TEST_F(DiscoveredClientGroups, TheRefreshOfAGroupWithoutReadableRulesChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"no rules stored", [] { sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3313"); },
+         "error processDiscoveredClientGroup: Not able to fetch client group [50] discovered rules from "
+         "APP_ComponentProp table, errorCode[524289] , errorString[component 50 of type 8 has no property 3313]\n"},
+        {"rules that do not decode", [] { store(3313, "<App_DiscoveryRules"); },
+         "error processDiscoveredClientGroup: Not able to unserialize client Group [50] discover "
+         "rules[<App_DiscoveryRules]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setup();
+        nodesAnswer({wire(found({101}))}, {wire(code(100))});
+        const RowSnapshot before = RowSnapshot::take();
+        const int rc = refreshDiscoveredClientGroups();
+        EXPECT_EQ(outcomeText("refresh " + std::to_string(rc) + "\n", before.changesTo(RowSnapshot::take())),
+                  "refresh 0\nrows: none\nrecords: none\nlog:\n" + c.logged);
+        EXPECT_EQ(xmlRequests(*nodeA) + xmlRequests(*nodeB), 0u);
+    }
+}
+
 // Synchronisation through the client-group request: the manager of the group
 // marks it and starts the worker; another user is refused and nothing starts.
 TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
@@ -329,6 +360,38 @@ TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
                   std::vector<std::string>{c.syncStatus});
     }
     EXPECT_EQ(members(), (std::vector<std::string>{"102", "103"}));
+}
+
+// The preview each virtualization client is asked: its instance's ids and
+// names, the rule's content and the fixed numbers; a client without a
+// virtualization instance gets no request.
+TEST_F(DiscoveredClientGroups, TheDiscoveryRequestOfAClient) {
+    VirtualServer::VMSubClientEntity content;
+    content.setstring(VirtualServer::VMSubClientEntityFields::displayName, "web*");
+    struct Case {
+        int clientId;
+        int status, instanceId;
+        std::string request;
+    };
+    const Case cases[] = {
+        {11, 0, 33, R"(<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PreviewInventoryReq auditFlag="1" previewKind="2" discoverFlag="1">
+  <appId clientId="11" appType="106" instanceId="33" clientName="hyperb" appName="Virtual Server" instanceName="esx-b" />
+  <content displayName="web*" />
+</EVGui_PreviewInventoryReq>
+)"},
+        {12, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clientId);
+        RequestVMXMLString item;
+        int status = -1;
+        getDiscoveryRequest(content, c.clientId, &item, status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(item.instanceId, c.instanceId);
+        EXPECT_EQ(item.requestXml ? xmlLines(*item.requestXml) : "", c.request);
+        delete item.requestXml;
+    }
 }
 
 }  // namespace discovered_client_groups_test

@@ -10,6 +10,7 @@
 #include "platform/msg/FkMessageRegistry.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,6 +291,38 @@ TEST_F(ComplianceDispatcherTest, TheTokenListNamesEveryTokenButRowZeroInTheCalle
         tokens += std::to_string(token.getint64(Token::id)) + " " + token.getstring(Token::ciFieldName) + ";";
     }
     EXPECT_EQ(tokens, "4 ownerField;9 sizeField;");
+}
+
+// The token list answered whole; a read that breaks off after the first
+// token answers the failure instead of a part of the list.
+TEST_F(ComplianceDispatcherTest, TheTokenListWholeOrItsReadFailure) {
+    sql("INSERT INTO APP_EntityTokens (id, entityName, entityMsgId, ciFieldName) VALUES (0, 'none', 0, ''), "
+        "(4, 'owner', 587204438, 'ownerField'), (9, 'size', 587204438, 'sizeField')");
+    struct Case {
+        const char* name;
+        long long failingRow;  // 0: none fails
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"every token", 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Qr8ContentIndexing_SearchEntitiesResp>
+  <tokens id="4" name="OPERATION FAILED: User does not have permission." displayName="OPERATION FAILED: User does not have permission." ciFieldName="ownerField" flags="0" englishName="OPERATION FAILED: User does not have permission." value="" />
+  <tokens id="9" name="OPERATION FAILED: User does not have permission." displayName="OPERATION FAILED: User does not have permission." ciFieldName="sizeField" flags="0" englishName="OPERATION FAILED: User does not have permission." value="" />
+</Qr8ContentIndexing_SearchEntitiesResp>
+)"},
+        {"the read failing at the second token", 5, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FailingRead> failing;
+        if (c.failingRow) failing.emplace("APP_EntityTokens", c.failingRow);
+        const XmlAnswer answer = send(7, Qr8ContentIndexing::SearchEntitiesReq());
+        EXPECT_EQ(xmlAnswerText(answer.result, answer.xml), c.answer);
+    }
 }
 
 TEST_F(ComplianceDispatcherTest, ComplianceOptionsCommitTheProceduresErrorAndRollBackAFailedFetch) {

@@ -7,6 +7,7 @@
 #include "platform/thread/KzThread.h"
 #include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/MailboxFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -561,6 +563,84 @@ records: none
                 same->second.push_back(n);
         }
         EXPECT_EQ(outcomes, c.outcomes);
+    }
+}
+
+// A type 2 association discovered in place, with each of its reads denied in
+// turn: the whole outcome of each run, with the discover tool's runs.
+TEST_F(ExchangeDiscoveryTest, ADiscoveryWithEachReadDenied) {
+    Set discovered;
+    discovered.type = 2;
+    const AnswerText request = [&] {
+        const size_t before = toolRuns();
+        const XmlAnswer answer = set(discovered);
+        return xmlAnswerText(answer.result, answer.xml) + "tool runs: " + std::to_string(toolRuns() - before) + "\n";
+    };
+    // Discovered and stored; the reads whose failure reads as none.
+    const std::string kStored = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+tool runs: 1
+rows:
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=2 kind=1 entryKey={found-1} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-1}" /></user></Jov_EmailAssociation>
++ APP_EmailPolicyAssoc id=2 subclientId=80 discoverType=2 kind=1 entryKey={found-2} entry=<Jov_EmailAssociation><user autoDiscovery="0"><user userGUID="{found-2}" /></user></Jov_EmailAssociation>
+records: none
+)";
+    // The subclient's place unreadable: refused.
+    const std::string kPlaceUnread = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+tool runs: 0
+rows: none
+records: none
+)";
+    // The rights unreadable.
+    const std::string kRightsUnread = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</Jov_EmailAssociationsResp>
+tool runs: 0
+rows: none
+records: none
+)";
+    // A read of the discovery failing: the discovery ends before the tool runs, its outcome in the log
+    // only; the answer is the empty success of a discovery.
+    const std::string kNotDiscovered = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+tool runs: 0
+rows: none
+records: none
+)";
+    // The store after the discovery failing: the tool ran, nothing is stored.
+    const std::string kNotStored = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp />
+tool runs: 1
+rows: none
+records: none
+)";
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, request);
+    std::map<int, std::string> got;
+    for (int nth = 1; nth <= whole.reads; ++nth) got[nth] = world.run(nth, request).outcome;
+    const std::map<int, std::string> expected =
+        byRead({{{0, 1, 2, 7, 9, 10, 11, 17, 18, 19, 20, 23, 24, 28, 29, 32, 33, 34}, kStored},
+                {{3, 4}, kPlaceUnread},
+                {{5}, kRightsUnread},
+                {{6, 8, 12, 13, 14, 15, 16, 21, 22, 25, 26, 27, 30, 31, 35}, kNotDiscovered},
+                {{36}, kNotStored}});
+    EXPECT_EQ(whole.outcome, expected.at(0));
+    EXPECT_EQ(whole.reads, static_cast<int>(expected.size()) - 1);
+    for (const auto& [nth, outcome] : got) {
+        if (expected.count(nth)) {
+            EXPECT_EQ(outcome, expected.at(nth)) << "read " << nth << " denied";
+        } else {
+            ADD_FAILURE() << "read " << nth << " denied:\n" << outcome;
+        }
     }
 }
 

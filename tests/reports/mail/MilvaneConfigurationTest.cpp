@@ -5,6 +5,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MetricsServerPeer.h"
@@ -19,6 +20,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -358,6 +361,149 @@ records: none
                   c.outcome);
         EXPECT_EQ(calls(first), c.posted);
     }
+}
+
+// One mailbox's update with each of its reads denied in turn, and with the
+// stored associations' write refused: each run's whole outcome, with the
+// requests the dashboard got.
+TEST_F(MilvaneConfigurationTest, AnUpdateWithEachReadDeniedOrItsWriteRefused) {
+    const AnswerText request = [this] {
+        const size_t posted = first.received().size();
+        const XmlAnswer answer = send(update({kAnn}));
+        std::string text = xmlAnswerText(answer.result, answer.xml);
+        const std::vector<std::string> seen = calls(first);
+        for (size_t i = posted; i < seen.size(); ++i) text += "dashboard: " + seen[i];
+        return text;
+    };
+    // Stored, posted and the server's role given; the reads of the subclient's
+    // place retried, the current associations and the role's first reads
+    // read as none.
+    const std::string kWhole = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+dashboard: POST /api/user {"Guid":"g-ann","fullName":"Full ann@corp.example","userName":"ann","password":"ann-pass","smtpAddress":"ann@corp.example","mailboxSize":"1024"}
+rows:
++ APP_ClientProp id=1 componentNameId=21 attrName=Milvane Mail Server Role attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=6 kind=5 entryKey=g-ann entry=<Jov_EmailAssociation><milvaneMailbox fullName="Full ann@corp.example" smtpAddress="ann@corp.example" mailboxSize="1024"><clients><client clientId="21" /></clients><credentials password="<sealed#1>" password_enc="5" /><user userGUID="g-ann" /></milvaneMailbox></Jov_EmailAssociation>
++ APP_WorkQueue id=1 token=22 clientId=21 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_AdvancedClientProperties mailServerRole="2" /> flags=0 queued=<time>
+records: none
+)";
+    // The failure of the previous associations' or the update's procedure.
+    const std::string kProcedureFailed = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="-1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)";
+    // The role's reads: no role given, the request goes on.
+    const std::string kNoRole = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+dashboard: POST /api/user {"Guid":"g-ann","fullName":"Full ann@corp.example","userName":"ann","password":"ann-pass","smtpAddress":"ann@corp.example","mailboxSize":"1024"}
+rows:
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=6 kind=5 entryKey=g-ann entry=<Jov_EmailAssociation><milvaneMailbox fullName="Full ann@corp.example" smtpAddress="ann@corp.example" mailboxSize="1024"><clients><client clientId="21" /></clients><credentials password="<sealed#1>" password_enc="5" /><user userGUID="g-ann" /></milvaneMailbox></Jov_EmailAssociation>
+records: none
+)";
+    // A password queued in JSON is sealed with its slashes escaped, which the
+    // stable names do not see whole: named <sealed> here (the one in clear is
+    // the dashboard's).
+    const OutcomeOf outcome = [](const std::string& answer, const RowChanges& changes) {
+        return std::regex_replace(outcomeWithoutLogText(answer, changes),
+                                  std::regex(R"(("password":")(?!ann-pass")[^"]*")"), "$1<sealed>\"");
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, request, outcome);
+    std::map<int, std::string> got;
+    for (int nth = 1; nth <= whole.reads; ++nth) got[nth] = world.run(nth, request, outcome).outcome;
+    const std::map<int, std::string> expected = byRead({
+        {{0, 1, 2, 8, 9, 10}, kWhole},
+        // The subclient's place unreadable: refused.
+        {{3, 4}, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)"},
+        {{5}, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+)"},
+        {{6, 7}, kProcedureFailed},
+        {{11, 12}, kNoRole},
+        // The mail server's host name unreadable: the dashboard is not
+        // reached and the user's request is queued for the client.
+        {{13}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="0" />
+</Jov_EmailAssociationsResp>
+rows:
++ APP_ClientProp id=1 componentNameId=21 attrName=Milvane Mail Server Role attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_EmailPolicyAssoc id=1 subclientId=80 discoverType=6 kind=5 entryKey=g-ann entry=<Jov_EmailAssociation><milvaneMailbox fullName="Full ann@corp.example" smtpAddress="ann@corp.example" mailboxSize="1024"><clients><client clientId="21" /></clients><credentials password="<sealed#1>" password_enc="5" /><user userGUID="g-ann" /></milvaneMailbox></Jov_EmailAssociation>
++ APP_WorkQueue id=1 token=22 clientId=21 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_AdvancedClientProperties mailServerRole="2" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=51 clientId=21 secondId=0 details={"Guid":"g-ann","fullName":"Full ann@corp.example","userName":"ann","password":"<sealed>","smtpAddress":"ann@corp.example","mailboxSize":"1024","WebURL":"http:\\/\\/:1430\\/api\\/user","RequestType":"POST"}\n flags=0 queued=<time>
+records: none
+)"},
+    });
+    EXPECT_EQ(whole.outcome, expected.at(0));
+    EXPECT_EQ(whole.reads, static_cast<int>(expected.size()) - 1);
+    for (const auto& [nth, outcome] : got) {
+        if (expected.count(nth)) {
+            EXPECT_EQ(outcome, expected.at(nth)) << "read " << nth << " denied";
+        } else {
+            ADD_FAILURE() << "read " << nth << " denied:\n" << outcome;
+        }
+    }
+    world.fresh();
+    const RowSnapshot before = RowSnapshot::take();
+    std::string refused;
+    {
+        const FailingWrite failing("APP_EmailPolicyAssoc", 1);
+        refused = request();
+    }
+    EXPECT_EQ(outcomeText(refused, before.changesTo(RowSnapshot::take())),
+              kProcedureFailed +
+                  "log:\nerror long int EvAppMgr::updateMilvaneConfiguration(MessageInfo*, std::string&): Error. "
+                  "Failed to get XML string from EmailPolicUpdateProc\n");
+}
+
+// An update that names no subclient is the procedure's to refuse: its answer
+// goes back as it is and nothing is posted or stored.
+TEST_F(MilvaneConfigurationTest, AnUpdateWithoutASubclientIsAnsweredByTheProcedure) {
+    Jov::UpdateEmailPolicyAssociationReq request = update({kAnn});
+    namespace Policy = Jov::EmailPolicyAssociationFields;
+    auto* named = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
+        true, Jov::UpdateEmailPolicyAssociationReqFields::association);
+    Jov::EmailPolicyAssociation bare;
+    bare.setObjectAccessor(Policy::discoverInfo,
+                           *named->getObjectAccessor<Jov::EmailDiscoverInfo>(true, Policy::discoverInfo));
+    request.setObjectAccessor(Jov::UpdateEmailPolicyAssociationReqFields::association, bare);
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(request);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailAssociationsResp>
+  <response errorCode="1" errorMessage="The request names no subclient." />
+</Jov_EmailAssociationsResp>
+rows: none
+records: none
+log:
+error long int EvAppMgr::updateMilvaneConfiguration(MessageInfo*, std::string&): ErrorCode [1] return from stored procedure AppEmailConfigPolicyAssocUpdateInfo. Got error [The request names no subclient.]
+)");
+    EXPECT_TRUE(first.received().empty());
 }
 
 }  // namespace milvane_configuration_test

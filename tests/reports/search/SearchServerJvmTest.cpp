@@ -8,6 +8,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 
 #include <string>
@@ -177,6 +178,29 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
         EXPECT_EQ(recordedEvents(), c.events);
         EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     }
+}
+
+// A caller without the right: refused, its alert whole with its comment.
+TEST_F(SearchServerJvm, ARefusedChangeIsAnsweredWithItsAlertWhole) {
+    readLimits();
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = changeLimits(256, 4096, 10);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]" />
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=10 comments=Permission denied for [Content Indexing Server]: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Content Indexing Server
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error setSearchServerJVMParams: User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [10] [Permission denied for [Content Indexing Server]: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]]
+error setSearchServerJVMParams: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+)");
 }
 
 TEST_F(SearchServerJvm, AChangeIsRefusedBeforeAnyReadWhileAJobRunsAndWithoutRights) {

@@ -93,6 +93,14 @@ TEST_F(ArrayClientPreparation, EachVendorsClient) {
              EXPECT_EQ(property(31, "NAS Client Type"), "2");
              EXPECT_EQ(property(31, "NAS OS Type"), "");
          }},
+        {"a chosen NAS client of a vendor without a NAS type gets its operating system only",
+         entry("IBM XIV", "xiv9", 30), true, 0,
+         [](const ArrayClientDetails&) {
+             EXPECT_EQ(number("SELECT simOperatingSystemId FROM APP_Client WHERE id = 30"), 0);
+             EXPECT_EQ(property(30, "NAS Client Type"), "2");
+             EXPECT_EQ(property(30, "NAS OS Type"), "");
+             EXPECT_EQ(property(30, "NAS Capabilities"), "");
+         }},
         {"a chosen client that does not exist", entry("NetApp", "filer", 77), true, Msg::GUIMSG_DBERROR,
          [](const ArrayClientDetails&) {}},
         {"an edited entry is left alone", entry("IBM XIV", "xiv", 0, false), true, 0,

@@ -11,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
@@ -136,6 +137,27 @@ TEST_F(ArrayDeleteRequest, RefusedByTheProcedure) {
         EXPECT_TRUE(log.contains("Error controlling ArrayInfo Manager for Halvorn, Error [" + c.text + "]"));
         EXPECT_TRUE(changes.empty()) << changes.describe();
     }
+}
+
+// The credential association's removal refused: the deletion fails with its
+// text and keeps nothing.
+TEST_F(ArrayDeleteRequest, ARefusedRemovalOfTheCredentialAssociationKeepsNothing) {
+    reset("NetApp", 0, 30);
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer answer;
+    {
+        const FailingWrite refused("APP_CredentialAssoc", 1);
+        answer = remove(40);
+    }
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="Failed to delete association Id for array [filer]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[19:Failed to delete association Id for array [filer]] returned from DeleteArray
+)");
 }
 
 TEST_F(ArrayDeleteRequest, AnUndecodableRequestReachesNoRightsCheck) {

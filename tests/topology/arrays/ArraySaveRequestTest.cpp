@@ -58,7 +58,7 @@ protected:
     // The rows each case starts from.
     static void reset() {
         for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
-                                  "APP_ClientProp", "MMConfigs", "EvGuiAudits"})
+                                  "APP_ClientProp", "MMConfigs", "EvGuiAudits", "APP_CredentialAssoc"})
             sql(std::string("DELETE FROM ") + table);
         sql("DELETE FROM APP_Client WHERE id > 2");
         sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 3)");
@@ -206,6 +206,13 @@ TEST_F(ArraySaveRequest, Cases) {
          [] { sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40"); }, true, 0,
          [] { return std::string(); }, true,
          [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-2"); }},
+        {"a NetApp edit whose array cannot list its aliases", entry("NetApp", "filer", 40), 1,
+         [this] {
+             sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40");
+             m_arrays.on("NetApp", "GetAliasList", {false, 5, "no aliases", {}});
+         },
+         false, 1, [] { return std::string("Failed to get aliases for array[filer]"); }, true,
+         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), ""); }},
         {"an edit under multi-site without a stored unique identifier keeps the stored client",
          entry("NetApp", "filer", 40), 1,
          [multiSite] {
@@ -283,6 +290,26 @@ TEST_F(ArraySaveRequest, Cases) {
              EXPECT_FALSE(users.empty());
              for (const std::string& user : users) EXPECT_EQ(user.substr(user.find(' ') + 1), "svc") << user;
          }},
+        {"an edit naming the credential it is stored with reaches nothing",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] {
+             sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+             sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
+         },
+         true, 0, [] { return std::string(); }, false, nullptr},
+        {"an edit naming another credential than the stored one reaches the array",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] {
+             sql("INSERT OR REPLACE INTO APP_Credential (id, name, userName, password) VALUES (9, 'other', 'svc9', "
+                 "'not sealed')");
+             sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 9, 153, 40)");
+             sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
+         },
+         true, 0, [] { return std::string(); }, true, nullptr},
+        {"an edit whose stored credential association is gone",
+         withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
+         [] { sql("UPDATE SMControlHost SET CredentialId = 55 WHERE ControlHostId = 40"); }, true, 524289,
+         [] { return std::string("Failed to fetch credential Id from assoc Id [55]"); }, false, nullptr},
         {"a stored credential whose password cannot be opened",
          withPassword(withCredentialId(entry("NetApp", "filer", 40), 9), "typed"), 1,
          [] {
@@ -531,7 +558,23 @@ audit operation=0x540002AB userId=1 text=Storage array changed
 rows: none
 records: none
 )";
+    // The edit keeping its stored credential: stored without reaching the
+    // array, the user name left to the credential.
+    const std::string kKeptCredential = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+)";
     scriptOntap();
+    ArrayClientDetails kept = entry("NetApp", "filer", 40);
+    kept.arrayInfo.credential.credentialId = 8;
+    kept.arrayInfo.userPassword.password = "typed";
     const struct {
         const char* what;
         ArrayClientDetails entry;
@@ -620,6 +663,82 @@ records: none
           {13, 13, kOutcome5},
           {14, 14, kOutcome7},
           {15, 15, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details." />
+rows: none
+records: none
+)"}}},
+        {"an edit keeping its stored credential",
+         kept,
+         [] {
+             sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+             sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
+         },
+         {{0, 0, kKeptCredential},
+          {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Array Management] permission for this operation" />
+rows: none
+records: none
+)"},
+          {2, 2, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Error in looking up ControlHost[40." />
+rows: none
+records: none
+)"},
+          {3, 3, kKeptCredential},
+          // The stored row unread is taken as none: the credential reads as
+          // changed and the array is reached.
+          {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ SMArrayAlias ControlHostId=40 AliasName=filer2-a AliasType=1
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+)"},
+          {5, 5, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to fetch credential Id from assoc Id [30]" />
+rows: none
+records: none
+)"},
+          {6, 6, kKeptCredential},
+          {7, 7, kOutcome2},
+          {8, 8, kOutcome3},
+          {9, 9, kOutcome7},
+          {10, 10, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to update Array Details" />
+rows: none
+records: none
+)"},
+          {11, 11, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to update Array Details" />
+rows: none
+records: none
+)"},
+          {12, 12, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to edit array details." />
+rows: none
+records: none
+)"},
+          {13, 13, kOutcome5},
+          {14, 14, kOutcome7},
+          {15, 16, R"(answer: xml, result 23
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details" />
+rows: none
+records: none
+)"},
+          {17, 17, R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="23" errorMessage="Failed to set array details." />
 rows: none

@@ -55,7 +55,8 @@ protected:
         return details;
     }
 
-    void nodeAnswers(long code, const std::string& arrayName = "", int interfaceType = 0) {
+    void nodeAnswers(long code, const std::string& arrayName = "", int interfaceType = 0,
+                     const std::string& uniqueIdentifier = "") {
         NAS::NccBZ_GetVserverListResp reply;
         reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
             ->setint64(NAS::NccBZ_ResponseStatusFields::code, code);
@@ -63,6 +64,7 @@ protected:
         vServer.setstring(NAS::MOVserverInfoFields::name, "svmA");
         vServer.setstring(NAS::MOVserverInfoFields::arrayName, arrayName);
         vServer.setint64(NAS::MOVserverInfoFields::interfaceType, interfaceType);
+        if (!uniqueIdentifier.empty()) vServer.setstring(NAS::MOVserverInfoFields::uniqueIdentifier, uniqueIdentifier);
         NAS::MOCModeAlias group;
         group.setint64(NAS::MOCModeAliasFields::type, 2);
         group.setliststring(NAS::MOCModeAliasFields::names, {"10.0.0.7"});
@@ -141,6 +143,30 @@ TEST_F(VServerDiscovery, TheNodesRequestAndAnswer) {
     EXPECT_EQ(header.getstring(H::storedUniqueIdentifier), "");
     EXPECT_EQ(request.getstring(Q::arrayName), "svm1.lan");
     EXPECT_EQ(request.getstring(Q::operation), "GetVserverForHost");
+}
+
+TEST_F(VServerDiscovery, TheNodesUniqueIdentifierReplacesTheEntrysOnlyWhenGiven) {
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+    struct Case {
+        std::string answered, kept;
+    };
+    for (const Case& c : {Case{"uuid-node", "uuid-node"}, Case{"", "uuid-before"}}) {
+        SCOPED_TRACE(c.answered);
+        nodeAnswers(0, "", 4, c.answered);
+        ArrayClientDetails details = entry();
+        details.arrayInfo.uniqueIdentifier = "uuid-before";
+        std::string text;
+        ASSERT_EQ(discover(details, text), 0) << text;
+        const ArrayInfo& info = details.arrayInfo;
+        EXPECT_EQ(info.uniqueIdentifier, c.kept);
+        EXPECT_EQ(info.vServer.name, "svmA");
+        EXPECT_EQ(info.array.name, "svmA") << "an empty array name gives the vServer's";
+        EXPECT_EQ(info.arrayType, 16u);
+        EXPECT_EQ(info.nasClientType, 3u);
+        ASSERT_EQ(info.aliases.size(), 1u);
+        EXPECT_EQ(info.aliases[0].name, "10.0.0.7");
+        EXPECT_EQ(info.aliases[0].type, 2);
+    }
 }
 
 TEST_F(VServerDiscovery, ANodeWithoutVServersLeavesTheNames) {

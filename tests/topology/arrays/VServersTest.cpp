@@ -84,7 +84,10 @@ protected:
 };
 
 TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
-    XmlAnswer answer = add(request({"svm1", "svm2"}));
+    App::AddAllVServerReq both = request({"svm1", "svm2"});
+    (*both.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0].setstring(
+        App::vServerFields::uniqueIdentifier, "uuid-svm1");
+    XmlAnswer answer = add(both);
     ASSERT_EQ(answer.result, 0) << answer.xml;
     auto response = answer.decode<App::AddAllVServerResp>();
     EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0);
@@ -101,6 +104,8 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
                   client);
         EXPECT_EQ(tunnelingOf(name), "true");
     }
+    EXPECT_EQ(column("SELECT SMArrayId || ':' || UniqueIdentifier FROM SMControlHost ORDER BY SMArrayId"),
+              (std::vector<std::string>{"svm1:uuid-svm1", "svm2:"}));
     EXPECT_EQ(recordedAudits(),
               (std::vector<std::string>{
                   "54000157 user 1 entity 3:31",   "  550000CA 0 0 0x550000CA (svm1-client)",
@@ -115,6 +120,20 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
                   "  55000721 0 0 User name []",   "  5500071A 0 0 NetApp array with no array options",
                   "  55000716 0 0 Description []", "  5500071E 0 0 Array flag 2 is off",
                   "54000176 user 1 entity 0:0",    "  55000400 0 0 0x55000400 (svm2-client, cluster1)"}));
+}
+
+// A vServer that names its client keeps it: no client is looked up by name
+// or made for it.
+TEST_F(VServers, AVServerNamingItsClientKeepsIt) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (40, 'own-client')");
+    App::AddAllVServerReq named = request({"svm1"});
+    (*named.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0]
+        .getObjectAccessor<App::IdName>(true, App::vServerFields::client)
+        ->setint64(App::IdNameFields::id, 40);
+    XmlAnswer answer = add(named);
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(column("SELECT SMArrayId || ':' || ClientId FROM SMControlHost"), std::vector<std::string>{"svm1:40"});
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'svm1-client'"), 0);
 }
 
 TEST_F(VServers, RefusalsAndFailuresSaveNothing) {

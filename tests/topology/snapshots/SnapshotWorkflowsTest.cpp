@@ -115,6 +115,16 @@ TEST_F(SnapshotWorkflows, AnAddAnswersTheNewIdAndStoresWhatTheItemsSaid) {
     EXPECT_EQ(alerts(), (Lines{"3021/7 5300009D:wfNew:unitA"}));
 }
 
+// The unmount host and command are stored as their items give them.
+TEST_F(SnapshotWorkflows, AnAddStoresItsUnmountHostAndCommand) {
+    RequestItems items = workflow(1, 0, "wfUnmount");
+    host(items, Item::WorkflowUnmountHost, 5, "filer");
+    items.text(itemId(Item::WorkflowUnmountCommand), "umount -f");
+    EXPECT_EQ(statusOf(set(end(items), 10)), (Answer{73, ""}));
+    EXPECT_EQ(workflowItems(73), (Lines{"15011 73 wfUnmount", "15001 50 unitA", "15013 0", "15014 0", "15015",
+                                        "15016 5 filer", "15017 umount -f", "2052 0"}));
+}
+
 // An item the request does not know is passed over: what follows it is
 // stored as without it.
 TEST_F(SnapshotWorkflows, AnItemOfAnotherRequestIsPassedOver) {
