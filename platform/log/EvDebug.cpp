@@ -130,7 +130,7 @@ void write(int level, const char* tag, const char* format, va_list args) {
         if (!capture->takes(level)) continue;
         if (!taken) text = formatted(format, args);
         taken = true;
-        capture->keep({level, tag, text});
+        capture->keep({level, tag, text, static_cast<long>(syscall(SYS_gettid))});
     }
     if (level > s.level) return;
     FILE* f = s.out();

@@ -59,11 +59,13 @@ public:
     EvDebugFlushGuard& operator=(const EvDebugFlushGuard&) = delete;
 };
 
-// One captured line: level (0 for unlevelled debug lines), tag and text.
+// One captured line: level (0 for unlevelled debug lines), tag, text and the
+// id of the thread that logged it.
 struct EvLogLine {
     int level;
     std::string tag;
     std::string text;
+    long thread = 0;
 };
 
 // While alive, every line logged by any thread is also kept here, whatever the

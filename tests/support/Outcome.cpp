@@ -438,12 +438,18 @@ std::string recordsText(const RowChanges& changes) {
 std::string withStableNames(const std::string& text) { return stableNames(text, true); }
 
 std::string errorLinesText(const RowChanges& changes) {
+    std::vector<std::string> lines;
+    std::set<long> threads;
+    for (const EvLogLine& line : changes.errorLines()) {
+        lines.push_back("error " + line.tag + ": " + escapedBytes(line.text) + '\n');
+        threads.insert(line.thread);
+    }
+    // The lines of several threads interleave differently from run to run.
+    if (threads.size() > 1) std::sort(lines.begin(), lines.end());
     std::string text;
-    for (const EvLogLine& line : changes.errorLines())
-        text += "error " + line.tag + ": " + escapedBytes(line.text) + '\n';
+    for (const std::string& line : lines) text += line;
     return text;
 }
-
 namespace {
 
 std::string rowsAndRecordsText(const std::string& answer, const RowChanges& changes) {

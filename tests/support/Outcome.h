@@ -17,8 +17,8 @@
 // the audit records with their parameters, the alerts with their comments
 // and the events the changes added, each table in the order written, a
 // record as its columns but its row number, key and time, those at 0 or
-// empty left out. Then the error lines the run logged, from any thread, in
-// the order logged.
+// empty left out. Then the error lines the run logged, in the order logged
+// (in text order when more than one thread logged them).
 //
 // Bytes read as they are where printable, a backslash doubled, a line end,
 // tab or carriage return as \n, \t, \r, any other byte as \xNN. Stable names:
@@ -60,7 +60,8 @@ std::string changedRowsText(const RowChanges& changes);
 // The records `changes` added, read back whole: before another request
 // changes the database.
 std::string recordsText(const RowChanges& changes);
-// The error lines of `changes`, "error TAG: TEXT" each.
+// The error lines of `changes`, "error TAG: TEXT" each, in the order logged
+// or, when they come from more than one thread, in text order.
 std::string errorLinesText(const RowChanges& changes);
 
 // `text` with the values that differ from run to run named stably.
