@@ -216,6 +216,17 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=1
 )"},
+        {"an empty name is left",
+         renamed(forBackupSet(kWeekly), ""),
+         {},
+         {},
+         nullptr,
+         nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
