@@ -668,6 +668,45 @@ TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
 }
 
 // A storage resource monitoring instance is created and answered once.
+// A data-migrator instance keeps its type: one without a type takes the
+// request's, another type is left, the same again changes nothing.
+TEST_F(InstancePropertiesTest, ADataMigratorInstanceKeepsItsType) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "typed", error)) << error;
+    forgetRecords();
+    const struct {
+        const char* what;
+        uint32_t type;
+        const char* outcome;
+    } cases[] = {
+        {"an instance without a type", 2, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=FSDM Instance Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"another type", 3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the same type again", 2, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        items.u32(itemId(Item::FsdmInstanceType), c.type);
+        EXPECT_EQ(run(items).outcome, c.outcome);
+        forgetRecords();
+    }
+}
+
 // An update is allowed by the caller's rights on the instance itself; any
 // other operation needs them on the agent.
 TEST_F(InstancePropertiesTest, AnUpdateNeedsTheRightsOnTheInstanceOnly) {
