@@ -502,6 +502,16 @@ rows:
 + APP_SubClientProp id=1 componentNameId=12 attrName=NewIndexCycle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 )"},
+        {"on-demand again: an index cycle already started is left",
+         [] { sql("UPDATE APP_SubClientProp SET attrVal = '3' WHERE attrName = 'NewIndexCycle'"); },
+         [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::BackupSetFlags), 0x04).u32(itemId(Item::End), 0); },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+)"},
         {"items before any identity and an item of no row", [] {},
          [&] {
              RequestItems items;
