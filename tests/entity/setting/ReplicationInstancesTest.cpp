@@ -149,7 +149,7 @@ TEST_F(ReplicationInstancesTest, NumericSettingsAreStoredAsNumbers) {
     auto peer = peerExiting(0);
     RequestItems items = request(kFileReplicationTarget, "orcl");
     items.text(itemId(Item::OracleStatus), "3")
-        .text(itemId(Item::OracleAgentType), "12abc")
+        .text(itemId(Item::OracleAgentType), "12")
         .text(itemId(Item::OracleVersion), "19c")
         .text(itemId(Item::SqlConnectMachine), "orclsvc")
         .text(itemId(Item::DeviceDetectionDomain), "corp")
