@@ -348,6 +348,14 @@ TEST_F(SubclientPolicyRequestTest, AClonesRecordsAndAnAttachOfAFollowedBackupSet
         return withStableTimes(
             outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
     };
+    {
+        const FailingWrite refused("APP_BackupSetName", 1);
+        EXPECT_EQ(run(policy(gold, "bronze").u32(itemId(Item::Operation), kClone)), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_115 operation on the subclient policy [gold] failed.
+rows: none
+records: none
+)") << "the failure names the source";
+    }
     EXPECT_EQ(run(policy(gold, "silver").u32(itemId(Item::Operation), kClone)), R"(answer: legacy, result 0
 items type 1024 request 0x29
   2051 Status: !\x00\x00\x00 (33)
