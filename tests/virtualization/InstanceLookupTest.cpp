@@ -159,6 +159,10 @@ const LookupCase kLookupCases[] = {
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"kubernetes without its properties", kubernetesWithoutProperties, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -176,6 +180,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"red hat openshift", openShift, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -199,6 +207,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"vcloud", vCloud, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -231,6 +243,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"a vCenter with a saved credential, ESX servers and a VM-info property", vCenterWithCredentialAndServers,
      R"(answer: xml, result 0
@@ -252,6 +268,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"unknown type", unknownType, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -268,6 +288,11 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Unknown Instance Type[4242] from DB
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
 };
 
