@@ -76,6 +76,10 @@ TEST_F(ListedBackupSetDeletion, EachRunReadWhole) {
         {"a user without rights", kAlice, R"(answer: 1
 rows: none
 records: none
+log:
+error ::onControlBackupSet: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [201]]
+error LibConfigBackupSetProp::deleteBackupSet: Backup set [201] was not deleted: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [201]]
+error DeleteCompanyBackupsets: Failed to delete backupsets with error code [524294] error [User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [201]]] for company [9]
 )"},
         {"the administrator", kAdmin, R"(answer: 0
 rows:
@@ -94,6 +98,9 @@ audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (set-201)
 event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+error DeleteCompanyBackupsets: Successfully deleted all the backupsets for company [9]
 )"},
     };
     owns({201});

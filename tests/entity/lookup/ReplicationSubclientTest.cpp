@@ -153,6 +153,8 @@ end type 1011
 rows:
 + RPReplicationPolicy policyId=10 policyName=other
 records: none
+log:
+error EvAppMgr::getReplicationPolicy: No replication policy of id 9
 )"},
     };
     for (const auto& c : cases) {

@@ -354,6 +354,8 @@ TEST_F(SubclientPolicyRequestTest, AClonesRecordsAndAnAttachOfAFollowedBackupSet
 status code 0 request 0x29: The OPERATION_115 operation on the subclient policy [gold] failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from CloneSubclientPolicy. adding the backup set failed
 )") << "the failure names the source";
     }
     EXPECT_EQ(run(policy(gold, "silver").u32(itemId(Item::Operation), kClone)), R"(answer: legacy, result 0
