@@ -262,8 +262,10 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
 }
 
 // The company is the entity's when it names one, else the window's own; a
-// company with its client group makes the rule the group's.
+// company with its client group makes the rule the group's, unless the
+// entity names a client group itself.
 TEST_F(OperationWindowRequestsTest, TheCompanyIsTheEntitysElseTheWindows) {
+    seedClientGroup(1, "first clients");
     seedClientGroup(9, "acme clients");
     sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
         "(41, 'Associated Smart Client Group', '9', 9, 0)");
@@ -271,11 +273,14 @@ TEST_F(OperationWindowRequestsTest, TheCompanyIsTheEntitysElseTheWindows) {
         const char* what;
         int64_t entityCompany, windowCompany;
         const char* stored;  // client group, client and agent of the rule stored
+        int64_t entityGroup = 0;
     } cases[] = {
         {"the window's company", 0, 41, "9 0 0"},
         {"the entity's company before the window's", 40, 41, "0 2 1000"},
         {"the entity's company alone", 41, 0, "9 0 0"},
         {"no company", 0, 0, "0 2 1000"},
+        {"the entity's client group before its company's", 41, 0, "1 0 0", 1},
+        {"the entity's client group before the window's company's", 0, 41, "1 0 0", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +289,9 @@ TEST_F(OperationWindowRequestsTest, TheCompanyIsTheEntitysElseTheWindows) {
         if (c.entityCompany)
             request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
                 ->setint64(E::companyId, c.entityCompany);
+        if (c.entityGroup)
+            request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+                ->setint64(E::clientGroupId, c.entityGroup);
         if (c.windowCompany)
             request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window)
                 ->getObjectAccessor<KzEntities::ProviderEntity>(true, W::company)

@@ -111,6 +111,7 @@ TEST(OperationWindowTexts, TimesOnATwelveHourClockAndDatesInLocalTime) {
     for (unsigned int none : {0x2000u, 0x80000u, 0x3u, 0u}) EXPECT_EQ(GetOperationName(none), 0u) << none;
     EXPECT_EQ(GetWeekDaysName(64), 0x5500000Du);
     EXPECT_EQ(GetWeekDaysName(3), 0u);
+    EXPECT_EQ(GetWeekDaysName(128), 0u) << "no eighth day";
     EXPECT_EQ(GetMonthName(12), 0x23000360u);
     EXPECT_EQ(GetMonthName(13), 0u);
 }
@@ -166,6 +167,16 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     removed.erase(removed.begin(), removed.begin() + 3);
     EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (Sunday, )", "0x550004DE (01:00 AM, 02:01 AM)",
                                 "0x550004DE (12:00 AM, 12:01 AM)"}));
+}
+
+// A legacy rule's day bits past Saturday name no day in its audit.
+TEST_F(OperationWindowWriterTest, DayBitsPastTheWeekNameNoDay) {
+    OperationWindowsRuleItem rule = ruleOf(5, 0, 0x1);
+    rule.daysOfWeek = 0x81;
+    ASSERT_EQ(write(rule, "nightly", kAdd, {{3600, 7200, 0x81}}), 0);
+    EXPECT_EQ(changes(),
+              (Strings{"0x550001CD (nightly)", "0x550000C9 ()", "0x550000CA (alpha)", "0x550004D9 (, 0x3D00089A)",
+                       "0x550004DA (, Sunday, 0x00000000)", "0x550004DD (01:00 AM, 02:00 AM)"}));
 }
 
 // A rule of a subclient names its whole branch in the audit; a rule of a client group or of a

@@ -4,6 +4,7 @@
 #include "msg/Jov.h"
 #include "platform/base/KZDate.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
@@ -158,6 +159,55 @@ TEST_F(NameControlClientLists, DocumentumClientsNowAndAtAPointInTime) {
     XmlAnswer unreadable = callXmlText("onMsgGetDocumentumClientList", "<Jov_GetDocumentumClientReq", env);
     EXPECT_EQ(unreadable.result, 0);
     EXPECT_EQ(unreadable.failure().first, 1);
+}
+
+// The list at a point in time with each of its reads denied in turn: a
+// subclient that cannot be read answers the failure of its read.
+TEST_F(NameControlClientLists, DocumentumClientsAtAPointInTimeWithEachReadDenied) {
+    seedInstance(40, "docs");
+    seedBackupSet(41, "defaultBackupSet").status(8);
+    seedSubclient(5, 128, 40, 41, "default").id(42);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(42, 'SA List', 1, '5\tsa\t/p', 100, 200), (42, 'SA List', 1, '6\tsa\t/p', 200, 0)");
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([&] {
+        const XmlAnswer answer = documentum(40, 150);
+        return xmlAnswerText(answer.result, answer.xml);
+    }),
+              R"(whole, 8 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetDocumentumClientResp>
+  <clients id="5" name="alpha" />
+</Jov_GetDocumentumClientResp>
+rows: none
+records: none
+read 1 APP_Application:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" />
+rows: none
+records: none
+read 2 APP_Application: as the whole run
+read 3 APP_InstanceName: as the whole run
+read 4 APP_Application:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" />
+rows: none
+records: none
+read 5 APP_InstanceName: as read 4 APP_Application
+read 6 APP_Application:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetDocumentumClientResp clients="" />
+rows: none
+records: none
+read 7 APP_SubClientProp: as read 6 APP_Application
+read 8 APP_Client: the whole run but
+  -   <clients id="5" name="alpha" />
+  +   <clients id="5" name="" />
+)");
 }
 
 }  // namespace name_control_client_lists_test

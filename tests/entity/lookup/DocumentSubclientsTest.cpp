@@ -70,6 +70,8 @@ TEST_F(DocumentSubclients, DocumentumUserOnlyWhereImpersonatedAndListPieces) {
     ASSERT_TRUE(entries && entries->size() == 2);
     EXPECT_EQ(*(*entries)[0].getliststring(3, 6, 0, 0, false), (std::vector<std::string>{"C:\\a", "b c", ""}));
     EXPECT_EQ((*entries)[0].getObjectAccessor(false, 1, 1)->getstring(2, 2), "beta");
+    EXPECT_EQ((*entries)[0].getstring(2, 2), "index");
+    EXPECT_EQ((*entries)[1].getstring(2, 2), "empty");
     auto* empty = (*entries)[1].getliststring(3, 6, 0, 0, false);
     EXPECT_TRUE(!empty || empty->empty());
 }

@@ -2,19 +2,57 @@
 // an unreadable policy list, the import host and the sealed command user; and
 // the volumes with their destinations on the snapshot-volume path.
 
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Seeds.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace replication_subclient_test {
 
 using Ids = std::vector<uint32_t>;
 
 std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+// A policy stored from a connection of its own once the thread's connection
+// has listed the policies: the list misses it, a later read finds it.
+class PolicyStoredAfterTheList {
+public:
+    PolicyStoredAfterTheList(std::string path, std::string insert)
+        : m_path(std::move(path)), m_insert(std::move(insert)) {
+        std::string error;
+        m_db = DbDatabase::threadConnection(&error)->handle();
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &PolicyStoredAfterTheList::ran, this);
+    }
+    ~PolicyStoredAfterTheList() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    PolicyStoredAfterTheList(const PolicyStoredAfterTheList&) = delete;
+    PolicyStoredAfterTheList& operator=(const PolicyStoredAfterTheList&) = delete;
+
+private:
+    static int ran(unsigned, void* context, void* statement, void*) {
+        auto* self = static_cast<PolicyStoredAfterTheList*>(context);
+        if (!self->m_done && std::strstr(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "ORDER BY policyId")) {
+            self->m_done = true;
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(self->m_path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(other, self->m_insert.c_str(), nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        return 0;
+    }
+
+    std::string m_path, m_insert;
+    bool m_done = false;
+    sqlite3* m_db = nullptr;
+};
 
 // Client alpha (5): quick-recovery subclients 951 (with policy 3) and 952 (without) of type 47.
 class ReplicationSubclient : public AgentLookupFixture {
@@ -71,6 +109,65 @@ TEST_F(ReplicationSubclient, AnUnknownPolicyStopsBeforeAnything) {
     const Reply reply = sent(951);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(reply.items().empty());
+}
+
+// A policy the list misses is read by its id and named as read; one that no
+// read finds stops the block.
+TEST_F(ReplicationSubclient, APolicyMissingFromTheListIsReadByItsId) {
+    property(951, "QR Policy Id", "9");
+    const struct {
+        const char* what;
+        const char* insert;
+        const char* outcome;
+    } cases[] = {
+        {"stored after the list", "INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (9, 'late')",
+         R"(answer: legacy, result 1
+items type 1011
+  11642 QrPolicy: \t\x00\x00\x00late
+  11679 ReplicatedVolume: \x01\x00\x00\x00/a\t/b
+  11679 ReplicatedVolume: \x02\x00\x00\x00/c
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2012 BackupSetEntry: \x00\x00\x00\x00 (0)
+  11662 SnapCommand: 
+  11663 UnsnapCommand: 
+  11770 SnapCommandHost: \x00\x00\x00\x00 (0)
+  11778 RecoveryScript: 
+  11779 DefaultImportHost: \x00\x00\x00\x00 (0)
+  11768 SnapCommandUser: sealed(\x00\x00\x00\x00)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows:
++ RPReplicationPolicy policyId=9 policyName=late
+records: none
+)"},
+        {"another policy stored after the list",
+         "INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (10, 'other')", R"(answer: legacy, result 0
+end type 1011
+rows:
++ RPReplicationPolicy policyId=10 policyName=other
+records: none
+log:
+error EvAppMgr::getReplicationPolicy: No replication policy of id 9
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM RPReplicationPolicy WHERE policyId > 4");
+        const RowSnapshot before = RowSnapshot::take();
+        Reply reply;
+        {
+            const PolicyStoredAfterTheList storing(dbPath(), c.insert);
+            reply = sent(951);
+        }
+        EXPECT_EQ(pageOutcomeText(result, reply, m_secure, before), c.outcome);
+    }
 }
 
 TEST_F(ReplicationSubclient, ImportHostAndSealedUser) {

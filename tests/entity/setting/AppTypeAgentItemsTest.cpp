@@ -303,6 +303,20 @@ records: none
 )");
 }
 
+// The indexing storage policy of an agent that keeps no indexing subclient
+// is skipped: no subclient is made and no policy associated.
+TEST_F(AppTypeAgentItemsTest, TheIndexingPolicyOfAnAgentWithoutIndexingIsSkipped) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (50, 'Unix Replication')");
+    seedAgent(5, 50);
+    const RowSnapshot before = RowSnapshot::take();
+    const std::string answer = answerOf(forAgent(50).u32(itemId(Item::StoragePolicy), 3));
+    EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+}
+
 // A time zone that replaces a named one is commented with both names; the
 // same zone again is written without a comment.
 TEST_F(AppTypeAgentItemsTest, ATimeZoneReplacingANamedOneIsCommented) {

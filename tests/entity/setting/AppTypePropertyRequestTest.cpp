@@ -800,6 +800,34 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
         forAgent(kReplication).add(itemId(Item::AppCredential), overrun.data(), static_cast<uint32_t>(overrun.size())));
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(agentProperty(kReplication, "App Credentials 9"), "");
+
+    // A server name in a request that stored no credential is not written; a
+    // block that does not open is skipped; the server name goes to the first
+    // Exchange credential, past one of another kind.
+    const auto credentials = [&] {
+        return column(
+            "SELECT p.attrName || '=' || p.attrVal FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = "
+            "p.componentNameId WHERE j.appTypeId = ?1 AND p.attrName LIKE 'App Credentials%' AND "
+            "p.modified = 0 ORDER BY p.attrName",
+            {kReplication});
+    };
+    const std::vector<std::string> before = credentials();
+    answer = sendSealed(forAgent(kReplication).text(itemId(Item::ExchangeServerName), "exch02"));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    answer = sendSealed(forAgent(kReplication).add(itemId(Item::AppCredential), "not sealed", 10));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(credentials(), before);
+    const std::string other = block(1, 8);
+    answer = sendSealed(forAgent(kReplication)
+                            .add(itemId(Item::AppCredential), other.data(), static_cast<uint32_t>(other.size()))
+                            .text(itemId(Item::ExchangeServerName), "exch03"));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    const std::string first = agentProperty(kReplication, "App Credentials 1");
+    EXPECT_EQ(first.substr(0, 8), std::string("qr-user\x15"));
+    EXPECT_EQ(first.find("exch"), std::string::npos) << "not an Exchange credential";
+    EXPECT_EQ(agentProperty(kReplication, "App Credentials 15"), stored +
+                                                                     "\x15"
+                                                                     "exch03");
 }
 
 // Backups from a replica: a database availability group keeps them as they

@@ -216,6 +216,17 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=1
 )"},
+        {"an empty name is left",
+         renamed(forBackupSet(kWeekly), ""),
+         {},
+         {},
+         nullptr,
+         nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -489,6 +500,16 @@ rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=1 componentNameId=12 attrName=NewIndexCycle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"on-demand again: an index cycle already started is left",
+         [] { sql("UPDATE APP_SubClientProp SET attrVal = '3' WHERE attrName = 'NewIndexCycle'"); },
+         [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::BackupSetFlags), 0x04).u32(itemId(Item::End), 0); },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
 records: none
 )"},
         {"items before any identity and an item of no row", [] {},

@@ -668,6 +668,93 @@ TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
 }
 
 // A storage resource monitoring instance is created and answered once.
+// A data-migrator instance keeps its type: one without a type takes the
+// request's, another type is left, the same again changes nothing.
+TEST_F(InstancePropertiesTest, ADataMigratorInstanceKeepsItsType) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "typed", error)) << error;
+    forgetRecords();
+    const struct {
+        const char* what;
+        uint32_t type;
+        const char* outcome;
+    } cases[] = {
+        {"an instance without a type", 2, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=FSDM Instance Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {"another type", 3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the same type again", 2, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        items.u32(itemId(Item::FsdmInstanceType), c.type);
+        EXPECT_EQ(run(items).outcome, c.outcome);
+        forgetRecords();
+    }
+}
+
+// An update is allowed by the caller's rights on the instance itself; any
+// other operation needs them on the agent.
+TEST_F(InstancePropertiesTest, AnUpdateNeedsTheRightsOnTheInstanceOnly) {
+    WholeApp whole;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(EntitySettingHandlers::of(whole.app()).createFSDMInstance(2, kClient, 2, id, "ranged", error)) << error;
+    seedUser(13, "carol", "carol");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId) VALUES (13, 1, "
+        "2, ?1, ?2, ?3)",
+        {kClient, kFsdm, static_cast<long long>(id)});
+    forgetRecords();
+    const struct {
+        const char* what;
+        uint32_t operation;
+        const char* outcome;
+    } cases[] = {
+        {"an update", 3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=Stubs Location attrType=1 attrVal=/stubs created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=13 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (ranged)
+  messageId=0x530000EC text=0x530000EC (, /stubs)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=13 comments=0x530000EC (, /stubs)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/stubs
+)"},
+        {"a removal", 2, R"(answer: legacy, result 1
+status code 0 request 0x29: User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=58 whomId=13 comment=User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        items.u32(itemId(Item::Operation), c.operation).text(itemId(Item::StubsLocation), "/stubs");
+        EXPECT_EQ(run(items, 13).outcome, c.outcome);
+        forgetRecords();
+    }
+}
+
 TEST_F(InstancePropertiesTest, CreatesAMonitoringInstanceAnsweredOnce) {
     RequestItems items = request(AppType::Analytics, 0);
     items.u32(itemId(Item::Operation), 1).numbered(itemId(Item::InstanceEntry), 0, "monitor");

@@ -143,6 +143,34 @@ TEST_F(ReplicationInstancesTest, RefusesUnsafeNamesAndRemovesOracleSettings) {
     EXPECT_EQ(peer->received().size(), 1u);
 }
 
+// The numeric instance settings are stored as the numbers their texts read
+// as, beside the text settings of the instance; the agent's domain after the
+// last end item is stored too.
+TEST_F(ReplicationInstancesTest, NumericSettingsAreStoredAsNumbers) {
+    auto peer = peerExiting(0);
+    RequestItems items = request(kFileReplicationTarget, "orcl");
+    items.text(itemId(Item::OracleStatus), "3")
+        .text(itemId(Item::OracleAgentType), "12")
+        .text(itemId(Item::OracleVersion), "19c")
+        .text(itemId(Item::SqlConnectMachine), "orclsvc")
+        .u32(itemId(Item::End), 0)
+        .text(itemId(Item::DeviceDetectionDomain), "corp");
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 1: 
+rows:
++ APP_JOVProp id=1 componentNameId=5 attrName=OracleAgentType:orcl attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=5 attrName=OracleSQLConnectSvc:orcl attrType=1 attrVal=orclsvc created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=5 attrName=OracleStatus:orcl attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=5 attrName=OracleVersion:orcl attrType=1 attrVal=19c created=<time> modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=5 attrName=DeviceDetectionDomain attrType=1 attrVal=corp created=<time> modified=0 hjpId=0
+records: none
+)");
+    EXPECT_EQ(peer->received().size(), 1u);
+}
+
 // An item that does not fit the walk's buffer of 4,104 bytes refuses the
 // whole request: one failure, nothing stored, no tool run.
 TEST_F(ReplicationInstancesTest, AnItemThatDoesNotFitRefusesTheWholeRequest) {

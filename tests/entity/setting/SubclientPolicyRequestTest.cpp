@@ -331,6 +331,71 @@ TEST_F(SubclientPolicyRequestTest, AnAttachmentNotStoredFailsTheRequest) {
     }
 }
 
+// A clone is stored whole with its creator and owner records; an attach-only
+// modify of a backup set that follows another policy leaves it there, and
+// the audit still names the attach.
+TEST_F(SubclientPolicyRequestTest, AClonesRecordsAndAnAttachOfAFollowedBackupSet) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    BackupSet weekly(kWeekly);
+    weekly.lookup();
+    ASSERT_EQ(weekly.setSubclientPolicyId(static_cast<int>(gold)), 0);
+    ASSERT_EQ(weekly.update(), 0);
+    forgetRecords();
+    const auto run = [&](const RequestItems& items) {
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendPolicy(items);
+        return withStableTimes(
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
+    };
+    {
+        const FailingWrite refused("APP_BackupSetName", 1);
+        EXPECT_EQ(run(policy(gold, "bronze").u32(itemId(Item::Operation), kClone)), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_115 operation on the subclient policy [gold] failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from CloneSubclientPolicy. adding the backup set failed
+)") << "the failure names the source";
+    }
+    EXPECT_EQ(run(policy(gold, "silver").u32(itemId(Item::Operation), kClone)), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: !\x00\x00\x00 (33)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_Application id=7 clientId=2 appTypeId=1030 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=silver refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=6 componentNameId=33 attrName=SubclientPolicyjOVType attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=33 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=8 componentNameId=33 attrName=Subclient Policy Creator Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ UMEntityCreators type1=3 id1=2 type2=4 id2=1030 type3=5 id3=1 type4=6 id4=33 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=3 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=2 appTypeId=1030 instanceId=1 backupsetId=33 subclientId=0
+records:
+audit operation=0x5400008E userId=1 text=0x5400008E
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x55000112 text=Subclient policy silver
+)");
+    const std::vector<std::string> ids = column("SELECT id FROM APP_BackupSetName WHERE name = 'silver'");
+    ASSERT_EQ(ids.size(), 1u);
+    const uint32_t silver = static_cast<uint32_t>(std::stoul(ids[0]));
+    RequestItems attach = policy(silver, "silver");
+    attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
+    backupSet(attach, Item::AssociatedBackupSet, kClient, kWeekly).u32(itemId(Item::End), 0);
+    EXPECT_EQ(run(attach), R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows: none
+records:
+audit operation=0x54000090 userId=1 text=0x54000090
+  messageId=0x55000112 text=Subclient policy silver
+  messageId=0x5500040C text=Backup set weekly of client alpha follows the subclient policy
+)");
+    EXPECT_EQ(following(kWeekly), static_cast<int>(gold));
+}
+
 // A policy that backup sets follow is not deleted.
 TEST_F(SubclientPolicyRequestTest, RefusesToDeleteAFollowedPolicy) {
     const uint32_t gold = create("gold");
