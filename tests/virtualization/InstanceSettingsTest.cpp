@@ -695,6 +695,77 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
 )");
 }
 
+// While it lives, every write of the instance property `name` is refused,
+// as a constraint of the database would refuse it.
+class RefusedInstanceProperty {
+public:
+    explicit RefusedInstanceProperty(const std::string& name) {
+        for (const char* event : {"INSERT", "UPDATE"})
+            sql(std::string("CREATE TEMP TRIGGER refused_") + event + " BEFORE " + event +
+                " ON main.APP_InstanceProp WHEN NEW.attrName = '" + name +
+                "' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    }
+    ~RefusedInstanceProperty() {
+        for (const char* event : {"INSERT", "UPDATE"}) sql(std::string("DROP TRIGGER temp.refused_") + event);
+    }
+    RefusedInstanceProperty(const RefusedInstanceProperty&) = delete;
+    RefusedInstanceProperty& operator=(const RefusedInstanceProperty&) = delete;
+};
+
+// A setting of each group that cannot be stored stops the request there
+// with its name, and the request keeps nothing of the groups before it.
+TEST_F(InstanceSettingsTest, ASettingOfEachGroupNotStoredKeepsNothing) {
+    EVGui::SetApplicationPropertyReq r = request();
+    info(r).setstring(F::hostName, "vc2.lan");
+    info(r).setstring(F::description, "lab vCenter");
+    info(r).setstring(F::vCloudHostName, "cloud.lan");
+    account(r, F::account, "vc-admin", nullptr);
+    account(r, F::guestAccount, "guest", nullptr);
+    const struct {
+        const char* refused;
+        const char* outcome;
+    } cases[] = {
+        {"Virtual Server Host", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [host] could not be saved." />
+rows: none
+records: none
+)"},
+        {"UserDescription", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [description] could not be saved." />
+rows: none
+records: none
+)"},
+        {"Virtual Server User", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [user] could not be saved." />
+rows: none
+records: none
+)"},
+        {"VCloud Host", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [vCloud host] could not be saved." />
+rows: none
+records: none
+)"},
+        {"Guest VM User", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [guest user] could not be saved." />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        {
+            const RefusedInstanceProperty refused(c.refused);
+            set(r);
+        }
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) {
     sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
     struct Case {
