@@ -796,6 +796,12 @@ TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
     XmlAnswer answer = set(r);
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(stored("Virtual Server Host"), "");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+)");
 }
 
 TEST_F(InstanceSettingsTest, LookupReadsVendorBlocksListsAndVmProperties) {
