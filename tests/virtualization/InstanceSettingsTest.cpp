@@ -766,6 +766,26 @@ records: none
     }
 }
 
+// A new instance name that cannot be stored fails the request before any
+// setting is written.
+TEST_F(InstanceSettingsTest, AnInstanceNameNotStoredKeepsNothing) {
+    EVGui::SetApplicationPropertyReq r = request();
+    r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+        ->getObjectAccessor(true, EVGui::ApplicationPropFields::appId)
+        ->setstring(EVGui::AppIdFields::instanceName, "vc-renamed");
+    info(r).setstring(F::hostName, "vc2.lan");
+    sql("CREATE TEMP TRIGGER refused_name BEFORE UPDATE ON main.APP_InstanceName WHEN NEW.name = 'vc-renamed' "
+        "BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    set(r);
+    sql("DROP TRIGGER temp.refused_name");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [instance name] could not be saved." />
+rows: none
+records: none
+)");
+}
+
 TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) {
     sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
     struct Case {
