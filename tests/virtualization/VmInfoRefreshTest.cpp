@@ -358,7 +358,8 @@ TEST_F(VmInfoRefreshTest, AStopDuringTheRetryPauseAsksTheNodeNoMore) {
     EvLogCapture log;
     const RowSnapshot before = RowSnapshot::take();
     std::thread refresh(runVMInfoRefreshThread, nullptr);
-    while (discoveries() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The node's first answer, or a bounded wait when it never comes.
+    for (int n = 0; n < 2000 && discoveries() == 0; ++n) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     stopVMInfoRefreshThreads();
     refresh.join();
     EXPECT_EQ(discoveries(), 1u);
