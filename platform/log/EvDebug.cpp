@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -24,10 +25,12 @@ struct LogState {
     std::string path;
     // Read without the lock by the test that skips lines nobody takes.
     std::atomic<int> level{1};
-    std::atomic<bool> capturing{false};
+    // Live captures: those of every line, and those of error lines only.
+    std::atomic<int> wholeCaptures{0};
+    std::atomic<int> errorCaptures{0};
     FILE* file = nullptr;
     bool opened = false;
-    std::vector<EvLogLine>* capture = nullptr;
+    std::vector<EvLogCapture*> captures;
     EvLogRotation rotation;
     unsigned long long size = 0;  // of the open file
 
@@ -89,10 +92,10 @@ LogState& state() {
     return s;
 }
 
-std::vector<EvLogLine> g_captured;
-
 bool kept(int level) {
-    return level <= state().level.load(std::memory_order_relaxed) || state().capturing.load(std::memory_order_relaxed);
+    const LogState& s = state();
+    return level <= s.level.load(std::memory_order_relaxed) || s.wholeCaptures.load(std::memory_order_relaxed) > 0 ||
+           (level == 1 && s.errorCaptures.load(std::memory_order_relaxed) > 0);
 }
 
 constexpr char kUnformattable[] = "(unformattable log line)";
@@ -122,9 +125,12 @@ void write(int level, const char* tag, const char* format, va_list args) {
     // Only a capture takes the text: else the line is formatted once, straight
     // into the file, so that a long text is neither measured first nor copied.
     std::string text;
-    if (s.capture) {
-        text = formatted(format, args);
-        s.capture->push_back({level, tag, text});
+    bool taken = false;
+    for (EvLogCapture* capture : s.captures) {
+        if (!capture->takes(level)) continue;
+        if (!taken) text = formatted(format, args);
+        taken = true;
+        capture->keep({level, tag, text});
     }
     if (level > s.level) return;
     FILE* f = s.out();
@@ -137,7 +143,7 @@ void write(int level, const char* tag, const char* format, va_list args) {
     std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
     const int head = std::fprintf(f, "%s.%03ld %d %ld %d %s ", stamp, static_cast<long>(now.tv_usec / 1000),
                                   static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag);
-    int body = s.capture ? std::fprintf(f, "%s", text.c_str()) : std::vfprintf(f, format, args);
+    int body = taken ? std::fprintf(f, "%s", text.c_str()) : std::vfprintf(f, format, args);
     if (body < 0) body = std::fprintf(f, "%s", kUnformattable);
     if (head > 0 && body >= 0 && std::fputc('\n', f) != EOF)
         s.size += static_cast<unsigned long long>(head) + static_cast<unsigned long long>(body) + 1;
@@ -196,26 +202,24 @@ int EvDebug::level() {
     return s.level;
 }
 
-EvLogCapture::EvLogCapture() {
+EvLogCapture::EvLogCapture(Lines taken) : m_taken(taken) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    g_captured.clear();
-    s.capture = &g_captured;
-    s.capturing = true;
+    s.captures.push_back(this);
+    ++(taken == kAll ? s.wholeCaptures : s.errorCaptures);
 }
 
 EvLogCapture::~EvLogCapture() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.capture = nullptr;
-    s.capturing = false;
-    g_captured.clear();
+    s.captures.erase(std::find(s.captures.begin(), s.captures.end(), this));
+    --(m_taken == kAll ? s.wholeCaptures : s.errorCaptures);
 }
 
 std::vector<EvLogLine> EvLogCapture::lines() const {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return g_captured;
+    return m_lines;
 }
 
 bool EvLogCapture::contains(const std::string& fragment) const {
@@ -227,5 +231,5 @@ bool EvLogCapture::contains(const std::string& fragment) const {
 void EvLogCapture::clear() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    g_captured.clear();
+    m_lines.clear();
 }

@@ -67,10 +67,13 @@ struct EvLogLine {
 };
 
 // While alive, every line logged by any thread is also kept here, whatever the
-// configured level. Tests use it to read what a call logged.
+// configured level (or, for `kErrors`, every error line). Tests use it to read
+// what a call logged; captures may overlap, each keeps the lines of its own
+// lifetime.
 class EvLogCapture {
 public:
-    EvLogCapture();
+    enum Lines { kAll, kErrors };
+    explicit EvLogCapture(Lines taken = kAll);
     ~EvLogCapture();
     EvLogCapture(const EvLogCapture&) = delete;
     EvLogCapture& operator=(const EvLogCapture&) = delete;
@@ -79,4 +82,12 @@ public:
     // True when some line's text contains `fragment`.
     bool contains(const std::string& fragment) const;
     void clear();
+
+    // Called by the log, under its lock.
+    bool takes(int level) const { return m_taken == kAll || level == 1; }
+    void keep(EvLogLine line) { m_lines.push_back(std::move(line)); }
+
+private:
+    Lines m_taken;
+    std::vector<EvLogLine> m_lines;
 };

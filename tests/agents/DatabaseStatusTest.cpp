@@ -250,6 +250,8 @@ TEST_F(DatabaseStatusTest, AnOracleStatusWithoutTheServersClientRunsNothing) {
 status code 0 request 0x1267: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: The server's own client is not known.
 )");
     EXPECT_TRUE(agent->received().empty());
 }

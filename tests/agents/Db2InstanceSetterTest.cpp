@@ -308,11 +308,17 @@ TEST_F(Db2InstanceSetterTest, APartitionedClientWhoseOwnersCannotBeWrittenLeaves
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error onMsgSetDb2InstanceProperties: Error returned from Qr8UpdateWBAClientOwners, [4], [owners refused]
+error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner of the client
 )"},
         {"no row", {}, R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error onMsgSetDb2InstanceProperties: Error returned from Qr8UpdateWBAClientOwners, [100], []
+error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner of the client
 )"},
     };
     for (const Case& c : cases) {
@@ -394,16 +400,23 @@ TEST_F(Db2InstanceSetterTest, PartitionEdgesAndRefusals) {
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Item [9004] does not name the partitioned client.
 )"},
         {"a delete without the client's name", 2, nullptr, R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Item [9004] does not name the partitioned client.
 )"},
         {"a delete naming a client that is not partitioned", 2, "beta", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetDb2InstanceProperties: Wrong input parameters to delete instance [dpf1]. Received halvornId=2 clientId=0 appTypeId=103 instanceId=0 
 )"},
     };
     for (const Refusal& r : refusals) {
@@ -661,6 +674,10 @@ rows:
 + APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2new -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 )");
     }
     const uint64_t instance = createdDb2();
@@ -676,6 +693,8 @@ records: none
 status code 0 request 0x29: The storage policy of the instance [db2inst1] cannot change while its jobs are running.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Unable to change Log Storage Policy for instance [db2inst1] because jobs are running.
 )"},
         {"a log policy", false, [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
          R"(answer: legacy, result 0
@@ -686,6 +705,10 @@ rows:
 + APP_InstanceProp id=4 componentNameId=15 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:8
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 )"},
         {"the encryption", false, [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); },
          R"(answer: legacy, result 0
@@ -694,12 +717,20 @@ rows:
 + APP_InstanceProp id=5 componentNameId=15 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=7 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:8
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 )"},
         {"the same encryption", false, [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); },
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:8
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 )"},
         {"credentials that cannot be opened are passed over, the walk going on", false,
          [](RequestItems& r) {
@@ -717,6 +748,12 @@ rows:
 + APP_SubClientProp id=7 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
 + APP_SubClientProp id=8 componentNameId=9 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetDb2InstanceProperties: failed to decrypt er password
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:8
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 )"},
     };
     for (const Case& c : cases) {

@@ -339,6 +339,8 @@ TEST_F(DbArchiveSchemaTest, EachFormOfTheToolsFile) {
 <App_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
 rows: none
 records: none
+log:
+error onMsgGetDbArchiveSchemaTableMapping:  Error. Failed to unserialize XML decoder Object. 
 )"},
         {"schemas: a generic response without a failure", "onMsgGetDbArchiveSchemaTableMapping", mapping,
          done.getSerializedXMLString(), R"(answer: xml, result 0
@@ -353,12 +355,16 @@ records: none
 <App_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
 rows: none
 records: none
+log:
+error onMsgGetDbArchiveSchemaTableMapping: ErrorCode [32515] returned, unserializing GetSchemaTableMappingResp.
 )"},
         {"PDBs: no message", "onMsgGetOraclePdbList", pdbs, "not a message", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="1" />
 rows: none
 records: none
+log:
+error onMsgGetOraclePdbList:  Error. Failed to unserialize XML decoder Object. 
 )"},
         {"PDBs: a generic response without a failure", "onMsgGetOraclePdbList", pdbs, done.getSerializedXMLString(),
          R"(answer: xml, result 0

@@ -224,12 +224,19 @@ alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=8 sequence=1 text=6
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Proxy copy changed from [0] to [6]]
 )"},
         {"the same source client", [](RequestItems& r) { r.u32(itemId(Item::SourceClient), 6); },
          R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"the encryption of command-line subclients",
          [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 2); }, R"(answer: legacy, result 1
@@ -237,6 +244,9 @@ status code 1 request 0x29:
 rows:
 + APP_InstanceProp id=14 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"the Db2 account and its password",
          [this](RequestItems& r) {
@@ -258,12 +268,19 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Informix password changed]
 )"},
         {"the same Db2 password", [this](RequestItems& r) { sealedItem(r, Item::Db2Password, "db2-secret"); },
          R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"the Db2 database and the Oracle SID",
          [](RequestItems& r) {
@@ -288,6 +305,10 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=2 text=ORCL
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [DOCS]; Oracle home changed from [] to [ORCL]]
 )"},
         {"on demand, then an Oracle home",
          [](RequestItems& r) { r.u32(itemId(Item::OnDemandInstance), 1).text(itemId(Item::OracleHome), "/ora"); },
@@ -306,6 +327,10 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/ora
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/ora]]
 )"},
         {"on demand cleared", [](RequestItems& r) { r.u32(itemId(Item::OnDemandInstance), 0); },
          R"(answer: legacy, result 1
@@ -315,6 +340,9 @@ rows:
 + APP_InstanceProp id=21 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_InstanceProp id=22 componentNameId=14 attrName=OnDemand attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"the option bits on, then off",
          [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 17).u32(itemId(Item::OracleOptionFlags), 0); },
@@ -342,6 +370,10 @@ alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nS
   eventMessageId=0x4A00003F commentMessageId=0x53000218 argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000343 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000343 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; Snapshot backups use several streams within a drive; The recovery catalog is not used; Snapshot backups use one stream within a drive]
 )"},
     };
     for (const Case& c : cases) {
@@ -365,6 +397,9 @@ status code 1 request 0x29:
 rows:
 + APP_InstanceProp id=26 componentNameId=14 attrName=Distributed attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )");
 }
 
@@ -399,6 +434,10 @@ TEST_F(DocumentumInstanceSetterTest, UnopenedCredentialsAndAStoredDocbasePasswor
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: failed to decrypt er password
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"credentials that cannot be opened", document("", ""),
          [](RequestItems& r) {
@@ -420,12 +459,21 @@ alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=8 sequence=1 text=5
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: failed to decrypt er password
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Proxy copy changed from [0] to [5]]
 )"},
         {"the stored form of the same password", repository(storedForm("docbase-secret")), [](RequestItems&) {},
          R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
 )"},
         {"the stored form of another password", repository(storedForm("docbase-secret2")), [](RequestItems&) {},
          R"(answer: legacy, result 1
@@ -443,6 +491,10 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Informix password changed]
 )"},
         {"the stored form of a password of 1,500 characters", repository(storedForm(std::string(1500, 'p'))),
          [](RequestItems&) {},
@@ -461,6 +513,10 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Informix password changed]
 )"},
     };
     for (const Case& c : cases) {

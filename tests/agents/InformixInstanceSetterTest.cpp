@@ -335,12 +335,17 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on
   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on]
 )"},
         {"the fail-over bit set again", [](RequestItems& r) { r.u64(itemId(Item::InformixOptionFlags), 0x3); },
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )"},
         {"the fail-over bit cleared", [](RequestItems& r) { r.u64(itemId(Item::InformixOptionFlags), 0x1); },
          R"(answer: legacy, result 0
@@ -358,6 +363,9 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned off
   eventMessageId=0x4A00003F commentMessageId=0x5300020D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020D argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned off]
 )"},
         {"encryption", [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 3); }, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -373,6 +381,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] 
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [None] to [Network only]]
 )"},
         {"encryption out of the names", [](RequestItems& r) { r.u32(itemId(Item::SubclientEncryption), 7); },
          R"(answer: legacy, result 0
@@ -391,6 +402,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [Networ
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=0x00000000
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [Network only] to [0x00000000]]
 )"},
         {"single instancing", [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 2); },
          R"(answer: legacy, result 0
@@ -407,6 +421,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Single instancing changed from 
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=No single instancing
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content and name
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Single instancing changed from [No single instancing] to [Single instance by content and name]]
 )"},
         {"the archive values before the mode",
          [](RequestItems& r) {
@@ -436,6 +453,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Compression location changed fr
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=3 text=6
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]]
 )"},
         {"the mode alone compares the values unsent",
          [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 4); }, R"(answer: legacy, result 0
@@ -457,6 +477,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Archive configuration value cha
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=6
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=-1
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Archive configuration value changed from [4] to [0]; Network throttle changed from [6] to [-1]]
 )"},
         {"an instance data path and one of another kind",
          [&](RequestItems& r) {
@@ -469,6 +492,8 @@ rows:
 + APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
 + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )"},
         {"a data path shorter than its record",
          [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &instancePath, sizeof instancePath - 1); },
@@ -476,6 +501,9 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: A data path of 47 bytes is refused: its record needs 48.
 )"},
         {"a password", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
          R"(answer: legacy, result 0
@@ -491,12 +519,17 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Informix password changed
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Informix password changed]
 )"},
         {"the same password again", [this](RequestItems& r) { sealedItem(r, Item::InformixPassword, "ifx-secret2"); },
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )"},
         {"credentials that cannot be opened are passed over, the walk going on",
          [](RequestItems& r) {
@@ -520,6 +553,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [0x0000
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=0x00000000
   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network and media
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to decrypt er password
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [0x00000000] to [Network and media]]
 )"},
         {"the command-line subclient's policy", [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
          R"(answer: legacy, result 0
@@ -538,6 +576,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=3 subclientId=7 
   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [3] user [1] [Command-line storage policy changed from [] to [Gold Policy]]
 )"},
     };
     for (const Case& c : cases) {
@@ -584,6 +625,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Log storage policy set to [Gold
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=1 text=Gold Policy
 event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
+log:
+error EvEvent: Major event [0x500000CA] [The storage policy [Gold Policy] has a significant amount of data pending copy.]
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log storage policy set to [Gold Policy]]
 )"},
         {"no such policy", 77, R"(answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
@@ -619,6 +663,8 @@ TEST_F(InformixInstanceSetterTest, ANameOfAnotherAgentIsRefused) {
 status code 0 request 0x29: The instance could not be created: an instance of that name exists under another agent of this client.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create instance [pgname] because it already exists on another jOV for this client; error [327686]
 )");
     EXPECT_TRUE(agent->received().empty());
 }
@@ -642,6 +688,8 @@ status code 0 request 0x29: The database agent on the server could not check the
 rows:
 + APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx3 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )");
     EXPECT_TRUE(agent->received().empty());
 }
@@ -662,6 +710,9 @@ status code 0 request 0x29: The database agent on the server could not check the
 rows:
 + APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client has no network host name] returned from executeRemoteCommand [SrvIfxAgent.exe]
 )"},
         {"not known", "DELETE FROM APP_Client WHERE id = 9", R"(answer: legacy, result 1
 status code 0 request 0x29: The database agent on the server could not check the instance.
@@ -670,6 +721,9 @@ rows:
 + APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/no network host name created=<time> modified=<time> hjpId=0
 + APP_InstanceProp id=3 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/not known created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client server is not known: the client 0 does not exist] returned from executeRemoteCommand [SrvIfxAgent.exe]
 )"},
     };
     for (const Case& c : cases) {

@@ -375,11 +375,24 @@ rows:
 + APP_InstanceProp id=14 componentNameId=14 attrName=MySQL Proxy Server Instance attrType=7 attrVal=21 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=15 componentNameId=14 attrName=MySQL Proxy Server Name attrType=1 attrVal=proxy1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlUnixUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
         {"the same proxy id under another name", proxyServer(21, "proxy2"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
         {"XtraBackup as it came, with its path",
          [](RequestItems& r) {
@@ -404,6 +417,17 @@ alert alertId=3021 condition=7 whomId=1 comments=0x53000634 (, /opt/xb)\n0x53000
   eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000635 argumentType=8 sequence=2
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x53000634 (, /opt/xb); 0x53000635 (0, 0)]
 )"},
         {"log backup streams", [](RequestItems& r) { r.u32(itemId(Item::LogBackupStreams), 3); },
          R"(answer: legacy, result 1
@@ -421,6 +445,12 @@ alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=3
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log backup streams changed from [0] to [3]]
 )"},
         {"the log storage policy", [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
          R"(answer: legacy, result 1
@@ -433,6 +463,11 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
         {"a user name that cannot be opened keeps the stored one, the walk going on",
          [](RequestItems& r) {
@@ -461,6 +496,17 @@ alert alertId=3021 condition=7 whomId=1 comments=SA user changed from [root] to 
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2 text=3
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2 text=4
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SA user changed from [root] to [root]; Log backup streams changed from [3] to [4]]
 )"},
     };
     for (const Case& c : cases) {
@@ -498,6 +544,15 @@ alert alertId=3021 condition=7 whomId=1 comments=0x5300024B (/tmp/mysql.sock, /r
   eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/tmp/mysql.sock
   eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=1 text=/run/other.sock
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_FAILED
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x5300024B (/tmp/mysql.sock, /run/other.sock)]
 )");
 }
 

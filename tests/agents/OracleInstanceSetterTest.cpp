@@ -386,6 +386,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Proxy copy changed from [0] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000221 argumentType=11 sequence=1 text=-1
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Proxy copy changed from [0] to [-1]]
 )"},
         {"delete expired on, autobackup of the control file on",
          [](RequestItems& r) { r.u32(itemId(Item::DeleteExpired), 5).u32(itemId(Item::AutobackupControlFile), 1); },
@@ -406,6 +411,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Expired backups are deleted\nCo
   eventMessageId=0x4A00003F commentMessageId=0x53000222 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000224 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000224 argumentType=8 sequence=2
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Expired backups are deleted; Control-file autobackup turned on]
 )"},
         {"both off again",
          [](RequestItems& r) { r.u32(itemId(Item::DeleteExpired), 0).u32(itemId(Item::AutobackupControlFile), 0); },
@@ -430,6 +440,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Expired backups are kept\nContr
   eventMessageId=0x4A00003F commentMessageId=0x53000223 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000225 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000225 argumentType=8 sequence=2
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Expired backups are kept; Control-file autobackup turned off]
 )"},
         {"log backup streams", [](RequestItems& r) { r.u32(itemId(Item::LogBackupStreams), 4); },
          R"(answer: legacy, result 0
@@ -448,6 +463,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=4
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log backup streams changed from [0] to [4]]
 )"},
         {"the source copies to tape, through beta",
          [](RequestItems& r) { r.u32(itemId(Item::SnapCopyUseSource), 2).u32(itemId(Item::SnapCopyProxy), 6); },
@@ -469,6 +489,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Snapshot copies to tape use the
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2 text=beta
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Snapshot copies to tape use the source; Snapshot copy to tape proxy changed from [] to [beta]]
 )"},
         {"not the source, no proxy",
          [](RequestItems& r) { r.u32(itemId(Item::SnapCopyUseSource), 0).u32(itemId(Item::SnapCopyProxy), 0); },
@@ -494,6 +519,11 @@ alert alertId=3021 condition=7 whomId=1 comments=Snapshot copies to tape do not 
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2 text=beta
   eventMessageId=0x4A00003F commentMessageId=0x5300022C argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Snapshot copies to tape do not use the source; Snapshot copy to tape proxy changed from [beta] to []]
 )"},
         {"the NetApp proxy and its switch",
          [](RequestItems& r) {
@@ -505,6 +535,10 @@ rows:
 + APP_InstanceProp id=12 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=13 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
 )"},
         {"a snap engine", [](RequestItems& r) { r.u32(itemId(Item::SnapEngine), 3); }, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -521,6 +555,11 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3021 condition=7 whomId=1 comments=Snapshot engine changed
   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=1
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Snapshot engine changed]
 )"},
         {"the same snap engine", [](RequestItems& r) { r.u32(itemId(Item::SnapEngine), 3); },
          R"(answer: legacy, result 0
@@ -557,6 +596,14 @@ alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=4
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=5
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to decrypt er password
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log backup streams changed from [4] to [5]]
 )"},
     };
     for (const Case& c : cases) {
@@ -599,6 +646,10 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -version
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
 )");
     const uint64_t instance = instanceNamed("ora1");
     RequestItems modify = ora(3);
@@ -622,6 +673,12 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02/ora
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Oracle Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -version
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u02/ora]]
 )");
     EXPECT_EQ(statusCommands(*peer),
               (std::vector<std::string>{statusOf(instance, " -version"), statusOf(instance, " -version")}));

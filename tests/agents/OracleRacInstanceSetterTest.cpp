@@ -243,8 +243,9 @@ records: none
         items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
     }
 }
 
@@ -335,7 +336,7 @@ TEST_F(OracleRacInstanceSetterTest, AServerCheckThatCannotRunIsAnswered) {
     const LegacyAnswer answer = send(add);
     // The network library's error names its source line; the outcome names its place alone.
     const std::string outcome =
-        outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
     EXPECT_EQ(std::regex_replace(outcome, std::regex("(\\[Connect at CKzNetwork):[0-9]+\\]"), "$1]"),
               R"(answer: legacy, result 1
 status code 4444 request 0x29: The Oracle RAC instance [orcl1] could not be reached: 0x80070057 client machine 'server.lan' has no entry in the client directory [Connect at CKzNetwork]
@@ -500,8 +501,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u02/
         const size_t commands = peer->received().size();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         EXPECT_EQ(peer->received().size() - commands, std::string(c.what) == "the same values again" ? 0u : 1u);
     }
 }

@@ -480,8 +480,9 @@ records: none
         c.items(items);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
     }
 }
 
@@ -933,8 +934,9 @@ TEST_F(PostgreSqlInstanceSetterTest, AStandbyWhoseWriteIsRefusedStoresNothing) {
             const FailingWrite failing("APP_InstanceProp", nth);
             answer = send(items);
         }
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  R"(answer: legacy, result 1
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none

@@ -366,6 +366,9 @@ TEST_F(SybaseInstanceSetterTest, ModifiesThatEndEarlyReadWhole) {
 status code 0 request 0x29: Item 14002 is longer than 1023 bytes.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Item [14002] is longer than its field of 1024 bytes.
 )"},
         {"a reply of another kind", ClientPeer::single(0x47000009, facts("")), "/sybase2", R"(answer: legacy, result 1
 status code 0 request 0x29: The agent program [ClSybBrowseAgent] answered with a message of another kind.
@@ -374,6 +377,14 @@ rows:
 + APP_InstanceProp id=23 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase2 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Received Invalid Message from ClSybBrowseAgent.Message Type[1191182345]
 )"},
         {"a user name that cannot be opened keeps the stored one", ClientPeer::single(kCompleted, facts("")),
          "/sybase3", R"(answer: legacy, result 1
@@ -392,6 +403,19 @@ alert alertId=3021 condition=7 whomId=1 comments=Sybase home changed from [/syba
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=1 text=/sybase2
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=1 text=/sybase3
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase home changed from [/sybase2] to [/sybase3]]
 )",
          [](RequestItems& r) { r.text(itemId(Item::SybaseUnixUserCredential), "not sealed"); }},
         {"a password that cannot be opened ends the modify", ClientPeer::single(kCompleted, facts("")), "/sybase4",
@@ -399,6 +423,9 @@ alert alertId=3021 condition=7 whomId=1 comments=Sybase home changed from [/syba
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: failed to decrypt er password
 )",
          [](RequestItems& r) { r.text(itemId(Item::SybaseSaPassword), "not sealed"); }},
     };

@@ -345,6 +345,18 @@ rows:
 + APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
 )"},
         {"no agent on the client",
          [this] {
@@ -356,6 +368,15 @@ status code 0 request 0x29: The agent program [ClSybIQAgent.exe] could not be re
 rows:
 + APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ Home attrType=1 attrVal=/iq2 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: KZSession::attach() to [alpha.lan*alpha*0*0] returned errString:[0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
 )"},
         {"credentials that cannot be opened are passed over, the walk going on", [this] { return agent(kChecked); },
          [](RequestItems& r) {
@@ -378,6 +399,21 @@ alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed
   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs2
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: failed to decrypt er password
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs2]]
 )"},
     };
     for (const Case& c : cases) {

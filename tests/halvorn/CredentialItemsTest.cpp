@@ -125,6 +125,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's us
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=1 text=web-user
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server's user name changed from [] to [web-user].]
 )"},
         {"the other web server's user", {}, [&] { return sealed(15177, "alt-user"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -138,6 +140,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's us
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=1 text=alt-user
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server's user name changed from [] to [alt-user].]
 )"},
         {"the knowledge base's user", {}, [&] { return sealed(15920, "kb-user"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -151,6 +155,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The knowledge-base 
   eventMessageId=0x4A00003F commentMessageId=0x5300000A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300000A argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300000A argumentType=11 sequence=1 text=kb-user
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The knowledge-base link's user name changed from [] to [kb-user].]
 )"},
         {"the ER destination's user", {}, [&] { return sealed(7137, "er-user"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -164,6 +170,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The Disaster Recove
   eventMessageId=0x4A00003F commentMessageId=0x5300001B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300001B argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300001B argumentType=11 sequence=1 text=er-user
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The Disaster Recovery user name changed from [] to [er-user].]
 )"},
         {"the SQL Server user", {}, [&] { return sealed(16004, "sa"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -177,6 +185,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SQL Server user
   eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000128 argumentType=11 sequence=1 text=sa
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The SQL Server user name changed from [] to [sa].]
 )"},
         {"the web server's password", {}, [&] { return sealed(15178, "Web-Secret-1"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -188,6 +198,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550002BD text=Web server password changed by [admin]
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's password changed.
   eventMessageId=0x4A00003F commentMessageId=0x53000007 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server's password changed.]
 )"},
         {"the knowledge base's password",
          {},
@@ -203,6 +215,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550002C1 text=Knowledge-base link password changed by [admin]
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The knowledge-base link's password changed.
   eventMessageId=0x4A00003F commentMessageId=0x5300000B argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The knowledge-base link's password changed.]
 )"},
         {"the ER destination's password",
          {},
@@ -218,6 +232,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550002D3 text=Disaster Recovery password changed by [admin]
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The Disaster Recovery password changed.
   eventMessageId=0x4A00003F commentMessageId=0x53000021 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The Disaster Recovery password changed.]
 )"},
         {"the SQL Server password", {}, [&] { return sealed(16005, "Sql-Secret-1"); }, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -229,6 +245,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550002FC text=SQL Server password changed by [admin]
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SQL Server password changed.
   eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The SQL Server password changed.]
 )"},
         {"a user name that cannot be stored",
          {},
@@ -239,6 +257,11 @@ status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Raraz
 rows:
 + APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [LinkToKBforJPRUsername]: write refused
+error ::onHalvornParametersReturn: Error [19] returned by setLinkToKBforJPRUsername.
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: write refused
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a user name that cannot be read",
          {},
@@ -249,6 +272,11 @@ status code 0 request 0x29: Failed to save Link to KB for JPR User Name in Raraz
 rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [LinkToKBforJPRUsername]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Error [1] returned by setLinkToKBforJPRUsername.
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a SQL Server user that cannot be stored",
          {},
@@ -258,6 +286,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MSSQLUserName]: write refused
+error ::onHalvornParametersReturn: Unable to setMSSQLUserName, error [19]
 )"},
         {"a password that cannot be stored",
          {},
@@ -268,6 +299,11 @@ status code 0 request 0x29: Failed to save Link to KB for JPR User Password in R
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [LinkToKBforJPRPassword]: write refused
+error ::onHalvornParametersReturn: Error [19] returned by setLinkToKBforJPRPassword.
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: write refused
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a SQL Server password that cannot be stored",
          {},
@@ -277,6 +313,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MSSQLUserPassword]: write refused
+error ::onHalvornParametersReturn: Error [19] returned from setMSSQLUserPassword
 )"},
         {"a stored password that cannot be opened",
          {{"TollinderPassword", "not a stored password"}},
@@ -288,6 +327,8 @@ rows:
 + APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=11 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to compare passwords.
 )"},
         {"an ER password that cannot be stored",
          {},
@@ -299,6 +340,8 @@ rows:
 + APP_WorkQueue id=14 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=12 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to update KZHalvorn object.
 )"},
         {"Windows authentication for SQL Server",
          {},
@@ -315,6 +358,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=SQL Server authentication changed: Windows authentication.
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=1 text=Windows authentication
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [SQL Server authentication changed: Windows authentication.]
 )"},
         {"SQL Server authentication again",
          {{"MSSQLUseWindowsAuth", "1"}},
@@ -332,6 +377,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=SQL Server authentication changed: SQL Server authentication.
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=1 text=SQL Server authentication
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [SQL Server authentication changed: SQL Server authentication.]
 )"},
         {"the same SQL Server authentication",
          {{"MSSQLUseWindowsAuth", "1"}},
@@ -351,6 +398,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MSSQLUseWindowsAuth]: write refused
+error ::onHalvornParametersReturn: Unable to setMSSQLUseWindowsAuth, error [19]
 )"},
         {"SQL Server authentication that cannot be read",
          {},
@@ -360,6 +410,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MSSQLUseWindowsAuth]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to setMSSQLUseWindowsAuth, error [1]
 )"},
         {"the ER account emptied, which cannot be stored",
          {},
@@ -370,6 +423,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to update KZHalvorn object.
 )"},
         {"a password that cannot be read",
          {{"LinkToKBforJPRPassword", "stored"}},
@@ -380,6 +435,13 @@ status code 0 request 0x29: Failed to save Link to KB for JPR User Password in R
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [LinkToKBforJPRPassword]: integer overflow
+error ::onHalvornParametersReturn: Error [1] returned by getLinkToKBforJPRPassword.
+error KZGlobalParam: Failed to read parameter [JobAliveRetry]: integer overflow
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a SQL Server user that cannot be read",
          {{"MSSQLUserName", "sa-old"}},
@@ -389,6 +451,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [MSSQLUserName]: integer overflow
 )"},
         {"the ER account emptied, whose second row cannot be stored",
          {},
@@ -399,6 +464,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to update KZHalvorn object.
 )"},
     };
     for (const Case& c : cases) {

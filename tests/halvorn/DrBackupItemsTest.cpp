@@ -97,6 +97,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=11 sequence=3 text=after.sh
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre-scan command changed from [] to [scan.sh].; The DR backup's post-scan command changed from [] to [after-scan.sh].; The DR backup's post-backup command changed from [] to [after.sh].]
 )"},
         {"a command changed", true, [] { return command(4137, "after.sh"); }, [] { return command(4137, "later.sh"); },
          nullptr, 0, nullptr, R"(answer: legacy, result 0
@@ -113,6 +115,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pos
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=11 sequence=1 text=after.sh
   eventMessageId=0x4A00003F commentMessageId=0x53000040 argumentType=11 sequence=1 text=later.sh
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's post-backup command changed from [after.sh] to [later.sh].]
 )"},
         {"a command that cannot be stored", true, none, [] { return command(4136, "before.sh"); }, "APP_SubClientProp",
          1, nullptr, R"(answer: legacy, result 0
@@ -120,6 +124,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to addPreCommand, error [19]
 )"},
         {"a command whose subclient cannot be read", true, none, [] { return command(4136, "before.sh"); }, nullptr, 0,
          "APP_SubClientProp", R"(answer: legacy, result 0
@@ -127,6 +133,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to addPreCommand, error [1]
 )"},
         {"a command when the subclients cannot be listed", true, none, [] { return command(4136, "before.sh"); },
          nullptr, 0, "APP_Application", R"(answer: legacy, result 0
@@ -134,6 +142,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: APP_application::fetchCursor() failed error [1/integer overflow].
 )"},
         {"the user who runs them", true, none, [this] { return user("runner", 1); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -149,6 +159,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre
   eventMessageId=0x4A00003F commentMessageId=0x53000041 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000042 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000042 argumentType=11 sequence=2 text=on
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre/post user changed.; The DR backup's pre/post user is on.]
 )"},
         {"the same user", true, [this] { return user("runner", 1); }, [this] { return user("runner", 1); }, nullptr, 0,
          nullptr, R"(answer: legacy, result 0
@@ -171,12 +183,16 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre/post user is off.
   eventMessageId=0x4A00003F commentMessageId=0x53000042 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000042 argumentType=11 sequence=1 text=off
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre/post user is off.]
 )"},
         {"a user who cannot be stored", true, none, [this] { return user("runner", 1); }, "APP_SubClientProp", 1,
          nullptr, R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to setPrePostUserName, error [19]
 )"},
         {"a user whose use cannot be stored", true, none, [this] { return user("runner", 1); }, "APP_SubClientProp", 2,
          nullptr, R"(answer: legacy, result 0
@@ -186,6 +202,9 @@ rows:
 records:
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre/post user changed.
   eventMessageId=0x4A00003F commentMessageId=0x53000041 argumentType=14 sequence=1
+log:
+error ::onHalvornParametersReturn: Unable to setUsePrePostUser, error [19]
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre/post user changed.]
 )"},
         {"a user without the subclient", false, none, [this] { return user("runner", 1); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -193,6 +212,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to get default subclient for DR Backup.  Cannot save PrePost Props.
 )"},
         {"a user that does not open", true, none,
          [] { return RequestItems().add(5513, "not sealed", 10).u32(7805, 4); }, nullptr, 0, nullptr,
@@ -200,6 +221,8 @@ records: none
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: failed to decrypt user name
 )"},
         {"the user's password", true, none, [this] { return password("secret"); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -212,6 +235,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550002F7 text=DR pre/post user password changed by [admin]
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre/post user password changed.
   eventMessageId=0x4A00003F commentMessageId=0x53000043 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre/post user password changed.]
 )"},
         {"the same password", true, [this] { return password("secret"); }, [this] { return password("secret"); },
          nullptr, 0, nullptr, R"(answer: legacy, result 0
@@ -225,6 +250,8 @@ records: none
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: Error [19] returned from setPrePostUserPassword
 )"},
         {"a password without the subclient", false, none, [this] { return password("secret"); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -232,6 +259,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to get default subclient for DR Backup.  Cannot save PrePost Props.
 )"},
         {"a password that does not open", true, none,
          [] { return RequestItems().add(5514, "not sealed", 10).u32(7805, 4); }, nullptr, 0, nullptr,
@@ -239,6 +268,8 @@ records: none
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: failed to decrypt password
 )"},
         {"the options, both", true, none, [] { return RequestItems().u32(15925, 3); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -266,6 +297,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Com
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [19] returned from setPrePostOption
 )"},
         {"the VSS switch turned on", true, none, [] { return RequestItems().u32(16263, 1); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -280,6 +313,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's use
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=5 sequence=1 text=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's use of VSS changed from [0] to [1].]
 )"},
         {"the VSS switch turned off", true, [] { return RequestItems().u32(16263, 1); },
          [] { return RequestItems().u32(16263, 0); }, nullptr, 0, nullptr, R"(answer: legacy, result 0
@@ -296,6 +331,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's use
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=5 sequence=1 text=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DA argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's use of VSS changed from [1] to [0].]
 )"},
         {"the VSS switch kept", true, none, [] { return RequestItems().u32(16263, 0); }, nullptr, 0, nullptr,
          R"(answer: legacy, result 0
@@ -310,6 +347,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enab
 rows:
 + APP_WorkQueue id=24 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to setUseVSSEnabled, error [19]
 )"},
         {"a VSS switch without the subclient", false, none, [] { return RequestItems().u32(16263, 1); }, nullptr, 0,
          nullptr, R"(answer: legacy, result 0
@@ -317,6 +356,8 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enab
 rows:
 + APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to get subclient for DR Backup.  Cannot save isUseVSSEnabled Props.
 )"},
         {"a VSS switch whose subclient cannot be read", true, none, [] { return RequestItems().u32(16263, 1); },
          nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
@@ -324,18 +365,24 @@ status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enab
 rows:
 + APP_WorkQueue id=26 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to setUseVSSEnabled, error [1]
 )"},
         {"a user whose subclient cannot be read", true, none, [this] { return user("runner", 1); }, nullptr, 0,
          "APP_SubClientProp", R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to setPrePostUserName, error [1]
 )"},
         {"a password whose subclient cannot be read", true, none, [this] { return password("secret"); }, nullptr, 0,
          "APP_SubClientProp", R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to configure Replication Set.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned from setPrePostUserPassword
 )"},
     };
     for (const Case& c : cases) {

@@ -288,6 +288,9 @@ TEST_F(DrBackupProperties, DestinationInUseForDrIsRefusedAndNothingOfTheTransact
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): DR Destination [<tmp>/dumps] is already being used for DR.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [DR Destination is already being used for DR]
 )");
     EXPECT_EQ(answer(a), (GenericFailure{3, "DR Destination is already being used for DR"}));
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
@@ -445,6 +448,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to initialize cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Account %s locked]
 )",
                             R"(answer: xml, result 4
 <?xml version='1.0' encoding='UTF-8'?>
@@ -453,6 +459,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to initialize cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [The cloud service was not reached: client machine 'CloudService' has no entry in the client directory]
 )",
                         }));
 }
@@ -491,6 +500,9 @@ TEST_F(DrBackupProperties, CloudLibraryIsCheckedAndItsSwitchStaysStored) {
 rows:
 + QZGlobalParam id=3 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error: provided library [tapes] (Id: [4]) is NOT a cloud Library.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library upload enabled/disabled status for DR Backup.]
 )",
                             R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -499,6 +511,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to check if library [gone] (Id: [5]) is cloud Library.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library upload enabled/disabled status for DR Backup.]
 )",
                             R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -507,6 +522,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library id and name for DR Backup because cloud library name is empty, library id provided: [9]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library id and name for DR Backup.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -582,6 +600,9 @@ TEST_F(DrBackupProperties, AnUndecodableGetAndAFolderThatCannotBeMadeAreAnswered
 <App_GenericResp errorCode="720898" errorMessage="XML Message unserilization failed" />
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error [720898] returned from unserialize.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [XML Message unserilization failed]
 )");
     std::ofstream(folder("plain")) << "a file";
     FkMessageBase* p;
@@ -595,6 +616,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to save DR Destination in Rarazize database. Unable to create DR directory 20, <tmp>/plain/dumps.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error Occurred while Validating DR Path]
 )");
 }
 
@@ -625,47 +649,75 @@ records: none
 <Api_GetDRBackupPropertiesReq />
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
         R"(answer: xml, result -1
 <Api_GetDRBackupPropertiesReq />
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Unable to lookup KZHalvorn object.
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Failed to get DR Num Full Backups Configuration." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRNumFullBackups]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get DR Num Full Backups Configuration. ErrorCode [23] 
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Failed to get DR Num Full Backups Configuration.]
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Failed to get DR Dump Location Configuration." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRDumpLocation]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get DR Dump Location Configuration. ErrorCode [23] 
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Failed to get DR Dump Location Configuration.]
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Failed to get to get User Name." />
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get User Name. ErrorCode [23] 
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Failed to get to get User Name.]
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Error getting existing Cloud username." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudUserName]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing Cloud username ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Error getting existing Cloud username.]
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Error getting cloud library upload enabled/disabled status." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudLibraryUploadSet]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting cloud library upload enabled/disabled status, errorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Error getting cloud library upload enabled/disabled status.]
 )",
         R"(answer: xml, result 23
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="23" errorMessage="Error getting cloud library id." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudLibraryId]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting cloud library id, errorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Getting DR Backup Properties, Error [Error getting cloud library id.]
 )",
     };
     EXPECT_EQ(eachReadFailing([] { return get(); }, [] {}), expected);
@@ -718,6 +770,8 @@ records: none
 </Api_SetDRBackupPropertiesReq>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Unable to lookup KZHalvorn object.
 )",
         R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -730,6 +784,12 @@ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied 
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=TroubleShooting Recipient
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [TroubleShooting Recipient] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): User does not have required capability[Administrative Management] for this Halvorn and this operation
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [User does not have required capability [Administrative Management] for this Halvorn and this operation]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -738,6 +798,10 @@ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied 
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRDumpLocation]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing DR Path; unable to set new DR Path. ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing DR Path; unable to set new DR Path.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -746,6 +810,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudUserName]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing Cloud username ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing Cloud username.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -754,6 +822,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudPassword]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing Cloud username ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing Cloud username.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -762,6 +834,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudUserName]: access to QZGlobalParam.name is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud user name [] for DR Backup With Error Code[23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud user name for DR backup]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -772,6 +848,10 @@ rows:
 - QZGlobalParam id=21 name=DRCloudUserName value=uploader created=<time> modified=<time>
 + QZGlobalParam id=21 name=DRCloudUserName value= created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudLibraryUploadSet]: access to QZGlobalParam.name is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library upload enabled/disabled for DR Backup With Error Code[23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library upload enabled/disabled status for DR Backup]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -783,6 +863,9 @@ rows:
 + QZGlobalParam id=23 name=DRCloudUserName value= created=<time> modified=<time>
 + QZGlobalParam id=25 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to check if library [cloud] (Id: [9]) is cloud Library.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library upload enabled/disabled status for DR Backup.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -794,6 +877,10 @@ rows:
 + QZGlobalParam id=26 name=DRCloudUserName value= created=<time> modified=<time>
 + QZGlobalParam id=28 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudLibraryId]: access to QZGlobalParam.name is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library Id [9] for DR Backup With Error Code[23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library Id for DR Backup.]
 )",
     };
     EXPECT_EQ(eachReadFailing(run, reset), reads);
@@ -813,6 +900,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudUserName]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud user name [] for DR Backup With Error Code[19]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud user name for DR backup]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -823,6 +914,10 @@ rows:
 - QZGlobalParam id=31 name=DRCloudUserName value=uploader created=<time> modified=<time>
 + QZGlobalParam id=31 name=DRCloudUserName value= created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudLibraryUploadSet]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library upload enabled/disabled for DR Backup With Error Code[19]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library upload enabled/disabled status for DR Backup]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -834,6 +929,10 @@ rows:
 + QZGlobalParam id=33 name=DRCloudUserName value= created=<time> modified=<time>
 + QZGlobalParam id=35 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudLibraryId]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library Id [9] for DR Backup With Error Code[19]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library Id for DR Backup.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -846,6 +945,10 @@ rows:
 + QZGlobalParam id=38 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
 + QZGlobalParam id=39 name=DRCloudLibraryId value=9 created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudLibraryName]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud library name [cloud] for DR Backup With Error Code[19]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud library name for DR Backup.]
 )",
         R"(answer: xml, result 3
 <?xml version='1.0' encoding='UTF-8'?>
@@ -859,6 +962,10 @@ rows:
 + QZGlobalParam id=43 name=DRCloudLibraryId value=9 created=<time> modified=<time>
 + QZGlobalParam id=44 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRDumpLocation]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to save DR Destination in Rarazize database.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error Occurred while Validating DR Path]
 )",
         R"(answer: xml, result 19
 <?xml version='1.0' encoding='UTF-8'?>
@@ -872,6 +979,10 @@ rows:
 + QZGlobalParam id=48 name=DRCloudLibraryId value=9 created=<time> modified=<time>
 + QZGlobalParam id=49 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRNumFullBackups]: write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error [19] returned while setting DR_NUM_FULL_BACKUPS.
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error []
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -926,6 +1037,9 @@ TEST_F(DrBackupProperties, CloudUserFailuresAreAnsweredWhole) {
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get Halvorn GUID for initializing cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to get Halvorn GUID for initializing cloud service.]
 )"},
         {"a registration password that does not open",
          [](ClientPeer&) {
@@ -938,6 +1052,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to decrypt the password. Encrypted length [11], Error [0]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error decryption Cloud password.]
 )"},
         {"refused by the service with a text",
          [this](ClientPeer& peer) { cloudService(peer, KZCloudAzureService::kInitialize, 7, "Account locked"); },
@@ -948,6 +1065,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to initialize cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Account locked]
 )"},
         {"refused by the other service",
          [this](ClientPeer& peer) {
@@ -961,6 +1081,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Account locked
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to initialize cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to initialize cloud service for user]
 )"},
         {"accepted by the other service, a new user and password",
          [this](ClientPeer& peer) {
@@ -1042,6 +1166,8 @@ records: none
 </Api_SetDRBackupPropertiesReq>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Unable to lookup KZHalvorn object.
 )",
         R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1054,6 +1180,12 @@ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied 
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=TroubleShooting Recipient
   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [TroubleShooting Recipient] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): User does not have required capability[Administrative Management] for this Halvorn and this operation
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [User does not have required capability [Administrative Management] for this Halvorn and this operation]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1062,6 +1194,10 @@ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied 
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRDumpLocation]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing DR Path; unable to set new DR Path. ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing DR Path; unable to set new DR Path.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1070,6 +1206,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudUserName]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing Cloud username ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing Cloud username.]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1078,6 +1218,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [DRCloudPassword]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error getting existing Cloud username ErrorCode [23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Error getting existing Cloud username.]
 )",
         R"(answer: xml, result 4
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1086,6 +1230,9 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get Halvorn GUID for initializing cloud service for user [asked-for]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to get Halvorn GUID for initializing cloud service.]
 )",
         R"(answer: xml, result 4
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1094,6 +1241,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [OstrandSurveyRegistrationsiteUser]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get cloud user name with error [23]: the setting cannot be read
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to fetch username/password for Tarnwick cloud upload]
 )",
         R"(answer: xml, result 4
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1102,6 +1253,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [OstrandSurveyRegistrationsitePasswd]: access to QZGlobalParam.value is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to get cloud user password with error [23]: the setting cannot be read
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to fetch username/password for Tarnwick cloud upload]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1114,6 +1269,8 @@ rows:
 + QZGlobalParam id=35 name=DRCloudUserName value=registrar created=<time> modified=<time>
 + QZGlobalParam id=36 name=DRCloudPassword value=<sealed#1> created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [bUseAzureService]: access to QZGlobalParam.value is prohibited
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1122,6 +1279,10 @@ records: none
 </Api_SetDRBackupPropertiesResp>
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudUserName]: access to QZGlobalParam.name is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set cloud user name [registrar] for DR Backup With Error Code[23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud user name for DR backup]
 )",
         R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1131,6 +1292,10 @@ records: none
 rows:
 + QZGlobalParam id=43 name=DRCloudUserName value=registrar created=<time> modified=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRCloudPassword]: access to QZGlobalParam.name is prohibited
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Failed to set password for cloud user name [registrar] for DR Backup With Error Code[23]
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [Failed to set cloud password for DR backup]
 )",
     };
     const std::vector<std::string> got = eachReadFailing(run, reset);

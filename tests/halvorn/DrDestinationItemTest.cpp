@@ -242,6 +242,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The Disaster Recovery destination is now [<tmp>/checked/dr].
   eventMessageId=0x4A00003F commentMessageId=0x53000032 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000032 argumentType=11 sequence=1 text=<tmp>/checked/dr
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The Disaster Recovery destination is now [<tmp>/checked/dr].]
 )"},
         {"a stored folder that cannot be read",
          false,
@@ -253,6 +255,13 @@ status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rara
 rows:
 + APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [DRDumpLocation]: integer overflow
+error ::onHalvornParametersReturn: Error getting existing ER Path; unable to set new ER Path.
+error KZGlobalParam: Failed to read parameter [JobAliveRetry]: integer overflow
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a folder that cannot be stored",
          false,
@@ -264,6 +273,11 @@ status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rara
 rows:
 + APP_WorkQueue id=3 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [DRDumpLocation]: write refused
+error ::onHalvornParametersReturn: Unable to set [7110] [DrDumpLocation] = [<tmp>/unstored]
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: write refused
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"an ER user that cannot be read", true, folder("nouser"), {}, Unreadable::ErUser, R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to save Disaster Recovery Destination in Rarazize database. Unable to get Halvorn User Name.
@@ -271,6 +285,8 @@ rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned by getUserName.
 )"},
     };
     for (const Case& c : cases) {

@@ -326,11 +326,15 @@ audit operation=0x54000082 userId=1 text=Add financial calendar
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Financial calendar [] added
   eventMessageId=0x4A00003F commentMessageId=0x530000AC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000AC argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Financial calendar [] added]
 )"},
         {"an identity one byte short of its id", numbers({0}).substr(0, 3), R"(answer: legacy, result 0
 status code 0 request 0x4D: Failed to Configure Calendar [].
 rows: none
 records: none
+log:
+error onMsgSetFinancialCalendar: Item [15302] of [3] bytes is shorter than its layout.
 )"},
     };
     for (const auto& c : cases) {

@@ -192,8 +192,8 @@ TEST_F(GlobalParams, AMessageLayerThatCannotStartReturnsTheRequest) {
         env->userId = kAdmin;
         const RowSnapshot before = RowSnapshot::take();
         const MessageLayerFailure failure = callWithMessageLayerFailure(name, env, true);
-        outcomes.push_back(outcomeText(xmlAnswerText(failure.answer.result, failure.answer.xml),
-                                       before.changesTo(RowSnapshot::take())));
+        outcomes.push_back(outcomeWithoutLogText(xmlAnswerText(failure.answer.result, failure.answer.xml),
+                                                 before.changesTo(RowSnapshot::take())));
     }
     const std::string returned = R"(answer: xml, result 0
 <not-xml

@@ -191,6 +191,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP connection
   eventMessageId=0x4A00003F commentMessageId=0x530003DD argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530003DD argumentType=11 sequence=4 text=Backups
   eventMessageId=0x4A00003F commentMessageId=0x530003DE argumentType=14 sequence=5
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The SMTP connection's security changed.; SMTP credentials required changed.; The SMTP user name changed from [] to [mailer].; The SMTP display name changed from [] to [Backups].; The SMTP connection's security changed.]
 )"},
         {"the SMTP user renamed",
          RequestItems().text(16042, "mailer"),
@@ -210,6 +212,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP user name 
   eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=1 text=mailer
   eventMessageId=0x4A00003F commentMessageId=0x530003DC argumentType=11 sequence=1 text=postman
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The SMTP user name changed from [mailer] to [postman].]
 )"},
         {"the message size, the update intervals and the exact index",
          {},
@@ -241,6 +245,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The SMTP maximum me
   eventMessageId=0x4A00003F commentMessageId=0x5300003A argumentType=6 sequence=3 text=45
   eventMessageId=0x4A00003F commentMessageId=0x5300003C argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300003C argumentType=11 sequence=4 text=enabled
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The SMTP maximum message size changed from [0] KB to [2048] KB.; The data replicator update interval changed from [0] to [30] minutes.; The data classification update interval changed from [0] to [45] minutes.; Restores by the exact index are enabled.]
 )"},
         {"settings that cannot be saved",
          {},
@@ -251,6 +257,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Unable to update KZHalvorn object.
 )"},
         {"an SSL switch that cannot be read", RequestItems().u32(16040, 1), RequestItems().u32(16040, 0).u32(7805, 4),
          unread, R"(answer: legacy, result 0
@@ -260,6 +268,8 @@ rows:
 + APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=3 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned by getIsSLLRequired.
 )"},
         {"an SMTP user that cannot be read", RequestItems().text(16042, "mailer"),
          RequestItems().text(16042, "postman").u32(7805, 4), unread, R"(answer: legacy, result 0
@@ -269,6 +279,8 @@ rows:
 + APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=4 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned by getSMTPUsername.
 )"},
         {"a display name that cannot be read", RequestItems().text(16043, "Backups"),
          RequestItems().text(16043, "Nightly").u32(7805, 4), unread, R"(answer: legacy, result 0
@@ -277,6 +289,8 @@ rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=5 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned by getSMTPDisplayName.
 )"},
         {"a mail server that cannot be read", RequestItems().text(7141, "smtp.lan"),
          RequestItems().text(7141, "mail.lan").u32(7805, 4), unread, R"(answer: legacy, result 0
@@ -285,6 +299,8 @@ rows:
 + APP_WorkQueue id=13 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 + QZGlobalParam id=6 name=JobAliveRetry value=4 created=<time> modified=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned by getSMTPServer.
 )"},
         {"the archive group kept",
          RequestItems().numbered(2231, 12, "dr-policy"),
@@ -305,6 +321,9 @@ status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Ra
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ERArchiveGroup]: write refused
+error ::onHalvornParametersReturn: Error [19] returned by setERArchiveGroup.
 )"},
         {"an archive group that cannot be read",
          {},
@@ -315,6 +334,9 @@ status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Ra
 rows:
 + APP_WorkQueue id=17 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ERArchiveGroup]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Error [1] returned by setERArchiveGroup.
 )"},
         {"the recorded rename to the same name",
          {},
@@ -335,6 +357,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=19 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [19] returned from update.
 )"},
         {"a recorded rename of a client that cannot be read",
          {},
@@ -344,6 +368,9 @@ records: none
 status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows: none
 records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned from KZClient->lookup.
+error void EvHalvornParams::onHalvornParametersReturn(MessageInfo*): Error [1] in getting list of clients for work token WORK_TOKEN_REFRESH_SMTP_CONFIG. 
 )"},
         {"a recorded rename of an unknown client",
          {},
@@ -354,6 +381,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error ::onHalvornParametersReturn: Error [524289] returned from KZClient->lookup.
 )"},
     };
     for (const Case& c : cases) {

@@ -162,21 +162,31 @@ TEST_F(MediaPassword, EachFailingStepIsAnsweredWhole) {
 status code 0 request 0x29: Failed to save the new Media Password because the old Media Password is incorrect.
 rows: none
 records: none
+log:
+error ::onSetMediaPassword: Unable to compare passwords.
 )"},
         {"a new password that does not open", nullptr, undecipherable, false, false, R"(answer: legacy, result 0
 status code 0 request 0x29: Internal error.
 rows: none
 records: none
+log:
+error ::onSetMediaPassword: failed to decrypt password
 )"},
         {"a new password that cannot be stored", nullptr, matched, true, false, R"(answer: legacy, result 0
 status code 0 request 0x29: Internal error.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MediaPassword]: write refused
+error ::onSetMediaPassword: Failed to save the Media Password in Rarazize database.
 )"},
         {"a stored password that cannot be read", nullptr, matched, false, true, R"(answer: legacy, result 0
 status code 0 request 0x29: Internal error.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MediaPassword]: integer overflow
+error ::onSetMediaPassword: Unable to get [7143] [MediaPasswordNew] 
 )"},
     };
     for (const Case& c : cases) {

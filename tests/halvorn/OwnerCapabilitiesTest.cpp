@@ -208,6 +208,9 @@ records: none
 <KZGui_GenericResp errorCode="23" errorMessage="Failed to Get Client Owner Capabilities" />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [SystemOwnerCapabilities]: access to QZGlobalParam.value is prohibited
+error onMsgGetEntityOwnerCapabilities: Error [23] returned from getSystemOwnerCapabilities
 )"},
         {"an older add", true, add, nullptr, false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -224,18 +227,26 @@ audit operation=0x550003C3 userId=1 text=0x550003C3
 <KZGui_GenericResp errorCode="23" errorMessage="Failed to Set Client Owner Capabilities" />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [SystemOwnerCapabilities]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onMsgSetEntityOwnersCapabilities: Error [23] returned from setSystemOwnerCapabilities
 )"},
         {"an older add whose mask cannot be stored", true, add, "QZGlobalParam", false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="19" errorMessage="Failed to Set Client Owner Capabilities" />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [SystemOwnerCapabilities]: write refused
+error EvAppMgr::onMsgSetEntityOwnersCapabilities: Error [19] returned from setSystemOwnerCapabilities
 )"},
         {"a newer get whose permissions cannot be read", false, get, nullptr, true, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="23" errorMessage="Failed to Get Client Owner Capabilities" />
 rows: none
 records: none
+log:
+error int EvAppMgr::onMsgGetEntityOwnersCapabilities(MessageInfo*, std::string&): Error [23] returned from sec_getOwnerPermissionsWrapper
 )"},
         {"a newer replace whose permissions cannot be stored", false,
          [] {
@@ -246,6 +257,8 @@ records: none
 <KZGui_GenericResp errorCode="587204332" />
 rows: none
 records: none
+log:
+error int EvAppMgr::onMsgSetEntityOwnersCapabilities(MessageInfo*, std::string&): Failed in executing SP Sec_BackWardCompatabilityForOwners
 )"},
     };
     const auto arrange = [](const Case& c) {

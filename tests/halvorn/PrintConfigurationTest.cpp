@@ -278,6 +278,9 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000433 text=Print configuration [configure] of web server [web-one] with user [svc] succeeded
 event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] succeeded
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Cloud Print is configured successfully.
+error EvEvent: Major event [0x55000433] [Print configuration [configure] of web server [web-one] with user [svc] succeeded]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -291,6 +294,9 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000433 text=Print configuration [re-configure] of web server [web-one] with user [svc] succeeded
 event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] succeeded
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Cloud Print is configured successfully.
+error EvEvent: Major event [0x55000433] [Print configuration [re-configure] of web server [web-one] with user [svc] succeeded]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -307,6 +313,9 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000433 text=Print configuration [de-configure] of web server [web-one] with user [svc] succeeded
 event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [de-configure] of web server [web-one] with user [svc] succeeded
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Cloud Print is configured successfully.
+error EvEvent: Major event [0x55000433] [Print configuration [de-configure] of web server [web-one] with user [svc] succeeded]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -323,6 +332,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: User authorization error.
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: User authorization error.
+log:
+error EvAppMgr::remoteExecPrintConfiguration: User authorization error.
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [configure] of web server [web-one] with user [svc] failed: User authorization error.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -339,6 +352,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Unknown error.
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -355,6 +372,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Unknown error.
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [configure] of web server [web-one] with user [svc] failed: Unknown error.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -366,6 +387,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [de-configure] of web server [web-one] with user [svc] failed: cannot remove
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [de-configure] of web server [web-one] with user [svc] failed: cannot remove
+log:
+error EvAppMgr::remoteExecPrintConfiguration: KzRemoteExecuteProcess failed with error code [5]
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [de-configure] of web server [web-one] with user [svc] failed: cannot remove]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -377,6 +402,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: cannot redo
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: cannot redo
+log:
+error EvAppMgr::remoteExecPrintConfiguration: KzRemoteExecuteProcess failed with error code [5]
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [re-configure] of web server [web-one] with user [svc] failed: cannot redo]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -393,6 +422,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [configure] of web server [web-one] with user [svc] failed: cannot set up
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [configure] of web server [web-one] with user [svc] failed: cannot set up
+log:
+error EvAppMgr::remoteExecPrintConfiguration: KzRemoteExecuteProcess failed with error code [5]
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [configure] of web server [web-one] with user [svc] failed: cannot set up]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -409,6 +442,10 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000434 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud Print reconfigure failed.
 event severity=3 messageId=0x55000434 detail2=256 text=Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud Print reconfigure failed.
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Cloud Print reconfigure failed.
+error EvAppMgr::onMsgSetPrintConfiguration: Print configuration failed on Web Server Id [30]
+error EvEvent: Major event [0x55000434] [Print configuration [re-configure] of web server [web-one] with user [svc] failed: Cloud Print reconfigure failed.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -425,6 +462,9 @@ records:
 audit operation=0x54000185 userId=1 text=Configure printing of a web server
   messageId=0x55000433 text=Print configuration [] of web server [web-one] with user [svc] succeeded
 event severity=3 messageId=0x55000433 detail2=256 text=Print configuration [] of web server [web-one] with user [svc] succeeded
+log:
+error EvAppMgr::remoteExecPrintConfiguration: Cloud Print is configured successfully.
+error EvEvent: Major event [0x55000433] [Print configuration [] of web server [web-one] with user [svc] succeeded]
 )",
                         }));
     // The utility's parameters: operation, user name, password, as they are.

@@ -222,7 +222,7 @@ TEST_F(RuleItems, EachRuleRunWhole) {
         RequestItems items;
         int failingWrite;  // the nth write of QZGlobalParam that fails; 0: none
         bool unreadable;   // no row of QZGlobalParam can be read
-        const char* outcome;
+        std::string outcome;
     };
     // The express check's failures answer and end the request before any row is kept.
     const char* const kSqlAuthenticationStops = R"(answer: legacy, result 0
@@ -278,6 +278,9 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MaxEventsRetentionDays]: write refused
+error ::onHalvornParametersReturn: Unable to set [9496] [EventRetentionDays] = [7]
 )"},
         {"the survey turned on", {}, RequestItems().u32(9586, 1), 0, false, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -298,6 +301,9 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=6 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [OstrandSurveyEnabled]: write refused
+error ::onHalvornParametersReturn: Unable to set [9586] [SurveySetting] = [1]
 )"},
         {"the survey turned off, its download time not reset",
          {},
@@ -312,6 +318,9 @@ rows:
 records:
 audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550003D7 text=Product survey disabled
+log:
+error KZGlobalParam: Failed to store parameter [OstrandSurveyLastScriptDownloadTime]: write refused
+error ::onHalvornParametersReturn: Unable to reset OSTRAND_SURVEY_LASTSCRIPTDOWNLOADTIME
 )"},
         {"the survey turned off, its collection time not reset",
          {},
@@ -327,6 +336,9 @@ rows:
 records:
 audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x550003D7 text=Product survey disabled
+log:
+error KZGlobalParam: Failed to store parameter [OstrandSurveyLastCollectionTime]: write refused
+error ::onHalvornParametersReturn: Unable to reset OSTRAND_SURVEY_LASTCOLLECTIONTIME
 )"},
         {"new survey mail addresses",
          {{"OstrandSurveyMailIds", "a@x.lan"}},
@@ -362,6 +374,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=11 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [OstrandSurveyMailIds]: write refused
 )"},
         {"survey mail addresses that cannot be read",
          {},
@@ -373,6 +387,8 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=12 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [OstrandSurveyMailIds]: cannot modify QZGlobalParam because it is a view
 )"},
         {"the console timeout kept",
          {{"GuiTimeout", "30"}},
@@ -402,6 +418,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The console timeout is off [0].
   eventMessageId=0x4A00003F commentMessageId=0x53000025 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000025 argumentType=6 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The console timeout is off [0].]
 )"},
         {"the console timeout changed",
          {{"GuiTimeout", "30"}},
@@ -421,6 +439,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The console timeout
   eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=6 sequence=1 text=30
   eventMessageId=0x4A00003F commentMessageId=0x53000026 argumentType=6 sequence=1 text=45
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The console timeout changed from [30] to [45] minutes.]
 )"},
         {"the console timeout whose store fails",
          {{"GuiTimeout", "30"}},
@@ -432,6 +452,9 @@ status code 0 request 0x29: Failed to save GUI Timeout settings in Rarazize data
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [GuiTimeout]: write refused
+error ::onHalvornParametersReturn: Unable to set [9113] [ConsoleTimeout] = [45]
 )"},
         {"the precedence changed to the client",
          {{"JobPriorityPrecedence", "2"}},
@@ -450,6 +473,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The job priority precedence changed.
   eventMessageId=0x4A00003F commentMessageId=0x5300002B argumentType=14 sequence=1
 event severity=1 messageId=0x23000106 text=Job Priority Precedence has been changed to [Client].
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The job priority precedence changed.]
 )"},
         {"the precedence whose store fails",
          {{"JobPriorityPrecedence", "2"}},
@@ -461,6 +486,9 @@ status code 0 request 0x29: Failed to save Job Precedence in Rarazize database.
 rows:
 + APP_WorkQueue id=18 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [JobPriorityPrecedence]: write refused
+error ::onHalvornParametersReturn: Unable to set [7116] [JobPriorityPrecedence] = [1]
 )"},
         {"the job priority kept",
          {{"AppPriority.33", "3"}},
@@ -483,6 +511,9 @@ status code 0 request 0x29: Failed to save [File System] Job Priority in Raraziz
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [AppPriority.33]: write refused
+error ::onHalvornParametersReturn: Unable to set [7142] [AppTypePriority] = [3] for [33] [File System]
 )"},
         {"two-factor authentication whose store fails",
          {},
@@ -494,6 +525,9 @@ status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting
 rows:
 + APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [EnableTwoFactorAuthentication]: write refused
+error ::onHalvornParametersReturn: Unable to set [9641] [TwoFactorAuthentication] = [1]
 )"},
         {"two-factor authentication turned off",
          {{"EnableTwoFactorAuthentication", "1"}},
@@ -513,6 +547,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Two-factor authenti
   eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=5 sequence=1 text=1
   eventMessageId=0x4A00003F commentMessageId=0x53000545 argumentType=6 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Two-factor authentication changed from [1] to [0].]
 )"},
         {"the password history changed",
          {{"Password History Count", "3"}},
@@ -532,6 +568,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The password histor
   eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=5 sequence=1 text=3
   eventMessageId=0x4A00003F commentMessageId=0x53000636 argumentType=6 sequence=1 text=5
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The password history count changed from [3] to [5].]
 )"},
         {"the password history kept",
          {{"Password History Count", "3"}},
@@ -554,6 +592,9 @@ status code 0 request 0x29: Failed to save Password History Count in Rarazize da
 rows:
 + APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [Password History Count]: write refused
+error ::onHalvornParametersReturn: Unable to set [9799] [PasswordHistoryCount] = [5]
 )"},
         {"the administrators kept from user data",
          {},
@@ -570,6 +611,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x230008F1 text=Prevent admin access to user data enabled.
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Prevent admin access to user data enabled.
   eventMessageId=0x4A00003F commentMessageId=0x230008F1 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Prevent admin access to user data enabled.]
 )"},
         {"the administrators let to user data again",
          {{"PreventAdminAccessToUserData", "1"}},
@@ -587,6 +630,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x230008FE text=Prevent admin access to user data disabled.
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Prevent admin access to user data disabled.
   eventMessageId=0x4A00003F commentMessageId=0x230008FE argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Prevent admin access to user data disabled.]
 )"},
         {"the express check turned on", {}, RequestItems().u32(9365, 1), 0, false, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -599,6 +644,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The express password check is enabled.
   eventMessageId=0x4A00003F commentMessageId=0x5300015E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300015E argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The express password check is enabled.]
 )"},
         {"the express check kept",
          {{"ExpressPasswordCheckEnabled", "1"}},
@@ -620,6 +667,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ExpressPasswordCheckEnabled]: write refused
+error ::onHalvornParametersReturn: Unable to setExpressPasswordCheckEnabled, error [19]
 )"},
         {"the express check that cannot be read",
          {},
@@ -630,6 +680,9 @@ records: none
 status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ExpressPasswordCheckEnabled]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to setExpressPasswordCheckEnabled, error [1]
 )"},
         {"an MSP Halvorn that cannot be stored",
          {{"KZSaaSOQ", "0"}},
@@ -641,12 +694,18 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.
 rows:
 + APP_WorkQueue id=30 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [KZSaaSOQ]: write refused
+error ::onHalvornParametersReturn: Unable to set [16066] [MspHalvorn] = [1]
 )"},
         {"the event limit that cannot be read", {}, RequestItems().u32(7109, 50), 0, true, R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to save Max Events in Rarazize database.
 rows:
 + APP_WorkQueue id=31 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [MaxEvents]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to set [7109] [MaxEvents] = [50]
 )"},
         // Reads that fail on a stored row; item 7805 after each shows whether the request goes on.
         {"stored survey mail addresses that cannot be read",
@@ -659,6 +718,13 @@ status code 0 request 0x29: Failed to save properties to Halvorn table.Failed to
 rows:
 + APP_WorkQueue id=32 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [OstrandSurveyMailIds]: integer overflow
+error KZGlobalParam: Failed to store parameter [OstrandSurveyMailIds]: integer overflow
+error KZGlobalParam: Failed to read parameter [JobAliveRetry]: integer overflow
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a stored console timeout that cannot be read",
          {{"GuiTimeout", "30"}},
@@ -670,6 +736,12 @@ status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
 rows:
 + APP_WorkQueue id=33 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [GuiTimeout]: integer overflow
+error KZGlobalParam: Failed to read parameter [JobAliveRetry]: integer overflow
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a stored job priority that cannot be read",
          {{"AppPriority.33", "3"}},
@@ -681,19 +753,31 @@ status code 0 request 0x29: Failed to save Job Alive Check in Rarazize database.
 rows:
 + APP_WorkQueue id=34 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [AppPriority.33]: integer overflow
+error KZGlobalParam: Failed to read parameter [JobAliveRetry]: integer overflow
+error KZGlobalParam: Failed to store parameter [JobAliveRetry]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7805] [JobAliveRetry] = [4]
 )"},
         {"a stored express check that cannot be read",
          {{"ExpressPasswordCheckEnabled", "0"}},
          RequestItems().u32(9365, 1).u32(7805, 4),
          0,
          true,
-         kSqlAuthenticationStops},
+         kSqlAuthenticationStops + std::string(R"(log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [ExpressPasswordCheckEnabled]: integer overflow
+)")},
         {"the express check whose store fails after its read",
          {{"ExpressPasswordCheckEnabled", "0"}},
          RequestItems().u32(9365, 1).u32(7805, 4),
          1,
          false,
-         kSqlAuthenticationStops},
+         kSqlAuthenticationStops + std::string(R"(log:
+error KZGlobalParam: Failed to store parameter [ExpressPasswordCheckEnabled]: write refused
+error ::onHalvornParametersReturn: Unable to setExpressPasswordCheckEnabled, error [19]
+)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

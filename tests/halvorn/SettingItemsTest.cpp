@@ -181,6 +181,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's al
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://alt.lan
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server's alternate URL changed from [] to [https://alt.lan].]
 )"},
         {"an alternate URL changed",
          RequestItems().text(9393, "https://alt.lan"),
@@ -199,6 +201,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server's al
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://alt.lan
   eventMessageId=0x4A00003F commentMessageId=0x530001A3 argumentType=11 sequence=1 text=https://other.lan
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server's alternate URL changed from [https://alt.lan] to [https://other.lan].]
 )"},
         {"an alternate URL that cannot be stored",
          {},
@@ -209,6 +213,8 @@ status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
 rows:
 + APP_WorkQueue id=4 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [IISServerAlternateURL]: write refused
 )"},
         {"an alternate URL that cannot be read",
          {},
@@ -219,6 +225,8 @@ status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
 rows:
 + APP_WorkQueue id=5 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [IISServerAlternateURL]: cannot modify QZGlobalParam because it is a view
 )"},
         {"the other web server's name", {}, RequestItems().text(15175, "web2.lan"), {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -232,6 +240,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=web2.lan
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [web2.lan].]
 )"},
         {"a web server name that cannot be stored",
          {},
@@ -242,6 +252,8 @@ status code 0 request 0x29: Failed to save IIS Server Name in Rarazize database.
 rows:
 + APP_WorkQueue id=7 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [IISServerName.0]: write refused
 )"},
         {"the web server's port", {}, RequestItems().u32(15187, 8080), {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -255,6 +267,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server port cha
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=1 text=-1
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=6 sequence=1 text=8080
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Web server port changed from [-1] to [8080]]
 )"},
         {"a web server port that cannot be stored",
          {},
@@ -265,6 +279,8 @@ status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
 rows:
 + APP_WorkQueue id=9 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPort.1]: write refused
 )"},
         {"a web server port that cannot be read",
          {},
@@ -275,6 +291,8 @@ status code 0 request 0x29: Failed to save IIS Server Port in Rarazize database.
 rows:
 + APP_WorkQueue id=10 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPort.1]: cannot modify QZGlobalParam because it is a view
 )"},
         {"the scheduler turned on", {}, RequestItems().u32(7152, 1), {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -286,6 +304,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x5300000D text=The scheduler is enabled.
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The scheduler is enabled.
   eventMessageId=0x4A00003F commentMessageId=0x5300000D argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The scheduler is enabled.]
 )"},
         {"the scheduler turned off",
          RequestItems().u32(7152, 1),
@@ -302,6 +322,8 @@ audit operation=0x54000142 userId=1 text=Halvorn properties changed
   messageId=0x5300000E text=The scheduler is disabled.
 alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The scheduler is disabled.
   eventMessageId=0x4A00003F commentMessageId=0x5300000E argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The scheduler is disabled.]
 )"},
         {"the scheduler set to 2",
          RequestItems().u32(7152, 1),
@@ -322,6 +344,9 @@ status code 0 request 0x29: Failed to save Scheduler Enabled Property in Raraziz
 rows:
 + APP_WorkQueue id=16 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [SchedulerEnabled]: write refused
+error ::onHalvornParametersReturn: Unable to set [7152] [SchedulerEnabled] = [1]
 )"},
         {"the audit retentions of two kinds",
          {},
@@ -344,6 +369,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The audit trail ret
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=5 sequence=2 text=-1
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=6 sequence=2 text=90
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The audit trail retention changed from [-1] to [30].; The audit trail retention changed from [-1] to [90].]
 )"},
         {"an audit retention changed",
          RequestItems().u32(10302, 30),
@@ -362,6 +389,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The audit trail ret
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=5 sequence=1 text=30
   eventMessageId=0x4A00003F commentMessageId=0x53000014 argumentType=6 sequence=1 text=60
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The audit trail retention changed from [30] to [60].]
 )"},
         {"an audit retention that cannot be stored",
          {},
@@ -372,6 +401,9 @@ status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize databas
 rows:
 + APP_WorkQueue id=20 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [AuditTrailRetention.3]: write refused
+error ::onHalvornParametersReturn: Unable to set [10303] [AuditRetentionKind3] = [30]
 )"},
         {"an audit retention that cannot be read",
          {},
@@ -382,6 +414,9 @@ status code 0 request 0x29: Failed to save Audit Trail Level in Rarazize databas
 rows:
 + APP_WorkQueue id=21 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [AuditTrailRetention.3]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to set [10303] [AuditRetentionKind3] = [30]
 )"},
         {"jobs that complete past the operation window",
          {},
@@ -399,12 +434,17 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Jobs complete past 
   eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=11 sequence=1 text=off
   eventMessageId=0x4A00003F commentMessageId=0x53000015 argumentType=11 sequence=1 text=on
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Jobs complete past the operation window: from off to on.]
 )"},
         {"a job switch that cannot be stored", {}, RequestItems().u32(7190, 1), unstored, R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to save Complete Running Jobs Option in Rarazize database.
 rows:
 + APP_WorkQueue id=23 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [JobsCompletePastOperWindow]: write refused
+error ::onHalvornParametersReturn: Unable to set [7190] [JobsCompletePastOperWindow]
 )"},
         {"reboots after patches disabled", {}, RequestItems().u32(15970, 1), {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -418,12 +458,17 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The reboot after so
   eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=11 sequence=1 text=off
   eventMessageId=0x4A00003F commentMessageId=0x53000019 argumentType=11 sequence=1 text=on
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The reboot after software updates is disabled: from off to on.]
 )"},
         {"a patch switch that cannot be read", {}, RequestItems().u32(15970, 1), unread, R"(answer: legacy, result 0
 status code 0 request 0x29: Failed to save Software Update Reboot Option in the Rarazize database.
 rows:
 + APP_WorkQueue id=25 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [PatchDisableReboot]: cannot modify QZGlobalParam because it is a view
+error ::onHalvornParametersReturn: Unable to set [15970] [PatchDisableReboot]
 )"},
         {"the job controller's retention", {}, RequestItems().u32(15988, 12), {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -437,6 +482,8 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The job controller'
   eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=5 sequence=1 text=-1
   eventMessageId=0x4A00003F commentMessageId=0x5300000C argumentType=6 sequence=1 text=12
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The job controller's job retention time changed from [-1] to [12].]
 )"},
         {"a job controller retention that cannot be stored",
          {},
@@ -447,6 +494,9 @@ status code 0 request 0x29: Failed to save Job Controller Job Retention Time in 
 rows:
 + APP_WorkQueue id=27 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [JobControllerJobRetentionTime]: write refused
+error ::onHalvornParametersReturn: Unable to set [15988] [JobControllerRetention] = [12]
 )"},
     };
     for (const Case& c : cases) {

@@ -202,42 +202,56 @@ TEST_F(TestMail, ChecksAnswerInTheirOrder) {
 <App_GenericEntityResponse errorString="Sender email address is empty. Please enter valid email address." errorCode="587204600" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Sender email address is empty. Please enter valid email address.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Sender email address is empty. Please enter valid email address." errorCode="587204600" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Sender email address is empty. Please enter valid email address.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Unable to resolve the SMTP host. Check your SMTP server name" errorCode="587204245" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Cannot send test email. Please provide valid SMTP address.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Cannot send test email. Please enter smtp port greater than zero.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Cannot send test email. Please enter smtp port greater than zero.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Cannot send test email. Please enter smtp port greater than zero.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Port number for SMTP mail server is not provided, please provide SMTP port number" errorCode="587204601" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Cannot send test email. Please enter smtp port greater than zero.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -250,6 +264,8 @@ records: none
 <App_GenericEntityResponse errorString="Unable to resolve the SMTP host. Check your SMTP server name" errorCode="587204245" />
 rows: none
 records: none
+log:
+error bool EvAppMgr::onSendTestMailReq(std::string&): Failed to send test mail with Error [the SMTP server [nowhere.example] does not resolve].
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>

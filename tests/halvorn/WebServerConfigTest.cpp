@@ -321,6 +321,9 @@ TEST_F(WebServerConfig, EachWriteAndReadOfAWholeSetFailingIsAnsweredWhole) {
 <App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ReportConsoleURL]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setReportConsoleURL.
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -334,6 +337,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+log:
+error KZGlobalParam: Failed to store parameter [EnableKzAccountsSSOURL]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by set - ENABLE_KZACCOUNTS_SSO_URL.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -350,6 +357,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+log:
+error KZGlobalParam: Failed to store parameter [IISServerSelected.1]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setIISServerSelected.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -369,6 +380,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+log:
+error KZGlobalParam: Failed to store parameter [IISServerName.1]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setIISServerName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -393,6 +408,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPort.1]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setIISServerPort.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -422,6 +441,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+log:
+error KZGlobalParam: Failed to store parameter [IISServerUserName.1]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setIISServerUserName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -456,6 +479,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPassword.1]: write refused
+error EvAppMgr::onSetWebConfigReq: Error [19] returned by setIISServerPassword.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]; The web server's user name changed from [] to [svc].]
 )",
     };
     const std::vector<std::string> expectedReads = {
@@ -464,18 +491,27 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
 <App_GenericResp errorCode="1" errorMessage="OPERATION FAILED: User [admin] does not have [Administrative Management] permissions." />
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onSetWebConfigReq: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [ReportConsoleURL]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by getReportConsoleURL.
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to store parameter [ReportConsoleURL]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setReportConsoleURL.
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -489,6 +525,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+log:
+error KZGlobalParam: Failed to read parameter [EnableKzAccountsSSOURL]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by get - ENABLE_KZACCOUNTS_SSO_URL.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -502,6 +542,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
+log:
+error KZGlobalParam: Failed to store parameter [EnableKzAccountsSSOURL]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by set - ENABLE_KZACCOUNTS_SSO_URL.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -518,6 +562,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+log:
+error KZGlobalParam: Failed to read parameter [IISServerSelected.1]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by IsIISServerSelected.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -534,6 +582,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
+log:
+error KZGlobalParam: Failed to store parameter [IISServerSelected.1]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setIISServerSelected.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -553,6 +605,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+log:
+error KZGlobalParam: Failed to read parameter [IISServerName.1]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by getIISServerName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -572,6 +628,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=1 text=https://new
   eventMessageId=0x4A00003F commentMessageId=0x530005E5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=3
+log:
+error KZGlobalParam: Failed to store parameter [IISServerName.1]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setIISServerName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -596,6 +656,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+log:
+error KZGlobalParam: Failed to read parameter [IISServerPort.1]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by getIISServerPort.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -620,6 +684,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000001 argumentType=11 sequence=4 text=web.lan
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPort.1]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setIISServerPort.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -649,6 +717,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+log:
+error KZGlobalParam: Failed to read parameter [IISServerUserName.1]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by getIISServerUserName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -678,6 +750,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x550002B7 argumentType=5 sequence=5 text=81
+log:
+error KZGlobalParam: Failed to store parameter [IISServerUserName.1]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setIISServerUserName.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -712,6 +788,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+log:
+error KZGlobalParam: Failed to read parameter [IISServerPassword.1]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by getIISServerPassword.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]; The web server's user name changed from [] to [svc].]
 )",
         R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -746,6 +826,10 @@ alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server chan
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x53000006 argumentType=11 sequence=6 text=svc
+log:
+error KZGlobalParam: Failed to store parameter [IISServerPassword.1]: access to QZGlobalParam.name is prohibited
+error EvAppMgr::onSetWebConfigReq: Error [23] returned by setIISServerPassword.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server changed from [] to [https://new].; The accounts single sign-on URL is enabled.; The web server is selected.; The web server changed from [] to [web.lan].; Web server port changed from [0] to [81]; The web server's user name changed from [] to [svc].]
 )",
     };
     EXPECT_EQ(failedWrites, expectedWrites);

@@ -14,6 +14,7 @@
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <set>
@@ -27,7 +28,8 @@ using OutcomeTextTest = ServerDbTest;
 
 // An audit record with two parameters, an alert with its comment, an event,
 // a row updated, one added and one removed, and a parameter added to an
-// audit record that was there: each where it belongs, whole.
+// audit record that was there: each where it belongs, whole; then the error
+// lines logged (a debug line left out), named stably.
 TEST_F(OutcomeTextTest, HoldsTheAnswerEveryChangedRowAndEveryRecordWhole) {
     sql("INSERT INTO APP_HalvornSetting (id, halvornId, name, position, value) VALUES (1, 2, 'kept', 0, 'a'), "
         "(2, 2, 'changed', 0, 'b'), (3, 2, 'removed', 0, 'c')");
@@ -58,6 +60,9 @@ TEST_F(OutcomeTextTest, HoldsTheAnswerEveryChangedRowAndEveryRecordWhole) {
     EvEvent event;
     event << "alpha";
     event.MajorEvent(Msg::PermissionDeniedHalvorn, 0, 256);
+    EvDebug::Debug("outcome", "a debug line is left out");
+    EvDebug::Error("outcome", "worker-%d of request %s stopped", static_cast<int>(getpid()),
+                   "6F9619FF-8B86-D011-B42D-00C04FC964FF");
     sql("INSERT INTO EvGuiAuditParams (auditKey, position, messageId, text) SELECT recordKey, 1, 7, 'late' FROM "
         "EvGuiAudits WHERE userId = 1");
     const std::string earlierKey = queryText("SELECT recordKey FROM EvGuiAudits WHERE userId = 1");
@@ -86,7 +91,12 @@ TEST_F(OutcomeTextTest, HoldsTheAnswerEveryChangedRowAndEveryRecordWhole) {
                   "  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1\n"
                   "  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=the name\n"
                   "event severity=3 messageId=0x53000044 detail2=256 text=Permission denied for [alpha] on the "
-                  "Halvorn: \n");
+                  "Halvorn: \n"
+                  "log:\n"
+                  "error EvAlertEx: Alert [0] condition [12] client [5] agent [0] user [0] [Permission denied for [the "
+                  "name]: ]\n"
+                  "error EvEvent: Major event [0x53000044] [Permission denied for [alpha] on the Halvorn: ]\n"
+                  "error outcome: worker-<pid> of request <guid#1> stopped\n");
 }
 
 // Each value that differs from run to run named, the same value by the same

@@ -431,6 +431,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )"},
         {"the get", true, nullptr, R"(answer: xml, result 0
 <?xml version='1.0' encoding='utf-8' ?>
@@ -474,6 +478,11 @@ rows:
 + APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + App_PlanProp id=3 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
 records: none
+log:
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [1] returned while getting current halvorn level SLA
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )"},
         {"a set without the groups", false, "APP_ClientGroup", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -486,6 +495,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get client group Properties from DB. Error returned = [-1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the groups' properties", false, "APP_ComponentProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -498,6 +511,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get the SQL Server settings of client group [20]. Error returned = [1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the plans", false, "App_Plan", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -518,6 +535,8 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
 )"},
         {"a set without the plans' properties", false, "App_PlanProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -538,6 +557,8 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
 )"},
         {"a set without the subclients", false, "APP_Application", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -559,6 +580,11 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: App::SetClientPropertiesResponse unserialize() failed.
 )"},
         {"a set without the subclients' properties", false, "APP_SubClientProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -580,6 +606,11 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: App::SetClientPropertiesResponse unserialize() failed.
 )"},
         {"a set without the clients", false, "APP_Client", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -592,6 +623,10 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error getCLientGroupPropertiesXMLFromDB: Could not get client group Properties from DB. Error returned = [-1]
+error EvAppMgr::performClientGroupRequest: Could not read client group [20] before its update
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [Failed to get [the client group information] for [client group] with error [OPERATION FAILED: Please check logs for more details.].] in processing update client group request for Id [20] Name []. 
 )"},
         {"a set without the clients' properties", false, "APP_ClientProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -615,26 +650,41 @@ records:
 audit operation=0x54000142 userId=1 entityType=1 entityId=2 text=Halvorn properties changed
   messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
 event severity=1 messageId=0x23000B8B text=Halvorn level SLA intervel changed from [1] to [5]
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )"},
         {"a get without the Halvorn's settings", true, "APP_HalvornSetting", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the groups' properties", true, "APP_ComponentProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the plans' properties", true, "App_PlanProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the subclients' properties", true, "APP_SubClientProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
         {"a get without the clients' properties", true, "APP_ClientProp", R"(answer: xml, result -1
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSLAPropertyReq: Get SLA Configuration is failed to get response error [-1]
 )"},
     };
     for (const Case& c : cases) {
@@ -679,6 +729,8 @@ rows:
 + APP_SubClientProp id=3 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=4 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -689,6 +741,8 @@ rows:
 + APP_SubClientProp id=5 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=6 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -699,6 +753,8 @@ rows:
 + APP_SubClientProp id=7 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=8 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -709,6 +765,8 @@ rows:
 + APP_SubClientProp id=10 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=9 componentNameId=101 attrName=ExcludeFromSLAReason attrType=1 attrVal=moved created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -717,6 +775,9 @@ records: none
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetSLAPropertyReq: User [1] may not make this request: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -726,6 +787,9 @@ records: none
 rows:
 + APP_SubClientProp id=11 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -735,6 +799,9 @@ records: none
 rows:
 + APP_SubClientProp id=12 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -744,6 +811,9 @@ records: none
 rows:
 + APP_SubClientProp id=13 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for subclientId [101] while inserting Exclude from SLA reason
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -783,6 +853,9 @@ records: none
 </App_SetSLAPropertyResp>
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetSLAPropertyReq: User [1] may not make this request: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -792,6 +865,8 @@ records: none
 rows:
 + APP_ClientProp id=3 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -801,6 +876,8 @@ records: none
 rows:
 + APP_ClientProp id=4 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -810,6 +887,8 @@ records: none
 rows:
 + APP_ClientProp id=5 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error for clientId [5] while inserting Exclude from SLA reason
 )",
              R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>

@@ -142,7 +142,7 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = set({{c.field, c.value}});
         outcomes.push_back(
-            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.accepted ? 0 : 1, ""})) << c.what;
         if (c.accepted) {
@@ -250,7 +250,7 @@ TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNot
     const RowSnapshot before = RowSnapshot::take();
     const XmlAnswer answer = set({{F::countSnapJobs, 3}, {F::gracePeriodDays, 12}});
     const std::string outcome =
-        outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
     EXPECT_EQ(outcome, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="1" />

@@ -91,14 +91,25 @@ rows:
 records:
 audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
   messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+log:
+error RetireClient::handleRetireClientRequest: Retire job [1] started for 1 clients
+error DeleteCompanyClients: Retire clients job started for company [Acme] job id [1]
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [1]. Remaining company entities to be deleted in next iteration
 )"},
         {"still running", 40, "40", nullptr, true, 0, R"(result 1
 rows: none
 records: none
+log:
+error RetireCompanyClients: Retire client of type [0] for company [5] already started in previous iteration, company retire client job id [40]
+error RetireCompanyClients: Retire client job [40] is in running state for company [5]. Remaining company entities to be deleted in next iteration
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [40]. Remaining company entities to be deleted in next iteration
 )"},
         {"completed", 41, nullptr, "1", false, 0, R"(result 0
 rows: none
 records: none
+log:
+error RetireCompanyClients: Retire client of type [0] for company [5] already started in previous iteration, company retire client job id [41]
+error RetireCompanyClients: Retire client job [41] for company [5] completed successfully. Tring to delete remaining company entities in this iteration
 )"},
         {"completed with another status", 42, nullptr, "3", true, 1, R"(result 1
 sent as user 1:
@@ -119,6 +130,12 @@ rows:
 records:
 audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
   messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+log:
+error RetireCompanyClients: Retire client of type [0] for company [5] already started in previous iteration, company retire client job id [42]
+error RetireCompanyClients: Retire client job [42] for company [5] is completed with status [3]. Creating retire client request once again.
+error RetireClient::handleRetireClientRequest: Retire job [43] started for 1 clients
+error DeleteCompanyClients: Retire clients job started for company [Acme] job id [43]
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [43]. Remaining company entities to be deleted in next iteration
 )"},
         {"in neither table", 43, nullptr, nullptr, true, 1, R"(result 1
 sent as user 1:
@@ -139,6 +156,11 @@ rows:
 records:
 audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
   messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+log:
+error RetireCompanyClients: Retire client of type [0] for company [5] already started in previous iteration, company retire client job id [43]
+error RetireClient::handleRetireClientRequest: Retire job [1] started for 1 clients
+error DeleteCompanyClients: Retire clients job started for company [Acme] job id [1]
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [1]. Remaining company entities to be deleted in next iteration
 )"},
         {"only its low 32 bits run", 4294967340LL, "44", nullptr, true, 1, R"(result 1
 sent as user 1:
@@ -159,6 +181,11 @@ rows:
 records:
 audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
   messageId=0x5500072B text=Clients [web one] of company [Acme] retired
+log:
+error RetireCompanyClients: Retire client of type [0] for company [5] already started in previous iteration, company retire client job id [4294967340]
+error RetireClient::handleRetireClientRequest: Retire job [45] started for 1 clients
+error DeleteCompanyClients: Retire clients job started for company [Acme] job id [45]
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [45]. Remaining company entities to be deleted in next iteration
 )"},
     };
     for (const auto& c : cases) {
@@ -244,6 +271,10 @@ rows:
 records:
 audit operation=0x540002B1 userId=1 text=Clients of a deleted company retired
   messageId=0x5500072B text=Clients [media one] of company [Acme] retired
+log:
+error RetireClient::handleRetireClientRequest: Retire job [1] started for 1 clients
+error DeleteCompanyClients: Retire clients job started for company [Acme] job id [1]
+error RetireCompanyClients: Retire client job triggered for company [5] jobid [1]. Remaining company entities to be deleted in next iteration
 )");
     EXPECT_TRUE(pending);
     EXPECT_EQ(startedJobs(), (std::vector<std::vector<long long>>{{102}}));
@@ -308,6 +339,9 @@ rows:
 records:
 audit operation=0x540002AF userId=1 text=Brankel clients of a deleted company deleted
   messageId=0x55000729 text=Brankel clients [media one] of company [Acme] deleted
+log:
+error DeleteCompanyBrankels: Deleted brankel id [102] of company [5]
+error DeleteCompanyBrankels: Error [in use] error code [5] in processing delete brankel request for Id [104]. 
 )");
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(column("SELECT entityId FROM App_CompanyEntities WHERE companyId = 5 AND entityType = 11"),

@@ -75,8 +75,9 @@ protected:
         forgetRecords();
         const RowSnapshot before = RowSnapshot::take();
         result = cleanup(allDone);
-        return outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
-                           before.changesTo(RowSnapshot::take()));
+        return outcomeWithoutLogText(
+            "result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+            before.changesTo(RowSnapshot::take()));
     }
     // The stored retire job of the first pass.
     static long long storedJob() {
@@ -669,8 +670,8 @@ TEST_F(CompanyCleanupDriver, EachReadOfACleanupFailingIsAnsweredWhole) {
             result = cleanup(allDone);
         }
         const std::string outcome =
-            outcomeText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
-                        before.changesTo(RowSnapshot::take()));
+            outcomeWithoutLogText("result " + std::to_string(result) + (allDone ? ", all done\n" : ", not all done\n"),
+                                  before.changesTo(RowSnapshot::take()));
         auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == outcome; });
         if (same == outcomes.end())
             outcomes.push_back({outcome, {n}});

@@ -73,7 +73,8 @@ event severity=1 messageId=0x230004C1 text=Client Group [acme one: scheduled for
         forgetRecords();
         const RowSnapshot before = RowSnapshot::take();
         const bool done = DeleteCompanyClientGroup(kAcme, c.id, 1);
-        EXPECT_EQ(outcomeText(done ? "done\n" : "not done\n", before.changesTo(RowSnapshot::take())), c.outcome);
+        EXPECT_EQ(outcomeWithoutLogText(done ? "done\n" : "not done\n", before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 
@@ -149,6 +150,8 @@ rows:
 - App_ThirdPartyApp id=1 appType=0 appKey=k1 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=10 isEnabled=0 created=0 modified=0 props=NULL flags=0
 - App_ThirdPartyApp id=4 appType=0 appKey=k4 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=99 isEnabled=0 created=0 modified=0 props=NULL flags=0
 records: none
+log:
+error DeleteThirdPartyApps: All Identity servers associated with the company-[5] deleted successfully.
 )";
     const struct {
         const char* what;
@@ -162,8 +165,12 @@ records: none
 rows:
 - App_ThirdPartyApp id=2 appType=0 appKey=k2 appName=NULL appToken=NULL appSecret=NULL appDescription=NULL ownerId=12 isEnabled=0 created=0 modified=0 props=NULL flags=0
 records: none
+log:
+error DeleteThirdPartyApps: All Identity servers associated with the company-[6] deleted successfully.
 )"},
-        {"no company", 0, true, "result 1\nrows: none\nrecords: none\n"},
+        {"no company", 0, true,
+         "result 1\nrows: none\nrecords: none\nlog:\nerror DeleteThirdPartyApps: Identity servers associated with the "
+         "company-[0] are not deleted. ErrorCode-[1], ErrorMessage-[Invalid company id [0]]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

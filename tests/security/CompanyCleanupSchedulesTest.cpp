@@ -53,6 +53,10 @@ rows:
 records:
 audit operation=0x540002B2 userId=1 text=Schedule policies of a deleted company deleted
   messageId=0x5500072C text=Schedule policies [nightly, weekly] of company [Acme] deleted
+log:
+error DeleteCompanySchedulePolicies: Deleting schedule policy id 70
+error DeleteCompanySchedulePolicies: Deleting schedule policy id 71
+error DeleteCompanySchedulePolicies: Successfully deleted all schedule policies of company 5
 )");
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(entities(35).empty());
@@ -116,6 +120,12 @@ sent as user 1:
 </TMMsg_TaskOperationReq>
 rows: none
 records: none
+log:
+error DeleteCompanyScheduleTasks: Deleting schedule task id 90
+error DeleteCompanyScheduleTasks: Deleting schedule task id 700
+error DeleteCompanyScheduleTasks: Deleting schedule task id 701
+error DeleteCompanyScheduleTasks: Deleting schedule task id 710
+error DeleteCompanyScheduleTasks: Successfully deleted all schedule tasks of company 5
 )");
     EXPECT_EQ(failures, 0);
     TMMsg::TaskOperationReq request;

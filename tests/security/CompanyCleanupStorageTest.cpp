@@ -82,6 +82,9 @@ rows:
 records:
 audit operation=0x540002B4 userId=1 text=Storage pools of a deleted company deleted
   messageId=0x5500072E text=Storage pools [pool one] of company [Acme] deleted
+log:
+error DeleteCompanyStoragePools: Deleted storage pool [41] of company [5]
+error DeleteCompanyStoragePools: Error [] error code [3] in processing delete storage pool request for Id [42]. 
 )");
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(entities(17), (std::vector<std::string>{"40", "42"}));
@@ -117,6 +120,10 @@ rows:
 records:
 audit operation=0x540002B3 userId=1 text=Storage policies of a deleted company deleted
   messageId=0x5500072D text=Storage policies [gold] of company [Acme] deleted
+log:
+error DeleteCompanyStoragePolicies: Successfully updated storage policy of subclients to 1 for company 5
+error DeleteCompanyStoragePolicies: Deleted storage policy [40] of company [5]
+error DeleteCompanyStoragePolicies: Successfully delete all the storage policies of company [5]
 )");
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(entities(17), (std::vector<std::string>{"41", "42"}));
@@ -178,6 +185,9 @@ sent as user 1:
 </EVGui_ConfigureStorageLibraryReq>
 rows: none
 records: none
+log:
+error DeleteCompanyUnusedLibraries: Successfully deleted/deconfigured unused library [80] isTapeLibrary [0] company [5]
+error DeleteCompanyUnusedLibraries: Successfully deleted/deconfigured unused library [81] isTapeLibrary [1] company [5]
 )"},
                  {"negative code", -1, 2, R"(result 2
 sent as user 1:
@@ -198,6 +208,9 @@ sent as user 1:
 </EVGui_ConfigureStorageLibraryReq>
 rows: none
 records: none
+log:
+error DeleteCompanyUnusedLibraries: Failed to delete/deconfigure unused library [80] isTapeLibrary [0] with error code [-1] error [no] for company [5]
+error DeleteCompanyUnusedLibraries: Failed to delete/deconfigure unused library [81] isTapeLibrary [1] with error code [-1] error [no] for company [5]
 )"},
                  {"refused", 4, 2, R"(result 2
 sent as user 1:
@@ -218,6 +231,9 @@ sent as user 1:
 </EVGui_ConfigureStorageLibraryReq>
 rows: none
 records: none
+log:
+error DeleteCompanyUnusedLibraries: Failed to delete/deconfigure unused library [80] isTapeLibrary [0] with error code [4] error [no] for company [5]
+error DeleteCompanyUnusedLibraries: Failed to delete/deconfigure unused library [81] isTapeLibrary [1] with error code [4] error [no] for company [5]
 )"}};
     for (const auto& c : cases) {
         peer.reply(configureLibrary(), encodeGenericResponse(EVGui::GenericResp(), c.code, "no"));

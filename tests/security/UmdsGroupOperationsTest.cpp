@@ -212,6 +212,8 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [Sales]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     ASSERT_EQ(added.result, 0) << added.xml;
     EXPECT_EQ(code(added), 0) << replyText(added);
@@ -258,6 +260,8 @@ records:
 audit operation=0x5400012A userId=1 text=External group modified
   messageId=0x550000D6 text=External group [Sales]
   text1=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales-team@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     EXPECT_EQ(code(modified), 0) << replyText(modified);
     EXPECT_EQ(group("Sales"), std::to_string(id) + "|4|sales-team@corp.example|{S-1}|Sales");
@@ -279,6 +283,8 @@ rows:
 records:
 audit operation=0x5400004C userId=1 text=External group deleted
   messageId=0x550000D6 text=External group [Sales]
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     EXPECT_EQ(code(deleted), 0) << replyText(deleted);
     EXPECT_EQ(group("Sales"), "");
@@ -351,84 +357,124 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
 <KZGui_GenericResp errorCode="720902" errorMessage="OPERATION FAILED: Please check logs for more details." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: UMDSProviderId sent by GUI is 0. Hence can't add external groups.
+error EvAppUMDS::returnGenericResp: Error [720902] [OPERATION FAILED: Please check logs for more details.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="720901" errorMessage="User [clerk] does not have the right to [Administrative Management] on [Halvorn [2]]" f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::returnGenericResp: Error [720901] [User [clerk] does not have the right to [Administrative Management] on [Halvorn [2]]]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Group name cannot be empty
+error EvAppUMDS::returnGenericResp: Error [587205108] [The name of the group cannot be empty.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Group name cannot be empty
+error EvAppUMDS::returnGenericResp: Error [587205108] [The name of the group cannot be empty.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq: Error[Directory server [dc9.down.example]: cannot connect to client machine 'dc9.down.example' at 127.0.0.1:1: Connection refused] initializing connection to AD server
+error EvAppUMDS::returnGenericResp: Error [655361] [The request could not be completed.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Group[CORP\\Sales] does not exist in Domain[CORP].  Group Not Added.
+error EvAppUMDS::returnGenericResp: Error [655361] [The group does not exist in the directory of its provider.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq: Group[Nobody] does not exist in Domain[].  Group Not Added.
+error EvAppUMDS::returnGenericResp: Error [655361] [The group does not exist in the directory of its provider.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The group does not exist in the directory of its provider." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Group[Nobody] does not exist in Domain[CORP].  Group Not Added.
+error EvAppUMDS::returnGenericResp: Error [655361] [The group does not exist in the directory of its provider.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Error[Directory server [dc9.down.example]: cannot connect to client machine 'dc9.down.example' at 127.0.0.1:1: Connection refused] initializing connection to AD server
+error EvAppUMDS::returnGenericResp: Error [655361] [The request could not be completed.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="655361" errorMessage="The request could not be completed." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq: Error[Directory server [dc9.down.example]: cannot connect to client machine 'dc9.down.example' at 127.0.0.1:1: Connection refused] initializing connection to AD server
+error EvAppUMDS::returnGenericResp: Error [655361] [The request could not be completed.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="2" errorMessage="Group [55] does not exist." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: nDisableADGroupValidate is set. External Group Validation will be skipped.
+error EvAppUMDS::returnGenericResp: Error [2] [Group [55] does not exist.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="2" errorMessage="Group [55] does not exist." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::returnGenericResp: Error [2] [Group [55] does not exist.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="100" errorMessage="The requested entry could not be read or created." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Could not find entry for provider with name [CORP] and id[77] (no more rows).
+error EvAppUMDS::returnGenericResp: Error [100] [The requested entry could not be read or created.]
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="587205108" errorMessage="The name of the group cannot be empty." f3_6="0" f4_7="" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq: Group name cannot be empty
+error EvAppUMDS::returnGenericResp: Error [587205108] [The name of the group cannot be empty.]
 )",
                         }));
 }
@@ -504,6 +550,8 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [CORP\\Sales]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid=""><externalGroup userGroupId="31" userGroupName="CORP\\Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     EXPECT_EQ(code(added), 0) << replyText(added);
     // No GUID in the Api set; the full name is kept.
@@ -526,6 +574,8 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group []
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="" guid=""><externalGroup userGroupId="32" userGroupName="" /><provider providerId="100" providerName="Acme" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     EXPECT_EQ(code(company), 0) << replyText(company);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups WHERE name = '' AND umdsProviderId = 100"), 1);
@@ -584,6 +634,8 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [Sales]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="31" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )"},
                                   {"Api set", kApiSet, 3, 0, 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -596,6 +648,8 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [Sales]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid=""><externalGroup userGroupId="32" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
 )"},
                                   {"a permission no entity takes", kOlderSet, 70, 1, 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -607,6 +661,9 @@ records:
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [Sales]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="sales@corp.example" guid="{S-1}"><externalGroup userGroupId="33" userGroupName="Sales" /><provider providerId="4" providerName="CORP" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error EvAppUMDS::handle_UMDSExternalGroupOpsReq: Failed to set security on the user group entity with error code [1]
+error EvAppUMDS::returnGenericResp: Error [1] [Permission [70] cannot be given on an entity]
 )"}};
     for (const Case& c : cases) {
         GroupSpec sales{0, "Sales"};

@@ -149,6 +149,21 @@ audit operation=0x54000129 userId=1 text=External group added
 audit operation=0x54000129 userId=1 text=External group added
   messageId=0x550000D6 text=External group [Support]
   text2=<EVGui_UMDSLocalGroupsForExternalGroup email="support@corp.example" guid="{T}"><externalGroup userGroupId="32" userGroupName="Support" /><provider providerId="4" providerName="CORP" /><localGroups userGroupId="30" userGroupName="Laptop users" /></EVGui_UMDSLocalGroupsForExternalGroup> text=0x00000000
+log:
+error handle_InviteUserRequest: Input request to configure external group [<App_InviteUsers><emails>alice@example.com</emails><emails>new@example.com</emails><externalGroups externalGroupName="Sales" providerId="4" providerDomainName="CORP" /><externalGroups externalGroupName="Support" providerId="4" providerDomainName="CORP" /></App_InviteUsers>]
+error InviteUserRequest: Input to AppConfigureInvitedUserProc [<App_InviteUsers><emails>alice@example.com</emails><emails>new@example.com</emails><externalGroups externalGroupName="Sales" providerId="4" providerDomainName="CORP" /><externalGroups externalGroupName="Support" providerId="4" providerDomainName="CORP" /></App_InviteUsers>]
+error InviteUserRequest: Output of AppConfigureInvitedUserProc, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>alice@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[<App_InviteUsers><emails>new@example.com</emails></App_InviteUsers>].
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="alice@example.com" /></App_EmailInfo>], [0]
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="new@example.com" /></App_EmailInfo>], [0]
+error InviteUserRequest: Request xml to configure external group [<EVGui_UMDSExternalGroupOpsReq operationType="1"><group groupId="0" name="Sales" flag10="1" flag17="0" flag18="100"><provider providerId="4" providerName="CORP" /></group><localGroupOps operationType="1"><localGroup userGroupId="30" userGroupName="Laptop users" /></localGroupOps></EVGui_UMDSExternalGroupOpsReq>].
+error EvAppUMDS::returnGenericResp: Error [0] []
+error InviteUserRequest: External group[Sales] is configured, sending invite email.
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="sales@corp.example" /></App_EmailInfo>], [0]
+error InviteUserRequest: Request xml to configure external group [<EVGui_UMDSExternalGroupOpsReq operationType="1"><group groupId="0" name="Support" flag10="1" flag17="0" flag18="100"><provider providerId="4" providerName="CORP" /></group><localGroupOps operationType="1"><localGroup userGroupId="30" userGroupName="Laptop users" /></localGroupOps></EVGui_UMDSExternalGroupOpsReq>].
+error EvAppUMDS::returnGenericResp: Error [0] []
+error InviteUserRequest: External group[Support] is configured, sending invite email.
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="support@corp.example" /></App_EmailInfo>], [0]
+error EvAppUMDS::returnGenericResp: Error [0] [Success]
 )");
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(answer.result, 0);

@@ -162,6 +162,9 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=7 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=9 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppUMDS::handle_UMDSProviderOpsReq: Push firewall config to client[7], [proxy7]
+error EvAppUMDS::handle_UMDSProviderOpsReq: Push firewall config to client[9], [proxy9]
 )"},
                           Case{kDelete, "7:8403:0,9:8403:0", R"(goes on
 rows:
@@ -172,6 +175,9 @@ rows:
 + APP_WorkQueue id=3 token=5 clientId=7 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=4 token=5 clientId=9 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppUMDS::handle_UMDSProviderOpsReq: Push firewall config to client[7], [proxy7]
+error EvAppUMDS::handle_UMDSProviderOpsReq: Push firewall config to client[9], [proxy9]
 )"}}) {
         sql("DELETE FROM APP_WorkQueue");
         App::UMDSProvider p = provider(200, "CORP");

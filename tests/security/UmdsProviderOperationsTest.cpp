@@ -156,6 +156,8 @@ records: none
 <EVGui_UMDSProviderOpsResp prompt="The NetBIOS name [CORPNB] of the directory differs from the configured name [CORP2]." netBiosName="CORPNB" />
 rows: none
 records: none
+log:
+error EvAppUMDS::handle_UMDSProviderOpsReq: NetBios name of AD doesn't match with the CORP2 configured value
 )"},
         {"saved", [](App::UMDSProvider& p) { p.setint64(P::acceptNetBiosName, 1); }, 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -165,6 +167,9 @@ rows:
 records:
 audit operation=0x540000E3 userId=1 text=Directory provider operation
   messageId=0x550001AE text=Directory provider [CORP2] added
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
+error EvAppUMDS::handle_UMDSProviderOpsReq: Provider [CORP2] is saved.
 )"},
     };
     for (const Step& step : steps) {
@@ -216,6 +221,11 @@ records:
 audit operation=0x540000E3 userId=1 text=Directory provider operation
   messageId=0x550006DC text=Directory provider [CORP] modified
   text1=<App_UMDSProvider hostName="dc1.corp.example.com" login="" userName="admin" listedPassword="" sealedPassword="" flags="0" serviceType="2" dnsRoot="" dnsRootStatus="0" useSecureLdap="0" port="0" createdBy="0"><shortName providerId="4" providerName="CORP" /></App_UMDSProvider> text2=<App_UMDSProvider hostName="CORP" login="" userName="admin" listedPassword="" sealedPassword="" flags="0" serviceType="2" dnsRoot="corp.example.com" dnsRootStatus="1" useSecureLdap="0" port="0" createdBy="0"><shortName providerId="4" providerName="CORP" /></App_UMDSProvider> text=0x00000000
+log:
+error UMDSEncryptString: Failed to EncryptData for username
+error EvAppUMDS::returnGenericResp: Error [0] []
+error EvAppUMDS::handle_UMDSProviderOpsReq: Provider [CORP] is saved.
+error UMDSEncryptString: Failed to EncryptData for username
 )");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(providerRow("CORP"), "CORP|admin|2|corp.example.com|1|0");
@@ -279,6 +289,9 @@ rows:
 - UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=0 enabled=1 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
 + UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
 records: none
+log:
+error EvAppUMDS::markCompanyForDelete: Company [100] is marked for deletion.
+error EvAppUMDS::returnGenericResp: Error [0] []
 )");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(number("SELECT flags FROM UMDSProviders WHERE id = 100"), 2);
@@ -294,6 +307,9 @@ records: none
 rows:
 - UMDSProviders id=100 domainName=Acme hostName= description= login= password= trustedHostUser= trustedHostPW= flags=2 enabled=0 serviceType=5 modified=0 dnsRoot= dnsRootStatus=0 useSecureLdap=0 origHJId=0 GUID= port=0 resourceId=0 checkTime=0 ownerId=0 ownerCompany=0
 records: none
+log:
+error EvAppUMDS::returnGenericResp: Error [0] []
+error EvAppUMDS::handle_UMDSProviderOpsReq: Provider [Acme] is saved.
 )");
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE id = 100"), 0);

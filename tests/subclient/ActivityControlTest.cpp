@@ -65,9 +65,9 @@ records: none
         EvSubClient sc;
         const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
-        EXPECT_EQ(
-            outcomeText("response [" + std::string(sc.returnResponse()) + "]\n", before.changesTo(RowSnapshot::take())),
-            c.changed);
+        EXPECT_EQ(outcomeWithoutLogText("response [" + std::string(sc.returnResponse()) + "]\n",
+                                        before.changesTo(RowSnapshot::take())),
+                  c.changed);
         EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
         EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
         if (c.result == EvSubClient::kActivityFailed) {
@@ -194,7 +194,8 @@ TEST_F(ActivityControlTest, AnEditThatSwitchesDataClassificationTellsTheClient) 
                     " scan " +
                     std::to_string(sent.getint64(App::AppDcScanMethodModificationMessageFields::scanEnabled)) + "\n";
         }
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                     before.changesTo(RowSnapshot::take())) +
                "told:\n" + told;
     };
     EXPECT_EQ(scan(1), R"(answer: legacy, result 0

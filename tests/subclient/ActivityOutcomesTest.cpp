@@ -115,6 +115,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002A4 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A3 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002A3 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530002A4 (0); 0x530002A3 (0)]
 )"},
         {"event check off, the time kept", {}, [&] { return onExchange(0, 1600000000); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -141,6 +143,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002A5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002A5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530002A5 (0)]
 )"},
         {"workstation deleted files",
          {},
@@ -167,6 +171,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003D6 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530003D6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D6 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003D6 (enabled)]
 )"},
         {"the same again",
          {},
@@ -275,6 +281,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000DD text=0x550000DD
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=93 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x550000DD
   eventMessageId=0x4A00003F commentMessageId=0x550000DD argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [93] user [1] [0x550000DD]
 )"},
         {"and on",
          {},
@@ -302,6 +310,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000DC text=0x550000DC
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=93 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x550000DC
   eventMessageId=0x4A00003F commentMessageId=0x550000DC argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [93] user [1] [0x550000DC]
 )"},
     };
     expectOutcomes(cases);

@@ -63,6 +63,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=1 text=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Streams of snapshot backups changed from [0] to [3]]
 )"},
         {"the same streams again", {}, [&] { return onDocs(Item::MaxSnapStreams, 3); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -105,6 +107,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000601 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000601 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000601 argumentType=8 sequence=1 text=14
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000601 (0, 14)]
 )"},
         {"the same days again are written, not recorded",
          {},
@@ -187,6 +191,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000267 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000267 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000267 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x53000267 (0)]
 )"},
         {"NAS option off", {}, [&] { return onNas(Item::NasOption, 0); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -212,6 +218,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000266 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000266 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000266 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x53000266 (0)]
 )"},
         {"stub pruning of the file-system subclient",
          {},
@@ -280,6 +288,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=6 sequence=3 text=100
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Compression location changed from [Client] to [Brankel]; Archive configuration value changed from [0] to [9]; Network throttle changed from [0] to [100]]
 )"},
         {"another throttle", {}, [&] { return compression(50, 9, 1); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -305,6 +315,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=1 text=100
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=6 sequence=1 text=50
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Network throttle changed from [100] to [50]]
 )"},
     };
     expectOutcomes(cases);

@@ -53,6 +53,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x530005B3 text=0x530005B3
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005B3
   eventMessageId=0x4A00003F commentMessageId=0x530005B3 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530005B3]
 )"},
         {"and no longer", {}, flags(kSharePoint, farm, 0), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -78,6 +80,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x530005B3 text=0x530005B3
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005B3
   eventMessageId=0x4A00003F commentMessageId=0x530005B3 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530005B3]
 )"},
         {"content databases archived", {}, flags(kSharePoint, farm, bit(19)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -101,6 +105,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5500042E text=0x5500042E
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5500042E
   eventMessageId=0x4A00003F commentMessageId=0x5500042E argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042E]
 )"},
         {"file BLOBs archived, the RBS client prepared", [&] { store(farm, "SharePoint RBS Client Id", "5"); },
          flags(kSharePoint, farm, bit(19) | bit(20)), R"(answer: legacy, result 0
@@ -135,6 +141,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x55000430 text=0x55000430
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x55000430
   eventMessageId=0x4A00003F commentMessageId=0x55000430 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000430]
 )"},
         {"file BLOBs no longer archived", {}, flags(kSharePoint, farm, bit(19)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -160,6 +168,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x55000431 text=0x55000431
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x55000431
   eventMessageId=0x4A00003F commentMessageId=0x55000431 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000431]
 )"},
         {"the classic mailbox's extended rules",
          [&] {
@@ -197,6 +207,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000527 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300057D argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300057D argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x5300046B (0); 0x53000527 (0); 0x5300057D (0)]
 )"},
         {"the same rules again",
          {},
@@ -252,6 +264,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x530005E8 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530005E8 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005E8 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x530005E8 (0)]
 )"},
         {"the same Notes rules again", {}, flags(kNotesArchiver, notes, bit(28)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -327,6 +341,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000521 (classic)
   eventMessageId=0x4A00003F commentMessageId=0x53000521 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000521 argumentType=11 sequence=1 text=classic
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000521 (classic)]
 )"},
     };
     expectOutcomes(cases);

@@ -46,6 +46,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C6 argumentType=6 sequence=1 text=30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002C6 (0, 30)]
 )"},
         {"days since the last change", {}, [&] { return on(Item::NumDaysOldModified, 45); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -70,6 +72,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C7 argumentType=6 sequence=1 text=45
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002C7 (0, 45)]
 )"},
         {"the same days again", {}, [&] { return on(Item::NumDaysOldModified, 45); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -112,6 +116,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=6 sequence=1 text=50
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002CD (0, 50)]
 )"},
         {"the stubs' retention", {}, [&] { return on(Item::StubRetentionTime, 60); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -136,6 +142,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (60)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002C9 (0x5300030E (0), 0x5300030E (60))]
 )"},
         {"the stubs kept for ever",
          {},
@@ -165,6 +173,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (60)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=1 text=0x5300030E (4294967295)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002C9 (0x5300030E (60), 0x5300030E (4294967295))]
 )"},
         {"the Notes archiver's age and retention",
          [&] {
@@ -205,6 +215,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=2 text=0x5300030E (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=2 text=0x5300030E (15)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x530002C6 (0, 20); 0x530002C9 (0x5300030E (0), 0x5300030E (15))]
 )"},
         {"the SharePoint archiver's retention and ages",
          [&] {
@@ -249,6 +261,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (25)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002C7 (0, 12); 0x530002C8 (0, 2048); 0x530002C9 (0x5300030E (0), 0x5300030E (25))]
 )"},
         {"the classic mailbox's retention and sizes",
          [&] {
@@ -296,6 +310,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (35)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x530002C4 (0, 100); 0x530002C5 (0, 200); 0x530002C9 (0x5300030E (0), 0x5300030E (35))]
 )"},
         {"the Exchange archiver's age, size and retention",
          [&] {
@@ -345,6 +361,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (55)
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002C6 (0, 40); 0x530002C8 (0, 512); 0x530002C9 (0x5300030E (0), 0x5300030E (55))]
 )"},
     };
     expectOutcomes(cases);

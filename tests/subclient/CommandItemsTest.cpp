@@ -53,6 +53,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1 text=prescan.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025B (, prescan.sh)]
 )"},
         {"the post-scan command",
          {},
@@ -80,6 +82,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1 text=postscan.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025C (, postscan.sh)]
 )"},
         {"the pre-backup command",
          {},
@@ -107,6 +111,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=prebackup.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025D (, prebackup.sh)]
 )"},
         {"the post-backup command",
          {},
@@ -134,6 +140,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=postbackup.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025E (, postbackup.sh)]
 )"},
         {"the same post-backup command again",
          {},
@@ -184,6 +192,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=prebackup.sh
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=prebackup2.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025D (prebackup.sh, prebackup2.sh)]
 )"},
         {"a command of a subclient that is not there",
          {},
@@ -192,6 +202,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a command before the subclient item is dropped",
          {},
@@ -221,6 +235,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: No sub-client specified (SUB_CLIENT_PREBACKUP_SET_ITEM).
 )"},
         {"a command that leaves no room for its end in the buffer",
          {},
@@ -242,6 +258,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Command of 4104 bytes does not fit its buffer (SUB_CLIENT_PREIFIND_SET_ITEM); the item is ignored.
 )"},
         {"the account the commands run as",
          {},
@@ -273,6 +291,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002BB argumentType=11 sequence=1 text=svc-run
   eventMessageId=0x4A00003F commentMessageId=0x530002BE argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002BE argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002BB (, svc-run); 0x530002BE (0)]
 )"},
         {"the account no longer used",
          {},
@@ -301,6 +321,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002BF (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002BF argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002BF argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002BF (0)]
 )"},
         {"an account that does not open",
          {},
@@ -322,6 +344,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt user name
 )"},
         {"the account's password",
          {},
@@ -348,6 +372,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002C0 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C0 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002C0 (0)]
 )"},
         {"the same password again",
          {},
@@ -390,6 +416,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt password
 )"},
         // Without a commit item: the command is stored and raised on the
         // alert, with no audit record (it goes with the commit item); a
@@ -412,6 +440,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=prebackup2.sh
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=uncommitted.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025D (prebackup2.sh, uncommitted.sh)]
 )"},
         {"a command of a missing subclient in a request without a commit item",
          {},
@@ -424,6 +454,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     expectOutcomes(cases);
@@ -688,6 +722,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=run.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025E (, run.sh)]
 )"},
         {"the pre-backup command beside a post-backup one of its text", only("PostCommand:2"),
          [&] { return on(Item::SetPreBackupCommand, command("run.sh")); },
@@ -714,6 +750,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025D argumentType=11 sequence=1 text=run.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025D (, run.sh)]
 )"},
         {"the post-scan command beside a post-backup one of its text", only("PostCommand:2"),
          [&] { return on(Item::SetPostScanCommand, command("run.sh")); },
@@ -740,6 +778,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025C argumentType=11 sequence=1 text=run.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025C (, run.sh)]
 )"},
         {"the pre-scan command beside a pre-backup one of its text", only("PreCommand:2"),
          [&] { return on(Item::SetPreScanCommand, command("run.sh")); },
@@ -766,6 +806,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025B argumentType=11 sequence=1 text=run.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025B (, run.sh)]
 )"},
         {"another post-backup command in place of a stored one", only("PostCommand:2"),
          [&] { return on(Item::SetPostBackupCommand, command("after.sh")); },
@@ -794,6 +836,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=run.sh
   eventMessageId=0x4A00003F commentMessageId=0x5300025E argumentType=11 sequence=1 text=after.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300025E (run.sh, after.sh)]
 )"},
     };
     expectOutcomes(cases);

@@ -63,6 +63,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\data
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\data].]
 )"},
         {"a path to add and one to remove",
          {},
@@ -93,6 +95,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\data
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\more
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [C:\\data] to [C:\\more].]
 )"},
         {"a filter of kind 21",
          {},
@@ -122,6 +126,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\more
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [C:\\more] to [].]
 )"},
         {"filters of the rule kinds",
          {},
@@ -160,6 +166,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=11 sequence=3 text=*.old
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [].; The rules of kind 11 changed from [] to [*.bak].; The rules of kind 12 changed from [] to [*.old].]
 )"},
         {"a kind no entry has",
          {},
@@ -183,6 +191,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unknown Sub-client filter type [99] specified.
 )"},
         {"content of an agent whose content can be emptied",
          [&] {
@@ -216,6 +226,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=71 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/var/data
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [71] user [1] [The content changed from [] to [/var/data].]
 )"},
         {"its content emptied",
          {},
@@ -274,6 +286,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [The content changed from [] to [].]
 )"},
         {"and removed as a delta",
          {},
@@ -305,6 +320,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [The content changed from [] to [].]
 )"},
     };
     expectOutcomes(cases);
@@ -340,6 +358,11 @@ TEST_F(ContentItemsTest, TheContentOfASubclientPolicy) {
 status code 0 request 0x29: OPERATION FAILED: Please check logs for more details.
 rows: none
 records: none
+log:
+error validateFSSubclinetContent: Unable to get JOV type from subclient policy
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client as content validation is failed with error [587203847]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     expectOutcomes(cases);
@@ -390,6 +413,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Inbox; \\Sent
+log:
+error EvSubClient::EvSubClientCommit: Saving delta for content - did GUI send delta for this jOV [32]?
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [32] user [1] [The content changed from [] to [\\Inbox; \\Sent].]
 )"},
         {"one to add, one already there and one to remove",
          {},
@@ -425,6 +451,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Archive; \\Sent
+log:
+error EvSubClient::EvSubClientCommit: Saving delta for content - did GUI send delta for this jOV [32]?
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [32] user [1] [The content changed from [] to [\\Archive; \\Sent].]
 )"},
         {"entries to add alone", {}, sent({{kToAdd, "\\Junk"}}), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -458,6 +487,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=32 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=\\Junk
+log:
+error EvSubClient::EvSubClientCommit: Saving delta for content - did GUI send delta for this jOV [32]?
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [32] user [1] [The content changed from [] to [\\Junk].]
 )"},
     };
     expectOutcomes(cases);
@@ -512,6 +544,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to add files to sub-client configuration error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4013]
 )");
 }
 

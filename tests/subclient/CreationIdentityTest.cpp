@@ -40,6 +40,10 @@ TEST_F(CreationIdentityTest, ACreationShortOfItsEntitiesCreatesNothing) {
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: No instance specifed (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"no backup set",
          {},
@@ -54,6 +58,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: No backup set specifed (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"an instance name over a backup set number",
          {},
@@ -69,6 +77,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Instance name specified without a backup set name.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a backup set name over a subclient number",
          {},
@@ -83,6 +95,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Backup set name specified without a sub-client name.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     expectOutcomes(cases);

@@ -56,11 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Writes, ANewFileSystemSubclient,
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setDefaultArchivingProperty
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_SubClientProp", 2, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Failed to set property [Use Storage Policy Retention], attrVal [1] for subclient [6], error code  :: [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_SubClientProp", 3, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -78,26 +85,43 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Default Policy] to [Gold Policy]]
 )"},
                                            RefusedWrite{"APP_BackupSetProp", 1, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_Application", 1, R"(answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
                                            RefusedWrite{"APP_Application", 2, R"(answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
                                            RefusedWrite{"APP_BackupSetName", 1, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_WorkQueue", 1, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -113,6 +137,13 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Default Policy] to [Gold Policy]]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 )"}));
 
 // A data migrator's new backup set "cdr" with its on-demand and CDR marks.
@@ -136,21 +167,34 @@ INSTANTIATE_TEST_SUITE_P(Writes, ANewDataMigratorBackupSet,
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
                                            RefusedWrite{"APP_BackupSetName", 2, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setCDRFSDMBBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_BackupSetProp", 1, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setCDRFSDMBBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_BackupSetProp", 2, R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
                                            RefusedWrite{"APP_BackupSetProp", 3, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -166,6 +210,10 @@ records: none
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"}));
 
 // A new backup set of an agent whose archiving properties are on: its

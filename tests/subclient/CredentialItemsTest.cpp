@@ -54,6 +54,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=ntap1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, ntap1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 )"},
         {"the same name again",
          {},
@@ -101,6 +105,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1 text=root
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [User changed from [] to [root]]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 )"},
         {"filer password",
          {},
@@ -127,6 +135,10 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002C1 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002C1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002C1 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530002C1 (0)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 )"},
         {"the same password again",
          {},
@@ -156,6 +168,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt user name
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15955]
 )"},
         {"the filer user is the data migrator's alone",
          {},
@@ -217,6 +232,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002CB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002CB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002CB argumentType=11 sequence=1 text=EXCH\\arch
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002CB (, EXCH\\arch)]
 )"},
         {"archiving password",
          {},
@@ -250,6 +267,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002CC (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002CC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002CC argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002CC (0)]
 )"},
         {"a user name that does not open is passed over",
          {},
@@ -276,6 +295,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mailarchive)
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt user name
 )"},
     };
     expectOutcomes(cases);
@@ -321,6 +342,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 )"},
         {"the same again", {}, [&] { return catalog(1, kWeekly, docs); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -363,6 +386,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300055D text=0x5300055D
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300055D
   eventMessageId=0x4A00003F commentMessageId=0x5300055D argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055D]
 )"},
         {"without an earlier item the options are passed over",
          {},
@@ -384,6 +409,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CE text=0x550000CE (type 13)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (filer)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Item [16091] skipped: the agent's configuration is not loaded
 )"},
     };
     expectOutcomes(cases);

@@ -51,6 +51,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300059F text=0x5300059F
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300059F
   eventMessageId=0x4A00003F commentMessageId=0x5300059F argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x5300059F]
 )"},
         {"dump-based backup on by any number, recorded as on for 1 alone",
          {},
@@ -77,6 +79,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300059E text=0x5300059E
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300059E
   eventMessageId=0x4A00003F commentMessageId=0x5300059E argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x5300059E]
 )"},
         {"the auxiliary server's password",
          {},
@@ -103,6 +107,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x530005C7 text=0x530005C7
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005C7
   eventMessageId=0x4A00003F commentMessageId=0x530005C7 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005C7]
 )"},
         {"the configured instance, its client and name",
          {},
@@ -141,6 +147,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005C6 (0, 6); 0x530005C5 (0, 1); 0x530005C4 (, SYB1)]
 )"},
         {"the same instance changes nothing",
          {},
@@ -207,6 +215,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB1
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005C6 (6, 5); 0x530005C5 (1, 2); 0x530005C4 (SYB1, SYB2)]
 )"},
     };
     expectOutcomes(cases);
@@ -243,6 +253,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000458 text=0x53000458
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000458
   eventMessageId=0x4A00003F commentMessageId=0x53000458 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x53000458]
 )"},
         {"proxy off",
          {},
@@ -271,6 +283,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000459 text=0x53000459
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000459
   eventMessageId=0x4A00003F commentMessageId=0x53000459 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x53000459]
 )"},
         {"metadata collection",
          {},
@@ -298,6 +312,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530003F5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003F5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003F5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [0x530003F5 (0)]
 )"},
         {"the same again",
          {},
@@ -355,6 +371,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=62 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x5300031C
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x5300031D
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [62] user [1] [0x5300029A (0x5300031C, 0x5300031D)]
 )"},
         {"a mode without a text", {}, [&] { return on(Item::Db2BackupMode, 5); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -382,6 +400,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=62 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x5300031D
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [62] user [1] [0x5300029A (0x5300031D, )]
 )"},
         {"automatic storage", {}, [&] { return on(Item::Db2AutoStorage, 1); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -428,6 +448,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=62 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005DB (Enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530005DB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DB argumentType=11 sequence=1 text=Enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [62] user [1] [0x530005DB (Enabled)]
 )"},
         {"ACS interface off", {}, [&] { return on(Item::Db2AcsInterface, 0); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -454,6 +476,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=62 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005DB (Disabled)
   eventMessageId=0x4A00003F commentMessageId=0x530005DB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005DB argumentType=11 sequence=1 text=Disabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [62] user [1] [0x530005DB (Disabled)]
 )"},
     };
     expectOutcomes(cases);
@@ -489,6 +513,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300045A text=0x5300045A
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300045A
   eventMessageId=0x4A00003F commentMessageId=0x5300045A argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x5300045A]
 )"},
         {"the same again", {}, sent(Item::MySqlFailOverToProduction, 1), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -530,6 +556,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mysql)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFailOverToProduction, error [19]; the change is not recorded
 )",
          "",
          2,
@@ -558,6 +586,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300045B text=0x5300045B
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300045B
   eventMessageId=0x4A00003F commentMessageId=0x5300045B argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x5300045B]
 )"},
         {"the proxy on", {}, sent(Item::MySqlUseProxy, 1), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -581,6 +611,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000458 text=0x53000458
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000458
   eventMessageId=0x4A00003F commentMessageId=0x53000458 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x53000458]
 )"},
         {"the proxy off, its second write refused: the stored switch stays",
          {},
@@ -603,6 +635,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mysql)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setUseProxyForBackup, error [19]; the change is not recorded
 )",
          "",
          2,

@@ -43,6 +43,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300054B (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300054B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300054B argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300054B (0)]
 )"},
         {"single-instance silo", {}, [&] { return onDocs(Item::SingleInstanceSilo, 1); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -66,6 +68,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300029C (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300029C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029C argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300029C (0)]
 )"},
         {"single-instance silo off",
          {},
@@ -94,6 +98,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300029D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300029D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300029D (0)]
 )"},
         {"snap-to-tape proxy enabled",
          {},
@@ -916,6 +922,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002A1 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x530002A1 (0)]
 )"},
         {"its host",
          {},
@@ -943,6 +951,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=1 text=stubhost
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x5300029F (, stubhost)]
 )"},
         {"its port", {}, on(kDataMigrator, migrator, Item::ProxyStubPort, word(8400)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -967,6 +977,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029E argumentType=6 sequence=1 text=8400
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x5300029E (0, 8400)]
 )"},
         {"its path",
          {},
@@ -994,6 +1006,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1 text=\\\\stub\\path
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x530002A0 (, \\\\stub\\path)]
 )"},
         {"the SRM action included",
          {},
@@ -1020,6 +1034,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300037C (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x5300037C (0)]
 )"},
         {"the path of a Windows file system",
          {},
@@ -1047,6 +1063,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002A0 argumentType=11 sequence=1 text=D:\\stub
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002A0 (, D:\\stub)]
 )"},
         {"no path on a Unix file system",
          {},

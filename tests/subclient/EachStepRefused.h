@@ -64,7 +64,7 @@ inline std::string groupedOutcomes(const char* steps, int count, const std::func
 
 // The whole outcome of a legacy answer and the rows changed since `before`.
 inline std::string legacyOutcome(const LegacyAnswer& answer, const RowSnapshot& before) {
-    return outcomeText(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return outcomeWithoutLogText(answerText(answer), before.changesTo(RowSnapshot::take()));
 }
 
 // `send` sends the request, alone under the fault; `reset` puts the world

@@ -58,6 +58,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000258 (1, 3)]
 )"},
         {"the same streams, its instance the only one",
          {},
@@ -90,6 +92,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: More than one backupset found [2]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4007]
 )"},
         {"a deletion through the editor",
          {},
@@ -98,6 +103,9 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Invalid DELETE operation attempted.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"an SAP for MaxDB subclient", [&] { seedAgent(5, kSapForMaxDb); },
          [&] {
@@ -108,6 +116,9 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Adding/updating SAP subclient from GUI is not supported
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4005]
 )"},
         {"the replicated backup set's name",
          [&] {
@@ -215,6 +226,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
   eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=4
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000258 (1, 4)]
 )"},
         {"docs, then other without its backup set",
          {},
@@ -262,6 +275,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=2 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=2 text=renamed
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000258 (4, 3); 0x53000261 (docs, renamed)]
 )"},
     };
     expectOutcomes(cases);

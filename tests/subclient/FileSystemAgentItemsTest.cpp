@@ -47,6 +47,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000295 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000295 (0)]
 )"},
         {"OCS user name",
          {},
@@ -74,6 +76,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000297 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000297 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000297 argumentType=11 sequence=1 text=DOMAIN\\ocs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000297 (, DOMAIN\\ocs)]
 )"},
         {"OCS password",
          {},
@@ -100,6 +104,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000298 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000298 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000298 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000298 (0)]
 )"},
         {"the same OCS password again",
          {},
@@ -129,6 +135,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9315]
 )"},
         {"FPolicy secondary client",
          {},
@@ -155,6 +164,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000418 (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000418 argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000418 (alpha)]
 )"},
         {"Celera HTTP port",
          {},
@@ -181,6 +192,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000419 (8080)
   eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000419 argumentType=8 sequence=1 text=8080
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000419 (8080)]
 )"},
         {"the same port again",
          {},
@@ -228,6 +241,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300041A (\\\\filer\\c$)
   eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=11 sequence=1 text=\\\\filer\\c$
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300041A (\\\\filer\\c$)]
 )"},
         {"read buffer size",
          {},
@@ -276,6 +291,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x55000338 (Unknown Filer)
   eventMessageId=0x4A00003F commentMessageId=0x55000338 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000338 argumentType=11 sequence=1 text=Unknown Filer
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x55000338 (Unknown Filer)]
 )"},
         {"turbo NAS proxy client",
          {},
@@ -302,6 +319,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x55000347 (beta)
   eventMessageId=0x4A00003F commentMessageId=0x55000347 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000347 argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x55000347 (beta)]
 )"},
         {"another turbo NAS proxy client",
          {},
@@ -331,6 +350,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x55000348 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000348 argumentType=11 sequence=1 text=beta
   eventMessageId=0x4A00003F commentMessageId=0x55000348 argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x55000348 (beta, alpha)]
 )"},
         {"global filer cleared",
          {},
@@ -359,6 +380,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x55000339 (Unknown Filer)
   eventMessageId=0x4A00003F commentMessageId=0x55000339 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000339 argumentType=11 sequence=1 text=Unknown Filer
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x55000339 (Unknown Filer)]
 )"},
         {"Unix time flags", [&] { store(docs, "UnixMtimeFlag", "1"); },
          [&] { return with(docsItems(), Item::UnixTimeFlags, word64(0x2)); }, R"(answer: legacy, result 0
@@ -389,6 +412,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003E5 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EF argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530003EF argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003E5 (0); 0x530003EF (0)]
 )"},
         {"generate verification data",
          {},
@@ -415,6 +440,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003E9 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003E9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003E9 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003E9 (0)]
 )"},
     };
     expectOutcomes(cases);
@@ -448,6 +475,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300053B text=0x5300053B
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300053B
   eventMessageId=0x4A00003F commentMessageId=0x5300053B argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300053B]
 )"},
         {"the same options again",
          {},
@@ -496,6 +525,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300053C text=0x5300053C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300053C
   eventMessageId=0x4A00003F commentMessageId=0x5300053C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300053C]
 )"},
         {"the Celera port is the Windows agent's alone",
          {},

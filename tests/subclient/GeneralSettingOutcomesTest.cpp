@@ -97,6 +97,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x53000618 text=0x53000618
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000618
   eventMessageId=0x4A00003F commentMessageId=0x53000618 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000618]
 )"},
         {"RTO minutes", {}, [&] { return on(Item::RtoMinutes, word(90)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -119,6 +121,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x53000638 text=0x53000638
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000638
   eventMessageId=0x4A00003F commentMessageId=0x53000638 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000638]
 )"},
         {"excluded from the service level",
          {},
@@ -144,6 +148,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x530005B6 text=0x530005B6
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530005B6
   eventMessageId=0x4A00003F commentMessageId=0x530005B6 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530005B6]
 )"},
         {"the backup set's description",
          {},
@@ -195,6 +201,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1 text=prelog.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, prelog.sh)]
 )"},
         {"post-log command",
          {},
@@ -222,6 +230,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000605 argumentType=11 sequence=1 text=postlog.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000605 (, postlog.sh)]
 )"},
         {"an empty post-log command removes it",
          {},
@@ -286,40 +296,61 @@ TEST_F(GeneralSettingOutcomesTest, ARefusedSettingFailsTheEdit) {
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: setEnableFolderLevelMultiThreading failed with error code 19
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9806]
 )"},
         {"folder thread count", Item::FolderThreadCount, word(4), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: setFolderLevelThreadCount failed with error code 19
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9807]
 )"},
         {"ignore strikes before", Item::IgnoreStrikesBefore, word(1700000000), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setIgnoreStrikesBefore
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9791]
 )"},
         {"RTO minutes", Item::RtoMinutes, word(90), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setRTOMinutes
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9810]
 )"},
         {"the backup set's description", Item::BackupSetUserDescription, text("weekly set"), "APP_BackupSetProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] USER_DESCRIPTION_ITEM not set for BackupSet 
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9635]
 )"},
         {"pre-log command", Item::SubclientPreLogCommand, word(0) + text("prelog.sh"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Add PreLog Command Failed\n
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9771]
 )"},
         {"post-log backup also after a failure", Item::PostgreSqlPrePostLogOption, word(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setPrePostOption, while setting APP_RUN_POST_LOG_BACKUP_FAILS
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9782]
 )"},
     };
     for (const Refused& c : cases) {
@@ -337,12 +368,18 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Delete PreLog Command Failed\n
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9771]
 )"},
         {"a stored post-log command removed", Item::SubclientPostLogCommand, word(0) + text(""), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Delete PostLog Command Failed\n
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9772]
 )"},
     };
     for (const Refused& c : removed) {
@@ -1574,6 +1611,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x530003F3 text=0x530003F3
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003F3
   eventMessageId=0x4A00003F commentMessageId=0x530003F3 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [0x530003F3]
 )"},
         {"the same again", {}, on(kUnixFileSystem, home, Item::PreserveAccessTime, 1), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -1626,6 +1665,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=14 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005B2 argumentType=6 sequence=1 text=4
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [14] user [1] [0x530005B2 (0, 4)]
 )"},
         {"the same streams again",
          {},
@@ -1687,6 +1728,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005BC argumentType=6 sequence=1 text=500
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530005BC (0, 500)]
 )"},
         {"its job hours", {}, on(kExchangeArchiver, archive, Item::ArchiverJobHours, 6), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -1716,6 +1759,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005BD argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530005BD (0, 6)]
 )"},
         {"the same job hours again",
          {},

@@ -50,6 +50,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000574 text=0x53000574
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000574
   eventMessageId=0x4A00003F commentMessageId=0x53000574 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000574]
 )"},
         {"over-quota body",
          {},
@@ -80,6 +82,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000577 text=0x53000577
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000577
   eventMessageId=0x4A00003F commentMessageId=0x53000577 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000577]
 )"},
         {"the same body again",
          {},
@@ -143,6 +147,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1 text=30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003EB (0, 30)]
 )"},
         {"search engine index",
          {},
@@ -170,6 +176,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B1 argumentType=6 sequence=1 text=7
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B1 (0, 7)]
 )"},
         {"the same index again",
          {},
@@ -288,6 +296,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=No single instancing
   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content and name
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Single instancing changed from [No single instancing] to [Single instance by content and name]]
 )",
          R"(writes 1:
 answer: legacy, result 1
@@ -490,6 +500,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [0] days
   eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [14] days
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000586 (Kept for [0] days, Kept for [14] days)]
 )",
          R"(writes 1:
 answer: legacy, result 1
@@ -690,6 +702,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x530003EA text=0x530003EA
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003EA
   eventMessageId=0x4A00003F commentMessageId=0x530003EA argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003EA]
 )",
          R"(writes 1:
 answer: legacy, result 1
@@ -880,6 +894,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B7 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B7 argumentType=6 sequence=1 text=500
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B7 (0, 500)]
 )",
          R"(writes 1:
 answer: legacy, result 1

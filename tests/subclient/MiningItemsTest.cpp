@@ -53,6 +53,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=11 sequence=1 text=false
   eventMessageId=0x4A00003F commentMessageId=0x53000352 argumentType=11 sequence=1 text=true
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000352 (false, true)]
 )"},
         {"the same again",
          {},
@@ -105,6 +107,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1 text=owa.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003C3 argumentType=11 sequence=1 text=mailboxes
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x530003C3 (, owa.lan, mailboxes)]
 )"},
         {"the OWA server is the mailbox agents'",
          {},
@@ -157,6 +161,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300037F (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300037F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300037F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x5300037F (0)]
 )"},
         {"PST folder off",
          {},
@@ -190,6 +196,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000380 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000380 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000380 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x53000380 (0)]
 )"},
         {"a PST folder without the mailbox configuration fails the edit",
          {},
@@ -198,6 +206,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to get conf object and complete subclient update for item [9465], apptype [33]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9465]
 )"},
         {"the same OWA server again",
          {},
@@ -266,6 +277,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000321
   eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x5300029A (0x5300031F, 0x53000321); 0x5300029B (0)]
 )"},
         {"full after incremental only", {}, [&] { return options(1, 1600000000); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -296,6 +309,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000321
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x53000320
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x5300029A (0x53000321, 0x53000320)]
 )"},
         {"an option without a text, the cut-off gone", {}, [&] { return options(7, 0); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -332,6 +347,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=11 sequence=1 text=0x00000000
   eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300029B argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x5300029A (0x53000320, 0x00000000); 0x5300029B (0)]
 )"},
         {"the same options again", {}, [&] { return options(7, 0); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -390,6 +407,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000383 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000383 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000383 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000383 (, , docs)]
 )"},
         {"the same mined subclient again",
          {},
@@ -439,6 +458,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000382 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000382 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000382 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000382 (, , docs)]
 )"},
         {"the largest file archived", {}, [&] { return on(Item::MaxFileSize, word(2048)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -463,6 +484,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003CA argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003CA argumentType=6 sequence=1 text=2048
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003CA (0, 2048)]
 )"},
         {"the same largest file again",
          {},
@@ -535,6 +558,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000404 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000404 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000404 argumentType=6 sequence=1 text=30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000404 (0, 30)]
 )"},
         {"stubbing on", {}, [&] { return on(Item::EnableStubbing, word(1)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -557,6 +582,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x530003F1 text=0x530003F1
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003F1
   eventMessageId=0x4A00003F commentMessageId=0x530003F1 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003F1]
 )"},
         {"stubbing on again", {}, [&] { return on(Item::EnableStubbing, word(1)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -599,6 +626,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x530003F2 text=0x530003F2
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003F2
   eventMessageId=0x4A00003F commentMessageId=0x530003F2 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003F2]
 )"},
         {"a turbo subclient", {}, [&] { return on(Item::TurboSubclient, word(1)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -621,6 +650,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x53000560 text=0x53000560
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000560
   eventMessageId=0x4A00003F commentMessageId=0x53000560 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000560]
 )"},
         {"turbo of an agent that has none",
          {},
@@ -709,6 +740,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvMiningSubClientCreate: Failed to create any subclients for client 5 apptype = 46 instance 1
+error EvSubClient::onMsgGUIDataSubClient: Failed to create mining backupset
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9458]
 )"},
     };
     expectOutcomes(cases);

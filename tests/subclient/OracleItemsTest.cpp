@@ -62,6 +62,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 )",
          R"(writes 1 2:
 answer: legacy, result 1
@@ -352,6 +354,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 )",
          R"(writes 1:
 answer: legacy, result 0
@@ -638,6 +642,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 )",
          R"(writes 1 2:
 answer: legacy, result 1

@@ -114,6 +114,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\policy].]
 )"},
     };
     expectOutcomes(cases);

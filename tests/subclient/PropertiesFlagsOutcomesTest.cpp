@@ -248,6 +248,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=11 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=11 whomId=1 comments=0x530002DC (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002DC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002DC argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002DC (0)]
 )"},
         {"SharePoint's alternate access off", {}, sent(kSharePoint, 0), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -274,6 +276,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=11 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=11 whomId=1 comments=0x530002DD (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002DD argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002DD (0)]
 )"},
         {"the Notes migrator's rules and flags", of(kNotesDataMigrator, "notes"),
          sent(kNotesDataMigrator, bit(0) | bit(9) | bit(35) | bit(43)), R"(answer: legacy, result 0
@@ -309,6 +313,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002E2 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002EC argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002EC argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x5300038D (0); 0x530002E2 (0); 0x530002EC (0)]
 )"},
         {"the Notes migrator's flags off", {}, sent(kNotesDataMigrator, 0), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -350,6 +356,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002ED argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002ED argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x5300038E (0); 0x530002E3 (0); 0x530002ED (0)]
 )"},
         {"Exchange's discovered content", of(kExchangeMailbox, "mailboxes"),
          sent(kExchangeMailbox, bit(21) | bit(23) | bit(26) | bit(29)), R"(answer: legacy, result 0
@@ -421,6 +429,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x530002E3 (0); 0x530002E5 (0); 0x530002E9 (0)]
 )"},
         {"the classic mailbox's auto-add again", {}, sent(kClassicMailbox, bit(29)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -474,6 +484,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000415 (docs)
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000415 (docs)]
 )"},
         {"and all of them again", {}, [&] { return flags(docsItems(), 0); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -499,6 +511,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000416 (docs)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000416 (docs)]
 )"},
         {"checksum-based incrementals on", {}, [&] { return flags(docsItems(), bit(44)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -680,6 +694,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000415 (docs)
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000415 (docs)]
 )"},
         {"and all of them again, its incremental time reset",
          {},
@@ -711,6 +727,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000416 (docs)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000416 (docs)]
 )"},
     };
     expectOutcomes(cases);
@@ -783,6 +801,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x530002F0 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [0x530002EE (0); 0x530002F0 (0); 0x530002F2 (0)]
 )"},
         {"of another file system", of("29", "silver"), sent, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -807,6 +827,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=1 backupsetId=51 subclientId=7 whomId=1 comments=0x530002F2 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002F2 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [0x530002F2 (0)]
 )"},
     };
     expectOutcomes(cases);
@@ -847,6 +869,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000415 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000415 argumentType=11 sequence=1 text=ora
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000415 (ora)]
 )"},
         {"off again, on a turbo subclient: a new incremental time", {}, sent(0), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -876,6 +900,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
 )"},
     };
     expectOutcomes(cases);
@@ -938,6 +964,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=5 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=5 sequence=5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x5300038D (0); 0x5300039C (0x5300039E, 0x5300039D); 0x530002E3 (0); 0x530002E5 (0); 0x530002E9 (0)]
 )"},
         {"the same word again", {}, sent(bit(9) | bit(46)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -994,6 +1022,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300038E argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300038F argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x5300038E (0); 0x5300038F (0)]
 )"},
     };
     expectOutcomes(cases);
@@ -1015,8 +1045,8 @@ TEST_F(PropertiesFlagsOutcomesTest, EachWriteAndReadOfArchivingFilesOnlyRefused)
         const FailingWrite refused("APP_SubClientProp", nth);
         const LegacyAnswer answer =
             console.send("onMsgGUIDataClient", flags(editOf(kOracle, subclient), 0), kAdmin, kOpenSession);
-        return std::make_pair(refused.writes(), outcomeText(legacyAnswerText(answer.result, answer.reply),
-                                                            before.changesTo(RowSnapshot::take())));
+        return std::make_pair(refused.writes(), outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                                                      before.changesTo(RowSnapshot::take())));
     };
     const SavedRows world;
     const int writes = run(1000).first;

@@ -106,6 +106,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=9 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mail)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unexpected PROXY_HOST_NAME_ITEM received for appType[53]
 )"},
     };
     expectOutcomes(cases);

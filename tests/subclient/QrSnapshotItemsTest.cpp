@@ -284,6 +284,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53000257 (, DOMAIN\\snap)]
 )"},
         {"the same name again", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)),
          R"(answer: legacy, result 0
@@ -303,12 +305,18 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt the snap command user name
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
 )"},
         {"a password that does not open", qrItems(qr).text(itemId(Item::SnapCommandPassword), "clear"),
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt the password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11769]
 )"},
         {"a new name, then an item that fails the edit",
          sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\other", 2), qrItems(qr))
@@ -317,12 +325,18 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt the password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11769]
 )"},
         {"a file-system subclient has no snapshot account",
          sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), docsItems()), R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Only QRA subclients have a snap user name.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
 )"},
     };
     for (const Case& c : cases) {

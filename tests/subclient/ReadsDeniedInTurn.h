@@ -36,7 +36,7 @@ inline std::string answerText(const LegacyAnswer& answer) {
 // outcomeText, and a time of the run that ends a name (a data-store
 // subclient's) named <time> too.
 inline std::string wholeOutcome(const std::string& answer, const RowChanges& changes) {
-    const std::string text = outcomeText(answer, changes);
+    const std::string text = outcomeWithoutLogText(answer, changes);
     static const std::regex name(R"(_(\d{10})\b)");
     const long long now = static_cast<long long>(std::time(nullptr));
     std::string stable;

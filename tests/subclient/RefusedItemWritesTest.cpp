@@ -82,71 +82,108 @@ TEST_F(RefusedItemWritesTest, ARefusedSettingFailsTheEdit) {
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setReadBufferSizeInKiloBytes
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9445]
 )"},
         {"verify before sync", kFileSystem, Item::DataVerificationBeforeSync, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setFlrDataVerificationBeforeSync
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9466]
 )"},
         {"generate verification", kFileSystem, Item::GenerateDataVerification, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setGenerateDataVerification
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9475]
 )"},
         {"Unix time flags", kFileSystem, Item::UnixTimeFlags, words(1, 0), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUnixMtimeFlag
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9494]
 )"},
         {"scan options", kFileSystem, Item::ScanOptions, number(2), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseChangeJournal.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9561]
 )"},
         {"deduplication database backup", kFileSystem, Item::DdbBackupFlag, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setDDBbackupFlag
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9585]
 )"},
         {"snapshot-failure action", kFileSystem, Item::SnapFailureAction, number(2), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSnapFailureAction
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15904]
 )"},
         {"snapshot backups", kFileSystem, Item::SnapBackupsEnabled, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to remove full backup reference time for ApplicationId, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15907]
 )"},
         {"post-snapshot command", kFileSystem, Item::PostSnapCommand,
          [](SealedConsole&) { return word(0) + text("post.sh"); }, "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Add PostSnap Command Failed\n
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2387]
 )"},
         {"block level for SharePoint", kFileSystem, Item::BlockLevelSposBackup, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseBlockLevelSPOSBackup
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16220]
 )"},
         {"skip metafile creation", kFileSystem, Item::SkipMetaFileCreation, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Skip Metafile Flag creation
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9450]
 )"},
         {"description", kFileSystem, Item::Description, plain("nightly"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"OCS password", kFileSystem, Item::OcsUserPassword, sealed("ocs-secret"), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -166,108 +203,165 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set Password for OCS BackUp
 )"},
         {"Oracle copy interface", kOracle, Item::OraBackupCopyInterface, number(2), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setOraBackupCopyInterface
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16212]
 )"},
         {"RMAN for tape movement", kOracle, Item::UseRmanForTapeMovement, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"changed-block tracking", kVirtualServer, Item::VmChangeBlockTracking, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling enableChangeTracking()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16117]
 )"},
         {"SharePoint database kind", kSharePoint, Item::SharePointDatabase, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"on-demand document kind", kSharePoint, Item::OnDemandDocument, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"site-collection kind", kSharePoint, Item::SiteCollection, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"migration owner", kSharePoint, Item::SharePointMigrateOwner, plain("owner"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
 )"},
         {"migration site", kSharePoint, Item::SharePointMigrateSite, plain("site"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSharePointDMMigrateSite
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15949]
 )"},
         {"migration document type", kSharePoint, Item::SharePointMigrateDocType, plain("docx"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSharePointDMMigrateDocType
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15950]
 )"},
         {"document pattern", kSharePoint, Item::SharePointDocPattern, plain("*.doc"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSharePointDocPattern
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16078]
 )"},
         {"number of versions", kSharePoint, Item::NumVersions, number(6), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setNumVersion, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15951]
 )"},
         {"SQL client", kSharePoint, Item::SharePointSqlClient, [](SealedConsole&) { return word(6) + text("beta"); },
          "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSharepointSqlClientId , error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16077]
 )"},
         {"remote-blob-storage client", kSharePoint, Item::SharePointRbsClient,
          [](SealedConsole&) { return word(6) + text("beta"); }, "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSharepointRBSClientId , error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16094]
 )"},
         {"Notes discovery", kNotes, Item::NotesAutoDiscoverEnabled, number(0), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setautodiscoverenabled 
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2156]
 )"},
         {"Notes discovery pattern", kNotes, Item::NotesAutoDiscoverPattern, plain("*.nsf"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setAutoDiscoverPattern
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2157]
 )"},
         {"Notes archiver options", kNotesArchiver, Item::NotesDmOptions, words(1, 0), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned while setting the backupoptions for lotusnotes
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9284]
 )"},
         {"filer name", kFilerMigrator, Item::SiteAccountServerName, plain("ntap1"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setFilerName.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15954]
 )"},
         {"filer user", kFilerMigrator, Item::FilerUserName,
          [](SealedConsole& console) { return console.sealName("root"); }, "APP_SubClientProp",
@@ -275,12 +369,18 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set for NTAP FSDM Filer: [19] [NTAP_FSDM_FILER_USER_NAME_ITEM] = [root]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15955]
 )"},
         {"filer password", kFilerMigrator, Item::FilerPassword, sealed("filer-pw"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set for NTAP FSDM Filer: [19] [NTAP_FSDM_FILER_PASSWORD_ITEM]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15956]
 )"},
         {"archiving user", kExchangeArchiver, Item::PstImpersonateUser, sealed("arch"), "APP_SubClientProp",
          R"(answer: legacy, result 1
@@ -289,6 +389,8 @@ rows:
 + APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15965]
 )"},
         {"archiving password", kExchangeArchiver, Item::ArchiveUserPassword, sealed("arch-pw"), "APP_SubClientProp",
          R"(answer: legacy, result 1
@@ -299,6 +401,8 @@ rows:
 + APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15966]
 )"},
         {"quota warning subject", kClassicMailbox, Item::QuotaNearWarningSubject, plain("Nearly full"),
          "APP_SubClientProp", R"(answer: legacy, result 1
@@ -309,83 +413,126 @@ rows:
 + APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setQuotaNearWarningSubject
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16098]
 )"},
         {"days past expiry", kFileSystem, Item::ItemPastExpiryDays, number(30), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setItemPastExpiryDays
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16046]
 )"},
         {"search engine index", kFileSystem, Item::ContentIndexCloud, number(7), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setFastContentIndexId
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15923]
 )"},
         {"keep disk snapshots", kVirtualServer, Item::VsaDiskKeepSnaps, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setDiskKeepSnaps()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9321]
 )"},
         {"proxy mount path", kVirtualServer, Item::VsaSnapProxyMountPath, plain("/mnt"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setSnapProxyMountPath()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9322]
 )"},
         {"ESX server", kVirtualServer, Item::VsaEsxServerName, plain("esx1"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set ESX Server name, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9374]
 )"},
         {"transport mode", kVirtualServer, Item::VsaTransportMode, number(2), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setTransportMode()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9478]
 )"},
         {"snapshot streams", kFileSystem, Item::MaxSnapStreams, number(3), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Number Of Backup Streams for Snap Backup
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[22010]
 )"},
         {"schedule policy", kFileSystem, Item::SchedulePolicy, number(9), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setMySchedulePolicyId
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4315]
 )"},
         {"true-up days", kFileSystem, Item::TrueUpAfterDays, number(14), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Number Of Days for True Up for FS
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[22021]
 )"},
         {"Office 365 mark", kFileSystem, Item::Office365, number(1), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSPOffice365, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[22018]
 )"},
         {"metadata collection", kFileSystem, Item::MetadataBackup, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setEnableMetadataBackup
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10198]
 )"},
         {"snap-to-tape proxy", kFileSystem, Item::NetAppSnapToTapeProxy, number(6), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10238]
 )"},
         {"system recovery", kFileSystem, Item::SystemRecoverySubclient, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"Sybase configured instance", kSybase, Item::SybaseConfiguredInstance,
          [](SealedConsole&) { return word(6) + word(1) + text("SYB1"); }, "APP_SubClientProp",
@@ -393,18 +540,27 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setsetUseConfiguredInstanceId, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[14045]
 )"},
         {"Sybase auxiliary password", kSybase, Item::SybaseAuxServerPassword, sealed("aux-pw"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setAuxilaryServerUserPassword, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[14042]
 )"},
         {"PostgreSQL metadata", kPostgreSql, Item::PostgreSqlCollectFlags,
          [](SealedConsole&) { return word(1) + word(0); }, "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setPostGresCollectMetadataFlag
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[14323]
 )"},
         {"PST folder", kExchangeArchiver, Item::CreatePstSpecificFolder, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
@@ -415,6 +571,9 @@ rows:
 + APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setCreatePSTSpecificFolder
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9465]
 )"},
     };
     expectRefused(cases);
@@ -443,6 +602,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFPolicyPrimaryClientId (subclient[5], newVal[6], error [19]
 )"},
         {"FPolicy secondary client", kFileSystem, Item::FPolicySecondaryClient, number(6), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -462,6 +623,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setFPolicySecondaryClientId (subclient[5], newVal[6], error [19]
 )"},
         {"Celera port", kFileSystem, Item::NasHttpPort, number(8080), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -480,6 +643,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setCeleraNasHTTPport (subClientId[5], newVal[8080], error [19]
 )"},
         {"Celera path", kFileSystem, Item::CifsPath, plain("\\\\filer"), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -499,6 +664,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setCeleraCIFSpath (subClient[5], newVal[\\\\filer], error [19]
 )"},
         {"OCS user name", kFileSystem, Item::OcsUserCredential, sealed("DOMAIN\\ocs"), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -518,6 +685,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set OCS User Name
 )"},
         {"OCS flag", kFileSystem, Item::OcsOption, number(1), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -536,6 +705,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the OCS flag, error [19]
 )"},
         {"Sybase configured instance switch", kSybase, Item::SybaseUseConfiguredInstance, number(1),
          "APP_SubClientProp", R"(answer: legacy, result 0
@@ -556,6 +727,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused1)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set a Sybase flag, error [19]; the change is not recorded
 )"},
         {"MySQL proxy", kMySql, Item::MySqlUseProxy, number(1), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -575,6 +748,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused2)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setUseProxyForBackup, error [19]; the change is not recorded
 )"},
         {"Db2 backup mode", kDb2, Item::Db2BackupMode, number(1), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -594,6 +769,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused3)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setDb2BackupMode, error [19]; the change is not recorded
 )"},
         {"Db2 ACS interface", kDb2, Item::Db2AcsInterface, number(1), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -613,6 +790,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=9 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused4)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setUseACSInterface, error [19]; the change is not recorded
 )"},
         {"Db2 automatic storage", kDb2, Item::Db2AutoStorage, number(1), "APP_BackupSetProp",
          R"(answer: legacy, result 0
@@ -633,6 +812,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=10 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused5)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setAutoStorage
 )"},
         {"NAS option", kNas, Item::NasOption, number(1), "APP_SubClientProp", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -651,6 +832,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=11 text=0x54000115
   messageId=0x550000CE text=0x550000CE (type 13)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused6)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setNASOption, error [19]; the change is not recorded
 )"},
         {"compression location", kFileSystem, Item::CompressionLocation, number(1), "APP_ArchConfig",
          R"(answer: legacy, result 0
@@ -670,6 +853,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error ArchiveManagerOQ: write refused
+error EvSubClient::onMsgGUIDataSubClient: Failed to set compression where value for halvorn=2 client=5 appType=33 instance=1 backupSet=31 subClient=5.
 )"},
         {"single-instance silo", kFileSystem, Item::SingleInstanceSilo, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -689,6 +875,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSingleInstanceSilo, error [19]; the change is not recorded
 )"},
         {"NAS data collection", kNas, Item::SrmDataCollectionOptions, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -708,6 +896,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=12 text=0x54000115
   messageId=0x550000CE text=0x550000CE (type 13)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused7)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the data collection options, error [19]
 )"},
         {"an Informix backup file", kInformix, Item::InformixBackupFiles, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 0
@@ -728,6 +918,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=13 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (refused8)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set a flag, error [19]; the change is not recorded
 )"},
     };
     expectRefused(cases);
@@ -743,70 +935,106 @@ TEST_F(RefusedItemWritesTest, ARefusedAgentSettingFailsTheEdit) {
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setDataBkpStream
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6007]
 )"},
         {"SharePoint SQL data streams", kSharePoint, Item::DataBackupStreams, number(4), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setDataBkpStream , error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6007]
 )"},
         {"VDI time-out of type 78", kSharePoint, Item::VdiTimeout, number(300), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setVDITimeout.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6122]
 )"},
         {"proxy password", kSqlServer, Item::ProxyServerPassword, sealed("proxy-pw"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: setUSerPassword failed with error code 19
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6617]
 )"},
         {"on-demand subclient", kSqlServer, Item::OnDemandSubclient, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from SetOnDemandSubclient
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6607]
 )"},
         {"integrity server", kSqlServer, Item::IntegritySqlServer, plain("sqlint"), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setIntegritySQLServer 
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6608]
 )"},
         {"integrity check through a proxy", kSqlServer, Item::SqlIntegrityCheck, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseProxy
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6614]
 )"},
         {"Oracle integrity check", kOracle, Item::SqlIntegrityCheck, number(1), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSqlIntegrityCheck() 
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6614]
 )"},
         {"a Db2 backup flag", kDb2, Item::Db2BackupFlags, number(1), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setBackupArchiveLog
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[13034]
 )"},
         {"integrity proxy", kSqlServer, Item::IntegritySqlProxy, number(6), "APP_SubClientProp",
          R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setIntegritySQLProxy
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6618]
 )"},
         {"backup streams", kFileSystem, Item::MaxStreams, number(5), "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Number Of Backup Streams.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4015]
 )"},
         {"a replication subclient's backup set name", kReplication, Item::BackupSetEntry,
          [](SealedConsole&) { return word(0) + text("replicated"); }, "APP_SubClientProp", R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupSetname, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2012]
 )"},
     };
     expectRefused(cases);

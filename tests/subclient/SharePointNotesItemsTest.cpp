@@ -170,6 +170,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=owner
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B5 (, owner)]
 )"},
         {"migration site",
          {},
@@ -198,6 +200,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B4 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B4 argumentType=11 sequence=1 text=http://site
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B4 (, http://site)]
 )"},
         {"migration document type",
          {},
@@ -226,6 +230,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=11 sequence=1 text=docx
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B3 (, docx)]
 )"},
         {"document pattern",
          {},
@@ -254,6 +260,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B3 argumentType=11 sequence=1 text=*.doc
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B3 (, *.doc)]
 )"},
         {"the same document pattern again",
          {},
@@ -301,6 +309,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 )"},
         {"SQL client", {}, [&] { return on(Item::SharePointSqlClient, client(6, "beta")); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -326,6 +336,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 )"},
         {"the same SQL client again",
          {},
@@ -376,6 +388,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042D (, alpha)]
 )"},
     };
     expectOutcomes(cases);
@@ -415,6 +429,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 )"},
         {"number of versions", {}, [&] { return on(Item::NumVersions, word(3)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -440,6 +456,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B6 (0, 3)]
 )"},
         {"the document pattern is the SharePoint agent's",
          {},
@@ -519,6 +537,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000452 text=0x53000452
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000452
   eventMessageId=0x4A00003F commentMessageId=0x53000452 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000452]
 )"},
         {"discovery on again",
          {},
@@ -547,6 +567,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000451 text=0x53000451
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000451
   eventMessageId=0x4A00003F commentMessageId=0x53000451 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000451]
 )"},
         {"pattern",
          {},
@@ -573,6 +595,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 )"},
         {"the same pattern again",
          {},
@@ -621,6 +645,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x53000452 text=0x53000452
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000452
   eventMessageId=0x4A00003F commentMessageId=0x53000452 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x53000452]
 )"},
         {"a file-system subclient has no discovery",
          {},

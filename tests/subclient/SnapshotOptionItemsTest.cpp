@@ -46,6 +46,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned on
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
 )"},
         {"on again changes nothing",
          {},
@@ -95,6 +97,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned off
   eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned off]
 )"},
         {"an action beyond the known ones", [&] { store(docs, "SnapFailureAction", "1"); },
          [&] { return with(docsItems(), Item::SnapFailureAction, word(3)); }, R"(answer: legacy, result 0
@@ -122,6 +126,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Fail the backup
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Fail the backup, )]
 )"},
         {"the post-snapshot command",
          {},
@@ -149,6 +155,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000260 argumentType=11 sequence=1 text=post-snap.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000260 (, post-snap.sh)]
 )"},
         {"an empty post-snapshot command removes it",
          {},
@@ -357,6 +365,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300056C text=0x5300056C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056C
   eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300056C]
 )"},
         {"on again", {}, [&] { return on(1); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -401,6 +411,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300056D text=0x5300056D
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056D
   eventMessageId=0x4A00003F commentMessageId=0x5300056D argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300056D]
 )"},
         {"on for the instance's hypervisor type",
          [&] {
@@ -432,6 +444,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300056C text=0x5300056C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300056C
   eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300056C]
 )"},
     };
     expectOutcomes(cases);
@@ -1060,6 +1074,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned on
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get instance type for given appId [6l] with error code [524289].
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [Snapshot backups turned on]
 )"},
         {"off", {}, on(0), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -1086,6 +1103,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned off
   eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [Snapshot backups turned off]
 )"},
         {"on, an analysis server", serverType("Analysis Services"), on(1), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -1132,6 +1151,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Snapshot backups turned on
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [Snapshot backups turned on]
 )"},
     };
     expectOutcomes(cases);
@@ -1192,6 +1213,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Continue the backup without a snapshot
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Retry the snapshot
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
 )"},
         {"of another file system", of("29", "silver"), sent, R"(answer: legacy, result 0
 items type 1011 request 0x29

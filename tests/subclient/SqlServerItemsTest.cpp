@@ -64,6 +64,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000358 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000358 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000358 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000358 (0)]
 )"},
         {"the same staging password again",
          {},
@@ -94,6 +96,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6045]
 )"},
         {"the proxy's password",
          {},
@@ -120,6 +125,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000543 text=0x53000543
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000543
   eventMessageId=0x4A00003F commentMessageId=0x53000543 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000543]
 )"},
         {"the same proxy password again",
          {},
@@ -150,6 +157,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[6617]
 )"},
         {"the VDI time-out of type 78",
          {},
@@ -178,6 +188,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=1 text=300
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530001F5 (0, 300)]
 )"},
         {"the same VDI time-out is recorded again",
          {},
@@ -205,6 +217,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=1 text=300
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=1 text=300
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530001F5 (300, 300)]
 )"},
         {"a VDI time-out of type 81 is passed over",
          {},
@@ -253,6 +267,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x53000468 text=0x53000468
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000468
   eventMessageId=0x4A00003F commentMessageId=0x53000468 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000468]
 )"},
         {"the same integrity server again",
          {},
@@ -301,6 +317,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x53000468 text=0x53000468
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000468
   eventMessageId=0x4A00003F commentMessageId=0x53000468 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x53000468]
 )"},
         {"an integrity server of Oracle is passed over",
          {},
@@ -351,6 +369,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300053D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300053D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300053D argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x5300053D (, alpha)]
 )"},
         {"the same proxy client again",
          {},
@@ -399,6 +419,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300053E text=0x5300053E
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300053E
   eventMessageId=0x4A00003F commentMessageId=0x5300053E argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x5300053E]
 )"},
         {"the integrity check off",
          {},
@@ -427,6 +449,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x5300053F text=0x5300053F
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300053F
   eventMessageId=0x4A00003F commentMessageId=0x5300053F argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x5300053F]
 )"},
         {"Oracle's integrity check on",
          {},
@@ -453,6 +477,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x5300053E text=0x5300053E
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x5300053E
   eventMessageId=0x4A00003F commentMessageId=0x5300053E argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x5300053E]
 )"},
         {"the data streams of type 78 set its log streams too",
          {},
@@ -482,6 +508,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=6 sequence=1 text=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x53000259 (0, 3)]
 )"},
         {"the staging directory",
          {},
@@ -510,6 +538,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=11 sequence=1 text=/stage
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000353 (, /stage)]
 )"},
         {"an on-demand subclient, recorded by nothing",
          {},

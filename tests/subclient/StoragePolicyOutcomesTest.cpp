@@ -42,11 +42,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
 )"},
         {"the same policies again", {}, [&] { return move(3, 3); }, R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
 )"},
         {"the log back to the default policy", {}, [&] { return move(3, 1); }, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -59,6 +64,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Gold Policy] to [Default Policy]]
 )"},
         {"with the commit, the move is audited too",
          {},
@@ -88,6 +96,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Gold Policy] to [Default Policy]]
 )"},
     };
     expectOutcomes(cases);
@@ -130,6 +141,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
 )"},
         {"a compliance archiver's backup set", [&] { seedAgent(5, kClassicMailbox); },
          [&] {
@@ -190,6 +204,8 @@ audit operation=0x5400005C userId=1 entityType=7 entityId=8 text=0x5400005C
   messageId=0x550000D0 text=0x550000D0 ()
   messageId=0x550000D3 text=0x550000D3 ()
   messageId=0x5300035A text=Wildcard content enabled for backup set [wildcards]
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
 )"},
         {"a compliance archiver's new backup set with its streams: its default subclient hidden",
          {},
@@ -384,6 +400,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
 )"},
         {"a Unix file system on a client not marked",
          [&] {
@@ -428,6 +447,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
 )"},
         {"a Unix file system on a client marked non-NDMP",
          [&] {
@@ -467,6 +489,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Gold Policy] to [Default Policy]; Storage policy changed from [Gold Policy] to [Default Policy]]
 )"},
     };
     expectOutcomes(cases);

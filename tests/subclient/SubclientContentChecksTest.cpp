@@ -88,6 +88,11 @@ TEST_F(SubclientContentChecksTest, NewContentOfAPolicySubclientIsNoOtherSubclien
 status code 0 request 0x29: The content is already the content of another subclient of this subclient policy.
 rows: none
 records: none
+log:
+error validateFSSubclinetContent: Error: content [/data] is available in another subClient [6].
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client as content validation is failed with error [587204335]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"another subclient's path in another case, Unix", "29", false, "/DATA", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -112,16 +117,28 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/DATA
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [The content changed from [] to [/DATA].]
 )"},
         {"another subclient's path in another case, Windows", "2", false, "/DATA", R"(answer: legacy, result 1
 status code 0 request 0x29: The content is already the content of another subclient of this subclient policy.
 rows: none
 records: none
+log:
+error validateFSSubclinetContent: Error: content [/data] is available in another subClient [6].
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client as content validation is failed with error [587204335]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"a console path as another subclient holds it", "29", false, "\\\\filer\\share", R"(answer: legacy, result 1
 status code 0 request 0x29: The content is already the content of another subclient of this subclient policy.
 rows: none
 records: none
+log:
+error validateFSSubclinetContent: Error: content [UNC-NT_filer\\share] is available in another subClient [6].
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client as content validation is failed with error [587204335]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"a path no subclient holds", "29", false, "/free", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -147,11 +164,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/DATA
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/free
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [The content changed from [/DATA] to [/free].]
 )"},
         {"no agent type of the policy", "", false, "/other", R"(answer: legacy, result 1
 status code 0 request 0x29: OPERATION FAILED: Please check logs for more details.
 rows: none
 records: none
+log:
+error validateFSSubclinetContent: Unable to get JOV type from subclient policy
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client as content validation is failed with error [587203847]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"its own path again", "29", true, "/data", R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -178,6 +202,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=2 appTypeId=1030 instanceId=
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/data; UNC-NT_filer\\share
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=/data
+log:
+error EvAlertEx: Alert [3021] condition [7] client [2] agent [1030] user [1] [The content changed from [/data; UNC-NT_filer\\share] to [/data].]
 )"},
     };
     for (const Case& c : cases) {

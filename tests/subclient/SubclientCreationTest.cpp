@@ -70,6 +70,10 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to get default subclient for RepSet [31].  Cannot save PrePost Props.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"no right on the client", kFileSystem, kAlice + 1, R"(answer: legacy, result 1
 status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
@@ -78,11 +82,19 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=11 comments=0x5300011D (User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]])
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+log:
+error EvSubClient::EvSubClientCreate: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [11] [0x5300011D (User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]])]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"no agent of that type on the client", 11, kAdmin, R"(answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     for (const Case& c : cases) {

@@ -71,6 +71,8 @@ alert comments=0x53000261 (docs, papers)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
 )"},
         {"an Exchange rename by the instance's name",
          [&] {
@@ -103,6 +105,8 @@ alert comments=0x53000261 (mail, post)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=mail
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=post
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (mail, post)]
 )"},
         {"an Exchange rename by its number",
          {},
@@ -132,6 +136,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=post
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=letters
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000261 (post, letters)]
 )"},
         {"a rename of a subclient that is not there",
          {},
@@ -140,6 +146,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get ApplicationId [0] for SUB_CLIENT_CHANGE_NAME_SET_ITEM
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
 )"},
         {"only the default subclient takes the name default back",
          {},
@@ -148,6 +157,9 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Set Sub Client Name Failed [-1] - only the subclient flagged as default can have its name changed back to 'default' 
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
 )"},
         {"the instance's extra text is kept, not stored",
          {},
@@ -177,6 +189,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Received invalid item from GUI (SUB_CLIENT_CONTENT_ITEM) during subclient creation/update.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8539]
 )"},
         {"the default flag set by name lacks the subclient's number",
          {},
@@ -198,6 +213,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (papers)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not enough information to access default item (incorrect calling sequence).
 )"},
         {"the default flag of a subclient that is not there",
          {},
@@ -206,6 +223,10 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"the default flag of a SharePoint archiver subclient named by both",
          [&] {
@@ -247,6 +268,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000263 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x53000263 (0)]
 )"},
         {"a backup level by the subclient's name",
          {},
@@ -269,6 +292,8 @@ audit operation=0x54000115 userId=1 entityType=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (letters)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to get backup level for jOV [53]
 )"},
         {"the same backup level again",
          {},
@@ -291,6 +316,8 @@ audit operation=0x54000115 userId=1 entityType=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (letters)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to get backup level for jOV [53]
 )"},
         {"a backup level of a subclient that is not there, by name",
          {},
@@ -299,6 +326,9 @@ audit operation=0x54000115 userId=1 entityType=7 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get ApplicationId; halvorn=2 client=5 appType=53 instance=1 backupSet=31 subClient=nowhere.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8535]
 )"},
         {"a backup level of a subclient that is not there, by number",
          {},
@@ -307,6 +337,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a backup level of an agent that keeps none",
          {},
@@ -328,6 +362,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (papers)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to get backup level for jOV [33]
 )"},
         {"a backup level before the backup set is named",
          {},
@@ -340,6 +376,11 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: No backup set specified (BACKUP_LEVEL_SET_ITEM).
+error EvSubClient::EvSubClientCommit: No backup set id or name specified (SUB_CLIENT_COMMIT_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     expectOutcomes(cases);
@@ -529,6 +570,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=103 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000263 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [103] user [1] [0x53000263 (0)]
 )"},
         {"a Notes data migrator subclient on a client below release 13",
          [&] {
@@ -567,6 +610,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x53000263 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x53000263 (0)]
 )"},
         {"a Notes data migrator subclient on a client at release 13",
          [&] {
@@ -603,6 +648,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000263 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000263 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x53000263 (0)]
 )"},
     };
     expectOutcomes(cases);
@@ -648,6 +695,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=archive
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000261 (docs, archive)]
 )"},
         {"the archiving class, then the subclient's own name",
          [] { sql("UPDATE APP_BackupSetName SET name = 'weekly'"); },

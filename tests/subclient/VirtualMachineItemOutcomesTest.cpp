@@ -62,6 +62,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D8 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D8 argumentType=8 sequence=1 text=20
   eventMessageId=0x4A00003F commentMessageId=0x530005D8 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D8 (0, 20, vms)]
 )"},
         {"the same free space again",
          {},
@@ -111,6 +113,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D7 (vms)
   eventMessageId=0x4A00003F commentMessageId=0x530005D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D7 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D7 (vms)]
 )"},
         {"the free-space check off",
          {},
@@ -140,6 +144,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D7 (vms)
   eventMessageId=0x4A00003F commentMessageId=0x530005D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D7 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D7 (vms)]
 )"},
         {"raw device maps included",
          {},
@@ -169,6 +175,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x5300060C argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300060C argumentType=8 sequence=1 text=1
   eventMessageId=0x4A00003F commentMessageId=0x5300060C argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300060C (0, 1, vms)]
 )"},
         {"the quiesce user",
          {},
@@ -198,6 +206,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D5 argumentType=11 sequence=1 text=quiescer
   eventMessageId=0x4A00003F commentMessageId=0x530005D5 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D5 (, quiescer, vms)]
 )"},
         {"the quiesce user's password",
          {},
@@ -225,6 +235,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D6 (vms)
   eventMessageId=0x4A00003F commentMessageId=0x530005D6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D6 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D6 (vms)]
 )"},
         {"the same password again",
          {},
@@ -255,6 +267,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: failed to decrypt password
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9631]
 )"},
         {"the virtual server's proxy", {}, [&] { return on(Item::ProxyClient, word(6)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29

@@ -46,6 +46,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 )"},
         {"keep them no longer", {}, [&] { return on(Item::VsaDiskKeepSnaps, word(0)); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -72,6 +74,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000199 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000199 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000199 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000199 (0)]
 )"},
         {"proxy mount path",
          {},
@@ -100,6 +104,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300037B argumentType=11 sequence=1 text=/mnt/snap
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300037B (, /mnt/snap)]
 )"},
         {"ESX user", {}, [&] { return on(Item::AccountUserName, text("root")); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -126,6 +132,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1 text=root
   eventMessageId=0x4A00003F commentMessageId=0x530003D8 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003D8 (, root, vms)]
 )"},
         {"ESX server", {}, [&] { return on(Item::VsaEsxServerName, text("esx1.lan")); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -152,6 +160,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 )"},
         {"ESX host", {}, [&] { return on(Item::VsaHostOrCluster, text("cluster-a")); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -178,6 +188,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1 text=cluster-a
   eventMessageId=0x4A00003F commentMessageId=0x530003DB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003DB (, cluster-a, vms)]
 )"},
         {"the same host again",
          {},
@@ -226,6 +238,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 )"},
         {"a file-system subclient has no transport mode",
          {},
@@ -1055,6 +1069,8 @@ audit operation=0x540001DB userId=1 text=vCloud member servers added
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5400029D (Enabling)
   eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=11 sequence=1 text=Enabling
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5400029D (Enabling)]
 )"},
         {"the flags off, no options", {}, sent(false), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -1096,6 +1112,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5400029D (Disabling)
   eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5400029D argumentType=11 sequence=1 text=Disabling
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5400029D (Disabling)]
 )"},
     };
     expectOutcomes(cases);

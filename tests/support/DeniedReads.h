@@ -31,8 +31,9 @@ struct DeniedRun {
 };
 
 // `request` on the thread's server database as it is, its nth read denied
-// (none with 0).
-DeniedRun runWithReadDenied(int nth, const AnswerText& request, const OutcomeOf& outcome = outcomeText);
+// (none with 0). Its outcome by default without the error lines, which name
+// the read denied: one expected text names the runs failing alike.
+DeniedRun runWithReadDenied(int nth, const AnswerText& request, const OutcomeOf& outcome = outcomeWithoutLogText);
 
 // The lines of `from` and `to` in order around a longest common run of
 // them: ' ' a line of both, '-' one of `from` only, '+' one of `to` only.
@@ -60,7 +61,7 @@ public:
     WorldCopies& operator=(const WorldCopies&) = delete;
 
     // `request` on a fresh copy of the world, its nth read denied.
-    DeniedRun run(int nth, const AnswerText& request, const OutcomeOf& outcome = outcomeText);
+    DeniedRun run(int nth, const AnswerText& request, const OutcomeOf& outcome = outcomeWithoutLogText);
     // A fresh copy of the world opened.
     void fresh();
 

@@ -3,6 +3,11 @@
 #include "catalogue/ItemNames.h"
 #include "tests/support/ServerDb.h"
 
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -217,6 +222,9 @@ std::string stableNames(const std::string& text, bool numbered) {
     static const std::regex sourceLine(
         R"(/[^\s\]:"']+?/((?:agents|entity|framework|halvorn|host|platform|reports|security|subclient|tools|topology|)"
         R"(virtualization)/[^\s\]:"']+\.(?:cpp|h|inc)):[0-9]+)");
+    // The test program's process id in a name made of it.
+    static const std::string pid = std::to_string(getpid());
+    static const std::regex pidName("([-_])" + pid + "(?![0-9])");
     static const std::regex uniqueName(R"((<tmp>/[^\s"'<>=]*?[-.])[A-Za-z0-9]{6}(?=[/\s"'<>=]|$))");
     Numbering guids("guid"), seals("sealed");
     std::string out = text;
@@ -239,6 +247,7 @@ std::string stableNames(const std::string& text, bool numbered) {
     if (holdsAny(out, {"127.0.0.1:", "localhost:", "[::1]:"})) out = std::regex_replace(out, port, "$1:<port>");
     if (out.find(temp) != std::string::npos) out = std::regex_replace(out, tempPath, "<tmp>");
     if (holdsAny(out, {".cpp:", ".h:", ".inc:"})) out = std::regex_replace(out, sourceLine, "<src>/$1");
+    if (out.find(pid) != std::string::npos) out = std::regex_replace(out, pidName, "$1<pid>");
     if (out.find("<tmp>/") == std::string::npos) return out;
     return std::regex_replace(out, uniqueName, "$1XXXXXX");
 }
@@ -252,6 +261,29 @@ std::vector<std::string> inStableOrder(std::vector<std::string> rows) {
     std::vector<std::string> ordered;
     for (auto& [key, row] : keyed) ordered.push_back(std::move(row));
     return ordered;
+}
+
+// With APPMGR_REWRITE_EXPECTED_TEXTS naming a file, each outcome is appended
+// to it as four fields, each ended by a NUL byte (which an outcome's text
+// never holds: escapedBytes writes it \x00): the running test's source, its
+// name, the outcome without its error lines and the outcome as given.
+// scripts/rewrite_expected_texts.py puts the last in the place of an expected
+// text of that source that reads as the third.
+void keepForRewrite(const std::string& without, const std::string& with) {
+    const char* path = std::getenv("APPMGR_REWRITE_EXPECTED_TEXTS");
+    if (!path || !*path) return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string record;
+    for (const std::string& field :
+         {std::string(test ? test->file() : ""), test ? std::string(test->test_suite_name()) + "." + test->name() : "",
+          without, with})
+        record += field + '\0';
+    // One write a record, so that the programs running beside each other do not interleave.
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0) return;
+    const ssize_t written = ::write(fd, record.data(), record.size());
+    (void)written;
+    ::close(fd);
 }
 
 }  // namespace
@@ -405,10 +437,34 @@ std::string recordsText(const RowChanges& changes) {
 
 std::string withStableNames(const std::string& text) { return stableNames(text, true); }
 
-std::string outcomeText(const std::string& answer, const RowChanges& changes) {
+std::string errorLinesText(const RowChanges& changes) {
+    std::string text;
+    for (const EvLogLine& line : changes.errorLines())
+        text += "error " + line.tag + ": " + escapedBytes(line.text) + '\n';
+    return text;
+}
+
+namespace {
+
+std::string rowsAndRecordsText(const std::string& answer, const RowChanges& changes) {
     std::string text = answer;
     const std::string rowsText = changedRowsText(changes), records = recordsText(changes);
     text += rowsText.empty() ? "rows: none\n" : "rows:\n" + rowsText;
     text += records.empty() ? "records: none\n" : "records:\n" + records;
     return withStableNames(text);
+}
+
+}  // namespace
+
+std::string outcomeWithoutLogText(const std::string& answer, const RowChanges& changes) {
+    const std::string without = rowsAndRecordsText(answer, changes);
+    keepForRewrite(without, without);
+    return without;
+}
+
+std::string outcomeText(const std::string& answer, const RowChanges& changes) {
+    const std::string without = rowsAndRecordsText(answer, changes), errors = errorLinesText(changes);
+    const std::string whole = errors.empty() ? without : withStableNames(without + "log:\n" + errors);
+    keepForRewrite(without, whole);
+    return whole;
 }

@@ -17,7 +17,8 @@
 // the audit records with their parameters, the alerts with their comments
 // and the events the changes added, each table in the order written, a
 // record as its columns but its row number, key and time, those at 0 or
-// empty left out.
+// empty left out. Then the error lines the run logged, from any thread, in
+// the order logged.
 //
 // Bytes read as they are where printable, a backslash doubled, a line end,
 // tab or carriage return as \n, \t, \r, any other byte as \xNN. Stable names:
@@ -59,10 +60,17 @@ std::string changedRowsText(const RowChanges& changes);
 // The records `changes` added, read back whole: before another request
 // changes the database.
 std::string recordsText(const RowChanges& changes);
+// The error lines of `changes`, "error TAG: TEXT" each.
+std::string errorLinesText(const RowChanges& changes);
 
 // `text` with the values that differ from run to run named stably.
 std::string withStableNames(const std::string& text);
 
 // `answer` (xmlAnswerText, legacyAnswerText), then the rows and records of
-// `changes`, with stable names.
+// `changes` and, when the run logged any, its error lines ("log:"), with
+// stable names.
 std::string outcomeText(const std::string& answer, const RowChanges& changes);
+// The same without the error lines: for a table that names one outcome for
+// the runs failing at each of a request's reads, whose error lines name
+// the read.
+std::string outcomeWithoutLogText(const std::string& answer, const RowChanges& changes);

@@ -59,7 +59,7 @@ RowChanges RowSnapshot::changesTo(const RowSnapshot& after) const {
         TableChange change{difference(old, current), difference(current, old)};
         if (!change.removed.empty() || !change.added.empty()) changes.emplace(name, std::move(change));
     }
-    return RowChanges(std::move(changes));
+    return RowChanges(std::move(changes), m_errors->lines());
 }
 
 size_t RowSnapshot::rowCount(const std::string& table) const {

@@ -340,6 +340,7 @@ void SeedWorldTest::openCopy() {
     m_copy = dbPath() + ".run" + std::to_string(++m_runs);
     std::filesystem::copy_file(m_world, m_copy);
     open(m_copy);
+    m_before->restartLog();
 }
 
 SeedRun SeedWorldTest::changesSinceWorld(SeedAnswer answer) const {

@@ -210,8 +210,9 @@ TEST_F(ConsoleSelfPatching, WhatCannotBeReadLeavesTheListsEmpty) {
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer =
             callXml("onGUIPatchingRequest", patchingRequest("11.0.2", "1990", 9, kConsoleFiles), envelope);
-        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
-                  c.expected);
+        EXPECT_EQ(
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+            c.expected);
     }
 }
 

@@ -186,6 +186,8 @@ rows:
 + QZGlobalParam id=8 name=RarazizePatchHTTPProxyServer value=hp.lan created=<time> modified=<time>
 + QZGlobalParam id=9 name=RarazizePatchHTTPProxyServer.Port value=81 created=<time> modified=<time>
 records: none
+log:
+error KZUpdates::UpdateCacheStatistics: The patch directory [\\\\server\\cache] cannot be measured.
 )");
     const struct {
         const char* name;

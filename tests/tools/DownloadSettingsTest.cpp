@@ -166,6 +166,8 @@ records: none
 </EVGui_GetRarazizeSoftwareCacheDetailsResp>
 rows: none
 records: none
+log:
+error int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string&): The value [12ab] of property [Software Cache Current Space] is not a number.
 )");
 }
 

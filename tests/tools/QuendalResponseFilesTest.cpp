@@ -226,6 +226,9 @@ TEST_F(QuendalResponseFiles, AnUnreadableBackupHistoryKeepsTheConsolesTime) {
 </KZGui_ResponseFileResp>
 rows: none
 records: none
+log:
+error KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp: Reading the system-state backups failed: no such table: JMBkpStats
+error EvAppMgr::onMsgGetResponseFilesReq: Failed to get the last successful system state backup time
 )");
     EXPECT_EQ(out.time, 200);
     EXPECT_TRUE(log.contains("Failed to get the last successful system state backup time"));
@@ -420,6 +423,8 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="OPERATION FAILED: Please check logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgResponseFileReq: Failed to read user record from database, error [100/no more rows].
 )");
     EXPECT_EQ(noUser.failure(), (GenericFailure{1, kGenericFailure}));
 }

@@ -592,6 +592,9 @@ TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
 <KZGui_GenericResp errorCode="100" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgCommandOperationReq: error getting master group ID
+error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.
 )");
 }
 
@@ -622,6 +625,10 @@ TEST_F(QuickRunToolStore, AnAuditThatCannotBeWrittenKeepsNothing) {
 <KZGui_GenericResp errorCode="19" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvRecordStore: Failed to store the audit entry: error [19] [write refused]
+error EvAppMgr::onMsgCommandOperationReq: The audit could not be written []
+error EvAppMgr::onMsgCommandOperationReq: DB error: please refer to logs for more details.
 )");
     }
 }

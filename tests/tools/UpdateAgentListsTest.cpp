@@ -430,6 +430,8 @@ TEST_F(UpdateAgentLists, EachAgentShowsItsOwnContentConfiguration) {
 </EVGui_GetUpdateAgentInfoRsp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetUpdateAgentInfo: Failed to unserialize UAContent xml string.
 )");
     auto* agents = response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
     ASSERT_NE(agents, nullptr);

@@ -417,24 +417,32 @@ TEST_F(ClientGroupRequests, AReadWhoseNetworkSettingsCannotBeReadAnswersTheSteps
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::getClientGroup: Could not get Firewall Configuration for client group [20] : [Web servers]
 )"},
         {"the firewall options", "App_FirewallOptions", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the firewall configuration] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::getClientGroup: Could not get Firewall Configuration for client group [20] : [Web servers]
 )"},
         {"the network throttle", "APP_NetworkThrottle", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the network throttle] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::getClientGroup: Could not get NetworkThrottle for client group [20] : [Web servers]
 )"},
         {"the proxy settings", "APP_HTTPProxySettings", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to get [the HTTP proxy settings] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::getClientGroup: Could not get HTTP Proxy Settings for client group [20] : [Web servers]
 )"},
     };
     for (const auto& c : cases) {
@@ -564,6 +572,9 @@ TEST_F(ClientGroupRequests, AMembershipChangeOfAGroupNotFoundAnswersItsLookup) {
 <App_GenericResp errorCode="524289" errorMessage="the client group 0 does not exist" />
 rows: none
 records: none
+log:
+error EvAppMgr::setAssociatedClientsForGroup: Error in retrieving client group name for audit and alert for id [0]
+error EvAppMgr::setAssociatedClientsForGroup: AppManager Failed to lookup the server group with id [0] in the database. Error [the client group 0 does not exist]
 )";
     struct {
         const char* what;
@@ -577,6 +588,9 @@ records: none
 <App_GenericResp errorCode="524289" errorMessage="the client group 99 does not exist" />
 rows: none
 records: none
+log:
+error EvAppMgr::setAssociatedClientsForGroup: Error in retrieving client group name for audit and alert for id [99]
+error EvAppMgr::setAssociatedClientsForGroup: AppManager Failed to lookup the server group with id [99] in the database. Error [the client group 99 does not exist]
 )"},
     };
     for (auto& c : cases) {

@@ -258,36 +258,48 @@ TEST_F(ClientGroupRuleBasedWrite, AHandOverThatCannotBeWrittenKeepsTheGroupAsItW
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Failed to drop the clients of client group [21]: write refused
 )"},
         {"the creator's credentials", "UMUsers", 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: DB Error[19]. Could not update user credentials for user[1] after creating clientGroup.
 )"},
         {"the group row", "APP_ClientGroup", 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Error. Failed to update clientGroup [Windows]. DB error during updating. Error [19]
 )"},
         {"the group row's creator", "APP_ClientGroup", 2, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: DB Error[19]. Could not update user [13] as creator in APP_ClientGroup table.
 )"},
         {"the creator record", "UMEntityCreators", 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Cannot configure CreateAs for smart client group. Failed with error string [write refused]
 )"},
         {"the creator's role", "UMRoleAssociations", 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Cannot configure CreateAs for smart client group. Failed with error string [write refused]
 )"},
     };
     for (const auto& c : cases) {
@@ -327,6 +339,10 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=21 text=0x5400015D
   messageId=0x550000DE text=Client group [Windows]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><associatedClients clientId="6" clientName="o&apos;brien" hostName="obrien.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule rules="" propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=21 clientGroupName=Windows whomId=1 comment=The properties changed.
+log:
+error EvAppMgr::SetClientGroup: Pruning Control - Unable to update pruning control registry for client addition or deletion from the client group[21].
+error EvAppMgr::SetClientGroup: Pruning Control - none of the 1 clients is a Brankel
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"a rule that takes the Linux clients instead",
          "<App_SCGRuleGroup op=\"0\"><rules><rule propId=\"3\"><rule filter=\"12\" value=\"Linux\" "
@@ -351,6 +367,10 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=21 text=0x5400015D
   messageId=0x550000DE text=Client group [Windows]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule propId="3" ruleString="Operating System  is Windows  " index="0"><rule filter="12" value="Windows" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="1" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="21" clientGroupName="Windows" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="21" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><scgRule op="0" index="0"><rules><rule rules="" propId="3" ruleString="Operating System  is Linux  " index="0"><rule filter="12" value="Linux" /></rule></rules></scgRule><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=21 clientGroupName=Windows whomId=1 comment=The properties changed.
+log:
+error EvAppMgr::SetClientGroup: Pruning Control - Unable to update pruning control registry for client addition or deletion from the client group[21].
+error EvAppMgr::SetClientGroup: Pruning Control - none of the 3 clients is a Brankel
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
     };
     for (const auto& c : cases) {
@@ -495,6 +515,8 @@ TEST_F(BrankelPowerManagement, AFailingAdditionRollsBackAndPushesNothing) {
 <App_GenericResp errorCode="587204332" errorMessage="Failed to set [the client group] for [client group] with error [DB error: please refer to logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Failed to set the brankels associated to this client group.
 )");
     EXPECT_TRUE(peer.received().empty()) << "no pruning control after a rollback";
 }
@@ -561,6 +583,12 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+log:
+error EvAppMgr::SetClientGroup: Pruning Control - Unable to update pruning control registry for client addition or deletion from the client group[20].
+error EvAppMgr::SetClientGroup: Pruning Control - none of the 1 clients is a Brankel
+error EvAppMgr::SetClientGroup: Power Management reg update2.
+error EvAppMgr::sendPowerManagementRegistryUpdateRequest: Cloud VM Management - Warning : Failed to send power management registry update request to all the VMs for the ClientGroup[20].
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )",
          0},
         {"one removed and one added",
@@ -588,6 +616,10 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><associatedClients clientId="5" clientName="db01" hostName="db01.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+log:
+error EvAppMgr::SetClientGroup: Power Management reg update2.
+error EvAppMgr::sendPowerManagementRegistryUpdateRequest: Cloud VM Management - Warning : Failed to send power management registry update request to all the VMs for the ClientGroup[20].
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )",
          1},
     };

@@ -380,6 +380,8 @@ TEST_F(ClientGroupWrite, AWriteRefusedAtItsStepKeepsNothing) {
 <App_GenericResp errorCode="19" errorMessage="refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Error. Failed to remove the client association list for the group [Web servers]. Error [refused]
 )"},
         {"the HTML-description mark",
          "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3311",
@@ -390,6 +392,8 @@ records: none
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Failed to insert row into app_componentProp table. DB error code [19]
 )"},
         {"the test-failover mark of a new group",
          "BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 1306",
@@ -400,6 +404,8 @@ records: none
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::SetClientGroup: Error [19] setting system created for test failover property for client group [24]
 )"},
     };
     for (const auto& c : cases) {
@@ -440,6 +446,11 @@ TEST_F(ClientGroupWrite, AnEditorWithoutUserRightsCannotChangeTheGroupsSecurity)
 rows: none
 records:
 alert alertId=7 condition=12 whomId=16 comment=User [%s%n] does not have required capabilities [Administrative Management] and [User Management] on Client Group[Renamed] for this operation.
+log:
+error SetClientGroupCommonProperties: Error. Failed to set Security for clientGroup
+error SetClientGroupCommonProperties: User does not have User Management rights on the clientGroup to change userGroups.
+error EvAppMgr::SetClientGroup: User does not have required rights[Administrative Mgmt and User Mgmt] on clientGroup to edit the associated user groups.
+error EvAlertEx: Alert [7] condition [12] client [0] agent [0] user [16] []
 )");
 }
 
@@ -546,6 +557,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="sealed" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"Windows authentication over a stored account", kStoredAccount, true, nullptr, nullptr,
          R"(answer: xml, result 0
@@ -561,6 +574,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="1"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"a new password of the stored account", kStoredAccount, false, "sa", "other-form", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -575,6 +590,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="stored-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="other-form" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
     };
     for (const auto& c : cases) {
@@ -668,6 +685,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="1" automaticMembership="0" isDistributedSystem="1"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update turns them off again", {2, 20, "Web servers"}, {{}, 0, 0, 0, {}, {}}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -684,6 +703,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=20 text=0x5400015D
   messageId=0x550000DE text=Client group [Web servers]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="1" automaticMembership="0" isDistributedSystem="1"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="Front ends of the shop" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="20" clientGroupName="Web servers" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="20" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=20 clientGroupName=Web servers whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update asks for automatic membership", {2, 23, "Empty"}, {{}, {}, {}, {}, 1, {}}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -700,6 +721,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update gives automatic membership up", {2, 23, "Empty"}, {{}, {}, {}, {}, 0, {}}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -714,6 +737,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"a create for test failover with an HTML description",
          {1, 0, "Failover", {}, {3}},
@@ -741,6 +766,8 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=24 text=0x5400015E
   messageId=0x550000DE text=Client group [Failover]
   text2=<App_PerformClientGroupReq><clientGroupInfo description="&lt;b&gt;test&lt;/b&gt;" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="24" clientGroupName="Failover" /><associatedClients clientId="3" clientName="web01" hostName="web01.example" /><activityControl options=""><entity entityType="28" clientGroupId="24" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=24 clientGroupName=Failover whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"a create of an automatic group names no creator",
          {1, 0, "Automatic"},
@@ -764,6 +791,8 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=25 text=0x5400015E
   messageId=0x550000DE text=Client group [Automatic]
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="1" isDistributedSystem="0"><clientGroup clientGroupId="25" clientGroupName="Automatic" /><activityControl options=""><entity entityType="28" clientGroupId="25" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=25 clientGroupName=Automatic whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update naming its group by its name only",
          {2, 0, "Empty", std::string("Renamed by name")},
@@ -781,6 +810,8 @@ audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
   messageId=0x550000DE text=Client group [Empty]
   text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Renamed by name" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update naming an unknown group by name creates it",
          {2, 0, "Brand new", {}, {6}},
@@ -806,6 +837,8 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=26 text=0x5400015E
   messageId=0x550000DE text=Client group [Brand new]
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="26" clientGroupName="Brand new" /><associatedClients clientId="6" clientName="o&apos;brien" hostName="obrien.example" /><activityControl options=""><entity entityType="28" clientGroupId="26" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=26 clientGroupName=Brand new whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"an update with discovery rules and a revision",
          {2, 23, "Empty"},
@@ -857,6 +890,8 @@ audit operation=0x5400015E userId=1 entityType=28 entityId=27 text=0x5400015E
   messageId=0x550000DE text=Client group [Regional]
   text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="27" clientGroupName="Regional" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="27" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
 alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=27 clientGroupName=Regional whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
         {"the same discovery rules again",
          {2, 23, "Renamed by name"},
@@ -926,6 +961,8 @@ TEST_F(ClientGroupWrite, ADeletionTakesWhatTheGroupCarriesAlongOrRefusesASystemG
 <App_GenericResp errorCode="587205941" errorMessage="System created Kestrum drive client group cannot be deleted." />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: System created Kestrum drive client group [24] cannot be deleted.
 )"},
         {"a group whose power management is off",
          {"INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
@@ -969,6 +1006,9 @@ records:
 audit operation=0x540000B3 userId=1 text=Client group deleted
   messageId=0x550000DE value1=28 value2=20 text=Client group [Web servers]
 event severity=1 messageId=0x230004C1 text=Client Group [Web servers] has been deleted.
+log:
+error EvAppMgr::sendPowerManagementRegistryUpdateRequest: Cloud VM Management - CG[20] : Warning : Power Management option not changed for this VM[4]. So skipping to send power management registry update request.
+error EvAppMgr::sendPowerManagementRegistryUpdateRequest: Cloud VM Management - Warning : Failed to send power management registry update request to all the VMs for the ClientGroup[20].
 )"},
         {"a smart group goes with its rule", {}, 21, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1132,18 +1172,24 @@ TEST_F(ClientGroupWrite, TheSlaSettingsAreStoredWholeOrTheUpdateFails) {
 <App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error SetClientGroupCommonProperties: Error. Failed to set  Exclude from SLA for clientGroup [20]
 )"},
         {"the re-enable interval cannot be written", 20, excluded, 2, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error SetClientGroupCommonProperties: Error. Failed to set  Include SLA Interval for clientGroup [20]
 )"},
         {"the reason cannot be written", 20, excluded, 3, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA exclusion] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error SetClientGroupCommonProperties: Error. Failed to set  Exclude SLA Reason for clientGroup [20]
 )"},
         {"the exclusion stored", 20, excluded, 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1162,12 +1208,16 @@ records: none
 <App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error SetClientGroupCommonProperties: Error. Failed to set SLA CopyRedundancy for clientGroup [20]
 )"},
         {"a reset of the copy redundancy that cannot be written", 23, redundancy(0), 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to set [the SLA copy redundancy] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error SetClientGroupCommonProperties: Error. Failed to reset SLA CopyRedundancy for clientGroup [23]
 )"},
         {"the copy redundancy reset", 23, redundancy(0), 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -1230,60 +1280,87 @@ TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
 <App_GenericResp errorCode="587204332" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to update CloudControllers for cloud BZ's for ClientGroup [20]. Error[write refused]
 )"},
         {"the power management of the host", "MMPowerMgmtHost", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to update CloudControllers for cloud BZ's for ClientGroup [20]. Error[write refused]
 )"},
         {"the activity control", "APP_ActivityControl", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the activity control] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error JMActivityCtrl::deleteClientGroupEntries: write refused
+error EvAppMgr::deleteClientGroup: JMActivityCtrl::deleteClientGroupEntries() failed for groupId [20] from the database.
 )"},
         {"the policy association", "APP_SubclientPolicyAssoc", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to remove client group [20] association from subclient policy [7]
 )"},
         {"the HTML option", "APP_ComponentProp", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute for clientGroup [20]
 )"},
         {"the group's row", "APP_ClientGroup", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [Server Group] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to delete the server group with id [20] from the database. Error [write refused]
 )"},
         {"the schedules", "TM_Task", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [the schedules] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error JobManager: write refused
+error EvAppMgr::deleteClientGroup: Failed to delete the schedules for client group with id [20] from the database.
 )"},
         {"the creator", "UMEntityCreators", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to delete creator entry from DB for clientGroup[20]
 )"},
         {"the withdrawal of the keys", "APP_WorkQueue", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error CWorkQueueRequest: Work item [11] for client [3] not queued: write refused
+error KzRegistryManagerSvr: Registry work item for client [3] of group [20] not queued
+error CWorkQueueRequest: Work item [11] for client [4] not queued: write refused
+error KzRegistryManagerSvr: Registry work item for client [4] of group [20] not queued
+error EvAppMgr::deleteClientGroup: Failed to queue the deletion of the Registry entries of the group
 )"},
         {"the registry keys", "KzEntityRegistryKeys", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="Failed to delete [DB error: please refer to logs for more details.] for [client group] with error [OPERATION FAILED: Please check logs for more details.]." />
 rows: none
 records: none
+log:
+error KzRegistryManagerSvr: The registry keys of client group [20] cannot be deleted: write refused
+error EvAppMgr::deleteClientGroup: Failed to delete the registry keys of client group [20]
 )"},
     };
     for (const auto& c : cases) {

@@ -759,6 +759,8 @@ TEST_F(DagPseudoClientsTest, ReleasingAMemberServerNeedsTheRightOnIt) {
 <KZGui_GenericResp errorCode="1" errorMessage="User [dave] does not have the right to [Agent Management] on [Client [5]]" />
 rows: none
 records: none
+log:
+error ::updateDAGPseudoClientProperties: User [dave] does not have the right to [Agent Management] on [Client [5]]
 )"},
         {"a caller who manages the member too",
          "INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "

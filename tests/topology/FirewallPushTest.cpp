@@ -175,6 +175,9 @@ TEST_F(FirewallPush, ClusterClientQueuesItsNodes) {
 rows: none
 records:
 event severity=4 messageId=0x230005C4 text=The network configuration could not be pushed to client [o'brien].
+log:
+error EvAppMgr::onMsgPushFirewallConfiguration: Pushing Firewall Configuration to all physicals nodes in the cluster o'brien.
+error EvEvent: Critical event [0x230005C4] [The network configuration could not be pushed to client [o'brien].]
 )");
 }
 

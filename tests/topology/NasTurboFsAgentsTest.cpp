@@ -273,30 +273,40 @@ TEST_F(NasTurboFsAgents, ANasSideSettingThatCannotBeStoredLeavesNoAgent) {
 <App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
 rows: none
 records: none
+log:
+error EvAppMgr::NasTurboFScreateReq: Could not setEnableArchiveProperties client[20], appType[33]
 )"},
         {"the FPolicy secondary client", 2, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
 rows: none
 records: none
+log:
+error EvAppMgr::NasTurboFScreateReq: Unable to set [FPolicy Primary Client] item.
 )"},
         {"the Celera CIFS path", 3, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
 rows: none
 records: none
+log:
+error EvAppMgr::NasTurboFScreateReq: Unable to set [FPolicy Secondary Client] item.
 )"},
         {"the Celera NAS HTTP port", 4, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
 rows: none
 records: none
+log:
+error EvAppMgr::NasTurboFScreateReq: Unable to set [Celera CIFS Path] item.
 )"},
         {"the proxy stub address", 5, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="19" errorMessage="The file system agent could not be added to the NAS client. Please check VoVizU.log for more information." />
 rows: none
 records: none
+log:
+error EvAppMgr::NasTurboFScreateReq: Unable to set [Celera NAS HTTP Port] item.
 )"},
     };
     for (const auto& c : cases) {

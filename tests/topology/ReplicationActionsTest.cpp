@@ -299,6 +299,8 @@ items type 1024 request 0x4D
 end type 1024 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::OnMsgReplicationPairAction: Cannot start operation. \n
 )"},
         {"the set, for a pair action", [] {}, {kSet, 204, 1}, R"(answer: legacy, result 0
 items type 1024 request 0x4D
@@ -306,6 +308,8 @@ items type 1024 request 0x4D
 end type 1024 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::OnMsgReplicationPairAction: Cannot start operation. \n
 )"},
         {"the pair, for its own action",
          [] {
@@ -319,6 +323,8 @@ items type 1024 request 0x4D
 end type 1024 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::OnMsgReplicationPairAction: Cannot start operation. \n
 )"},
         {"another state of the pair lets the action go",
          [] { FileReplicationSubClient(204).setOutOfBandSyncState(2); },

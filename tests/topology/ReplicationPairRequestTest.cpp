@@ -387,6 +387,8 @@ rows:
 + APP_ScReplicationPair pairId=303 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
 + APP_ScReplicationPair pairId=303 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [30] Adv [0x0]
 )"},
         {"below its own destination", "/rep/old/deeper", R"(answer: legacy, result 0
 items type 1024 request 0x4D
@@ -397,6 +399,8 @@ rows:
 - APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old
 + APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old/deeper
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [30] Adv [0x0]
 )"},
         {"below another pair's destination", "/rep/kept/b", R"(answer: legacy, result 0
 status code 18 request 0x4D: These pairs cannot be added because of a destination path overlap.  Please change to another destination path if desired.Submitted destination path [/rep/kept/b] and destination path [/rep/kept] in Replication Set [unixset] overlap each other.
@@ -703,6 +707,8 @@ rows:
 + APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=4 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Unable to set Exchange offline Mining flag as Teskal is not installed
 )"},
         {"mining with the driver is stored",
          [] { ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0); },
@@ -719,6 +725,8 @@ rows:
 + APP_BackupSetProp id=5 componentNameId=20 attrName=EngageAllVSSWriters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [20] Adv [0x1000]
 )"},
         {"mining given up", [] {}, RequestItems(head(kWindowsSet)).u32(itemId(Item::ReplicationSetOptions), 0),
          R"(answer: legacy, result 0
@@ -733,6 +741,8 @@ rows:
 + APP_BackupSetProp id=6 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=7 componentNameId=20 attrName=EnableADRPForOfflineMessageMining attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [20] Adv [0x1000]
 )"},
         {"a new pair with its application list", [] {},
          RequestItems(request(kUnixSet, {{1, 0, "C:\\mail", "/rep/mail"}})).text(itemId(Item::PairAppList), "exchange"),
@@ -754,6 +764,8 @@ rows:
 + APP_ScReplicationPair pairId=4001 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
 + APP_ScReplicationPair pairId=4001 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [30] Adv [0x0]
 )"},
     };
     for (const auto& c : cases) {

@@ -587,6 +587,8 @@ rows:
 + APP_BackupSetName id=20 name=winset refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetProp id=2 componentNameId=20 attrName=UserDescription attrType=1 attrVal=Nightly copy created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
 )"},
         {"the own pre/post option",
          [&](RequestItems& items) {
@@ -603,6 +605,9 @@ rows:
 records:
 alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post option changed
   eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=1
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x2000000000000], Adv [0x0]
+error EvAlertEx: Alert [3021] condition [7] client [11] agent [84] user [1] [Pre/post option changed]
 )"},
         {"the same option again",
          [&](RequestItems& items) {
@@ -616,6 +621,8 @@ items type 1024 request 0x29
 end type 1024 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
 )"},
         {"the option given up",
          [&](RequestItems& items) {
@@ -634,6 +641,9 @@ rows:
 records:
 alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post option changed
   eventMessageId=0x4A00003F commentMessageId=0x530001A5 argumentType=14 sequence=1
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x2000000000000], Adv [0x0]
+error EvAlertEx: Alert [3021] condition [7] client [11] agent [84] user [1] [Pre/post option changed]
 )"},
         {"a lock data user and its password",
          [&](RequestItems& items) {
@@ -654,6 +664,9 @@ records:
 alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Lock-data user name changed\nLock-data password changed
   eventMessageId=0x4A00003F commentMessageId=0x5300007F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=2
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x300000000000], Adv [0x0]
+error EvAlertEx: Alert [3021] condition [7] client [11] agent [84] user [1] [Lock-data user name changed; Lock-data password changed]
 )"},
         {"the same lock data user again",
          [&](RequestItems& items) { console.addSealed(items, Item::FsUserCredential, console.sealName("locker", 1)); },
@@ -664,6 +677,8 @@ items type 1024 request 0x29
 end type 1024 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
 )"},
         {"a consistency-point policy with much data waiting for its copies",
          [](RequestItems& items) { items.u32(itemId(Item::SubclientDataPolicy), 9); }, R"(answer: legacy, result 0
@@ -674,6 +689,9 @@ end type 1024 request 0x29
 rows: none
 records:
 event severity=3 messageId=0x500000CA text=The storage policy [pending policy] has a significant amount of data pending copy.
+log:
+error EvEvent: Major event [0x500000CA] [The storage policy [pending policy] has a significant amount of data pending copy.]
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
 )"},
     };
     // Policy 9 takes subclients with a warning: more data waits for its copies than its alert level.

@@ -374,11 +374,15 @@ TEST_F(ServerGroupManagement, AnOperationOnGroupZeroIsRefusedAndAnUnknownOneDoes
 status code 0 request 0x29: For any updates on a server group, the server group id should be valid. Passed in groupid is 0.
 rows: none
 records: none
+log:
+error EvAppMgr::updateAServerGroup: For any updates on a server group, the server group id should be valid. Passed in groupid is 0.
 )"},
         {"a deletion of group 0", zeroAfterTwenty(2), R"(answer: legacy, result -1
 status code 0 request 0x29: For deleting a server group, the server group id should be valid. Passed in groupid is 0.
 rows: none
 records: none
+log:
+error EvAppMgr::deleteAServerGroup: For deleting a server group, the server group id should be valid. Passed in groupid is 0.
 )"},
         {"an unknown operation", manage(7, 20, "Web servers", {5}), R"(answer: legacy, result 0
 status code 1 request 0x29: 

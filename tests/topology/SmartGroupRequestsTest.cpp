@@ -379,6 +379,8 @@ records: none
 <App_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
 rows: none
 records: none
+log:
+error scgHandleRequest: AppSCGHandleReqProc failed to execute.
 )"},
         {"the dependencies cannot be let go", "App_SCGClientGroupDependency", R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>

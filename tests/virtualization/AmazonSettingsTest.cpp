@@ -239,6 +239,11 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x55000349 text=Amazon account settings changed
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Access key changed
   eventMessageId=0x4A00003F commentMessageId=0x5300041C argumentType=14 sequence=1
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: ArrayId not set in the client [ClientId:5] 
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Access key changed]
 )"},
         {"a role ARN with an empty secret key",
          [] {},
@@ -270,6 +275,11 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Access key changed\nSecret key changed
   eventMessageId=0x4A00003F commentMessageId=0x5300041C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300041D argumentType=14 sequence=2
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: ArrayId not set in the client [ClientId:5] 
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Access key changed; Secret key changed]
 )"},
         {"an admin instance without member servers",
          [] {},
@@ -284,6 +294,10 @@ rows:
 + APP_InstanceProp id=6 componentNameId=31 attrName=Admin Instance Id attrType=7 attrVal=33 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=7 componentNameId=31 attrName=VS Member Servers attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_MemberServers /> created=<time> modified=0 hjpId=0
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from InstanceTypeVirtualServer::getVSMemberServers for instance ID 33
 )"},
         {"the access key not stored",
          [] {},
@@ -295,6 +309,10 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [access key] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error returned from [setAmazonAccessKey]
 )"},
         {"the e-mail not stored",
          [] {},
@@ -306,6 +324,10 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [e-mail] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error returned from [setAmazonEmail]
 )"},
         {"the own access nodes not cleared",
          adminMembers,
@@ -317,6 +339,10 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [access nodes] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [19] returned from setVsMemberServers
 )"},
         {"the proxy servers not stored",
          adminMembers,
@@ -328,6 +354,10 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [proxy servers] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [19] returned from setProxyServers
 )"},
     };
     WorldCopies world;

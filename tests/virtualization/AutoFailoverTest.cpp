@@ -69,7 +69,8 @@ protected:
         const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = callXml("onMsgVirtualServer", request(virtualApp, operation), env);
         KzThread::waitForStartedThreads();
-        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        lastOutcome =
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         auto response = answer.decode<KZGui::GenericResp>();
         return {response.getint64(KZGui::GenericRespFields::errorCode),
                 response.isSet(KZGui::GenericRespFields::errorMessage)

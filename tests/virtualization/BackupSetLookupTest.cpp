@@ -210,6 +210,8 @@ TEST_F(BackupSetLookupTest, TheEsxAndWildcardListsCarryTheirEntries) {
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     auto* rules = response.getObjectAccessor(true, B::autoDiscover);
     struct Case {
@@ -243,6 +245,9 @@ TEST_F(BackupSetLookupTest, ABackupSetWithoutListsAnswersItsFlagsAndLogsEachMiss
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     for (const char* line :
          {"Empty ESX AutoDiscoverSubClientsBlob from DB for backupset[41]",
@@ -275,6 +280,10 @@ TEST_F(BackupSetLookupTest, AnUndecodableListIsLeftOut) {
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Error [32514] returned from unserialize of getResourcePoolBlob.
 )");
     EXPECT_TRUE(log.contains("returned from unserialize of getResourcePoolBlob."));
     EXPECT_EQ(response.getObjectAccessor(true, B::autoDiscover)->getObjectAccessor(false, D::resourcePools), nullptr);
@@ -345,6 +354,10 @@ TEST_F(BackupSetLookupTest, AnUnresolvableSubclientEndsTheWalk) {
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Failed to get ApplicationId; halvorn=2 client=5 appType=106 instance=31 backupSet=41 subClient=8.
 )");
     EXPECT_TRUE(
         log.contains("Failed to get ApplicationId; halvorn=2 client=5 appType=106 instance=31 backupSet=41 "
@@ -602,6 +615,9 @@ TEST_F(BackupSetLookupTest, ASeededBackupSetAnswersEveryMachineOfItsLiveSubclien
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     EXPECT_EQ(content(response), expected);
     // The reply's text is the one the lookup answered when each entry was a
@@ -630,6 +646,9 @@ TEST_F(BackupSetLookupTest, TheIndexServerComesFromTheFirstChildBackupSetWithAnI
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     EXPECT_EQ(indexServerName(hypervisor), "index-b");
     EVGui::BackupsetProp vmInstance = ask(request(kVmGuest));
@@ -644,6 +663,10 @@ records: none
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Failed to get ApplicationId; halvorn=2 client=5 appType=106 instance=32 backupSet=41 subClient=7.
 )");
     EXPECT_EQ(indexServerName(vmInstance), "index-a");
     sql("DELETE FROM APP_VMBackupSet");
@@ -662,6 +685,9 @@ records: none
 </EVGui_BackupsetProp>
 rows: none
 records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     EXPECT_EQ(indexServerName(childless), "index-a");
 }

@@ -142,6 +142,10 @@ alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetI
   eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=defaultBackupSet
   eventMessageId=0x4A00003F commentMessageId=0x530001DC argumentType=11 sequence=4 text=renamed
   eventMessageId=0x4A00003F commentMessageId=0x53000140 argumentType=14 sequence=5
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Automatic discovery switched on; Discovery type [7]; Backup type changed from [] to [DISK_LEVEL]; Backup set renamed from [defaultBackupSet] to [renamed]; Discovery list changed]
 )");
     EXPECT_EQ(property("ESX Auto Discover"), "1");
     EXPECT_EQ(property("ESX Auto Discover Type"), "7");
@@ -612,6 +616,10 @@ audit operation=0x540000E4 userId=1 text=Backup set properties changed
   messageId=0x530001DD text=The backup set is now the default of its instance
 alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [The backup set is now the default of its instance]
 )");
     EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 41"), 8);
     EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 42"), 0);
@@ -639,6 +647,9 @@ audit operation=0x5400005D userId=1 text=Subclient content changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (default)
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
 )");
     EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 7 AND modified = 0 AND "
                      "attrType = 121 ORDER BY attrName"),
@@ -691,6 +702,10 @@ TEST_F(BackupSetPropertiesTest, ContentOfAnotherBackupSetsSubclientRollsTheReque
 <KZGui_GenericResp errorCode="1" errorMessage="The request could not be completed." />
 rows: none
 records: none
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Could not instantiate SubClient(11)
 )");
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(property("ESX Auto Discover"), "");
@@ -720,6 +735,10 @@ audit operation=0x540000E4 userId=1 text=Backup set properties changed
 alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Windows32
   eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Windows32
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Guest systems discovered: Windows32]
 )");
     forgetRecords();
     // Linux on; the Windows record left out switches Windows32 off.
@@ -748,6 +767,10 @@ alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetI
   eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Linux
   eventMessageId=0x4A00003F commentMessageId=0x5500028B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5500028B argumentType=11 sequence=2 text=Windows32
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Guest systems discovered: Linux; Guest systems no longer discovered: Windows32]
 )");
     EXPECT_EQ(recordedAudits(), vcenterAudit("540000E4", nullptr,
                                              {
@@ -785,6 +808,10 @@ audit operation=0x540000E4 userId=1 text=Backup set properties changed
 alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Aix, Hp
   eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Aix, Hp
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Guest systems discovered: Aix, Hp]
 )");
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{
                                     "alert 3021 condition 7 user 1 client 5 agent 106 instance 31 backup set 41",
@@ -859,6 +886,9 @@ rows:
 + APP_BackupSetName id=50 name=vm-a refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-50
 + APP_BackupSetProp id=1 componentNameId=50 attrName=Index Server Client Id attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
 records: none
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
 )");
     EXPECT_EQ(column("SELECT componentNameId || ':' || attrVal FROM APP_BackupSetProp WHERE attrName = "
                      "'Index Server Client Id' AND modified = 0"),
@@ -877,6 +907,11 @@ records: none
 <KZGui_GenericResp errorCode="1" />
 rows: none
 records: none
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setIndexServerForVirtualServerBackupSets: Error [524289] returned from updateIndexServerPropertiesForBackupSet.
+error setVirtualServerBackupSetProps: Failed to change index server for Backup Set [41]
 )");
     EXPECT_EQ(property("ESX Auto Discover"), "");
     EXPECT_TRUE(capture.contains("returned from updateIndexServerPropertiesForBackupSet"));

@@ -191,7 +191,7 @@ TEST_F(BlrSubclientCreationTest, EachDeniedReadAnswersItsOutcomeWhole) {
         }
         std::string answer = "answer: done " + std::to_string(done) + ", text [" + text + "]\n";
         for (const auto& [guid, id] : created) answer += "  created " + guid + " " + std::to_string(id) + "\n";
-        const std::string outcome = outcomeText(answer, before.changesTo(RowSnapshot::take()));
+        const std::string outcome = outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take()));
         tran.rollbackTran();
         return outcome;
     };

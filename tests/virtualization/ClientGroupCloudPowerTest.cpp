@@ -355,7 +355,8 @@ TEST_P(ClientGroupCloudPowerRoads, AnswerTheWholeOutcome) {
     const size_t sent = media.received().size();
     const RowSnapshot before = RowSnapshot::take();
     const XmlAnswer answer = call("onMsgSetClientGroupCloudVMManagementInfoReq", c.request(), c.user);
-    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())), c.expected);
+    EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              c.expected);
     const std::vector<PeerMessage> received = media.received();
     std::vector<std::string> updates;
     for (size_t i = sent; i < received.size(); ++i) updates.push_back(received[i].payload);

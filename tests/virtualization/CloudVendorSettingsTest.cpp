@@ -459,7 +459,7 @@ lookup:
         const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = set(r);
         const std::string outcome =
-            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         ASSERT_EQ(answer.result, 0) << c.vendor << answer.xml;
         for (const auto& [name, value] : c.properties) EXPECT_EQ(stored(name), value) << c.vendor << " " << name;
         EXPECT_TRUE(has(comments(), c.comment)) << c.vendor;
@@ -855,7 +855,7 @@ records: none
         world.fresh();
         const auto [answer, changes] =
             changesUnderFault(WriteFault::at(FaultAt::Last, table, writes), dbPath(), [&] { return set(c.request); });
-        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.expected);
+        EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), changes), c.expected);
     }
 }
 

@@ -355,18 +355,24 @@ TEST_F(FsBlrReplicationTest, RefusalsAnswerWholeWithTheirAlerts) {
 <EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1]]" />
 rows: none
 records: none
+log:
+error setBlockLevelReplicationReq: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1]]
 )"},
         {"the flag by a caller without rights", request(2, dataParent, {}, ""), kAlice, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [42] Subclient [3]]" />
 rows: none
 records: none
+log:
+error setBlockLevelReplicationReq: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [42] Subclient [3]]
 )"},
         {"the flag of no subclient", request(1, 999, {}, ""), kAdmin, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="The subclient [999] could not be found." />
 rows: none
 records: none
+log:
+error setBlockLevelReplicationReq: The subclient [999] could not be found.
 )"},
     };
     for (const auto& c : cases) {

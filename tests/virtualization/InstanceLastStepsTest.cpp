@@ -392,6 +392,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Unix
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=gamma
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Unix file-browse server changed from [] to [gamma]]
 )"},
         {"a Unix server in the place of another",
          [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRUnixBrankel(6), 0); },
@@ -408,6 +412,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Unix
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=beta
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=gamma
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Unix file-browse server changed from [beta] to [gamma]]
 )"},
         {"a Windows server in the place of another",
          [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRWinBrankel(9), 0); },
@@ -424,6 +432,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=Windows
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=delta
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=1 text=beta
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Windows file-browse server changed from [delta] to [beta]]
 )"},
         {"a Unix server beside a changed instance type: its audit entry goes with the record",
          [] {
@@ -454,6 +466,11 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=Unix
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=beta
   eventMessageId=0x4A00003F commentMessageId=0x550006FD argumentType=11 sequence=2 text=gamma
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware host]; Unix file-browse server changed from [beta] to [gamma]]
 )"},
         {"the stored server again", [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setFBRUnixBrankel(8), 0); },
          [](Request& r) { browseServer(r, F::fbrUnixBrankel, 8, "gamma"); }, R"(answer: xml, result 0
@@ -461,6 +478,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
 <EVGui_AppId clientId="5" appType="106" instanceId="31" />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )"},
         {"no server over none stores 0", [] {},
          [](Request& r) {
@@ -474,6 +494,9 @@ rows:
 + APP_InstanceProp id=3 componentNameId=31 attrName=FBR Unix MediaAgent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=4 componentNameId=31 attrName=FBR Windows MediaAgent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )"},
         {"mount proxies: each compared with the one before",
          [] { ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setSnapMountProxy("Proxy-A"), 0); },
@@ -492,6 +515,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=11 sequence=1 text=Proxy-A
   eventMessageId=0x4A00003F commentMessageId=0x5500046C argumentType=11 sequence=1 text=proxy-c
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Snapshot mount proxy changed from [Proxy-A] to [proxy-c]]
 )"},
     };
     WorldCopies world;

@@ -173,6 +173,10 @@ const LookupCase kLookupCases[] = {
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"kubernetes without its properties", kubernetesWithoutProperties, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -190,6 +194,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"red hat openshift", openShift, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -213,6 +221,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"vcloud", vCloud, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -245,6 +257,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"vcloud without access nodes", vCloudWithoutAccessNodes, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -290,6 +306,10 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"unknown type", unknownType, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -306,6 +326,11 @@ records: none
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Unknown Instance Type[4242] from DB
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
 };
 

@@ -136,6 +136,11 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=3 text=operator
   eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=4
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]; Host changed to [vc.lan]; User changed to [operator]; Password changed]
 )");
     ASSERT_NE(answer.xml.find("EVGui_AppId"), std::string::npos) << answer.xml;
     EXPECT_EQ(stored("Virtual Server Host"), "vc.lan");
@@ -212,6 +217,12 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=6 text=cloud.lan
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=7
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=7 text=guest
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]; Host changed to [vc.lan]; Description changed from [] to [lab]; User changed to [operator]; Password changed; Host changed to [cloud.lan]; User changed to [guest]]
 )");
     const std::string sealed = stored("Virtual Server Password");
 
@@ -243,6 +254,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=2
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Host changed to []; User changed to []]
 )");
     struct Case {
         const char* property;
@@ -531,6 +546,11 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]]
 )");
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
 
@@ -548,6 +568,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550001BB text=Connection or credential settings changed
   messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
     const std::string association = stored("Virtual Server Credential Assoc Id");
     EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityType = 5 AND entityId = 31"), 3);
@@ -557,6 +580,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
 <EVGui_AppId clientId="5" appType="106" instanceId="31" />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
     EXPECT_EQ(stored("Virtual Server Credential Assoc Id"), association);
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
@@ -585,6 +611,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550001BB text=Connection or credential settings changed
   messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
     EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityId = 31"), 4);
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
@@ -618,6 +647,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550001BB text=Connection or credential settings changed
   messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
     EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
     ASSERT_EQ(set(withCredential(4)).result, 0);
@@ -636,6 +668,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550001BB text=Connection or credential settings changed
   messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
 
     // A lookup whose association no longer resolves answers code 1 and no instance record.
@@ -674,6 +709,9 @@ TEST_F(InstanceSettingsTest, AnotherSavedCredentialReplacesTheAssociatedOne) {
 <KZGui_GenericResp errorCode="1" errorMessage="Could not delete credential associationId [1] for instance[31]" />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
     ASSERT_EQ(set(withCredential(4)).result, 0);
     EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
@@ -692,6 +730,9 @@ audit operation=0x540000E5 userId=1 text=Instance properties changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550001BB text=Connection or credential settings changed
   messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
 }
 

@@ -114,6 +114,8 @@ TEST_F(InventoryBrowseTest, ABrowseOverTheRelayCarriesItsBlock) {
 <Inventory />
 rows: none
 records: none
+log:
+error onMsgBrowseInventoryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_75184668_7E3F_4C61_AF78_6D017E1D6692_appmgr-test-<pid>]
 )");
     replier.join();
     EXPECT_EQ(answer.xml, "<Inventory />");

@@ -157,6 +157,15 @@ TEST_F(ManualDiscoveryTest, ThePseudoClientsProxiesAreTriedInTurn) {
 </EVGui_ManualDiscoverResp>
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[6]
+error VoVizU: Cannot connect to [EvMgrC] of [beta.lan]: 0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error getManualDiscoveryForVirtualServerClient: Failed to setup connection to [beta.lan]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[6] failed.
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
 )");
     replier.join();
     ASSERT_EQ(answer.result, 0) << answer.xml;
@@ -187,6 +196,10 @@ TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
 <KZGui_GenericResp errorCode="1" errorMessage="The instance has no access nodes to discover virtual machines with." />
 rows: none
 records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getVirtualServerManualDiscovery: No Physical clients associated with the PseudoClient:[5]
+error getVirtualServerManualDiscovery: sending xml error to gui
 )");
     EXPECT_EQ(answer.failure(),
               (GenericFailure{1, "The instance has no access nodes to discover virtual machines with."}));
@@ -202,6 +215,9 @@ TEST_F(ManualDiscoveryTest, AnOldNodeGetsTheShortBlockAndAnEmptyReplySucceeds) {
 <EVGui_ManualDiscoverResp records="" />
 rows: none
 records: none
+log:
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: sending xml data to gui
 )");
     replier.join();
     ASSERT_EQ(answer.result, 0) << answer.xml;
@@ -241,6 +257,11 @@ TEST_F(ManualDiscoveryTest, AnEmptyPasswordIsFilledFromTheStoredServerList) {
 <EVGui_ManualDiscoverResp records="" />
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
 )");
     replier.join();
     ASSERT_EQ(relay.received().size(), 1u);
@@ -264,24 +285,44 @@ TEST_F(ManualDiscoveryTest, EachTextOfTheBlockHoldsAtMost1023Bytes) {
 <EVGui_ManualDiscoverResp records="" />
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
 )"},
         {"a server name of 1024 bytes", 1024, 4, 6, false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: The server name, user name or password is 1024 bytes or longer
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] failed.
+error getVirtualServerManualDiscovery: sending xml error to gui
 )"},
         {"a user name of 1024 bytes", 3, 1024, 6, false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: The server name, user name or password is 1024 bytes or longer
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] failed.
+error getVirtualServerManualDiscovery: sending xml error to gui
 )"},
         {"a password of 1024 bytes", 3, 4, 1024, false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The hypervisor server name, user name or password is longer than 1023 bytes." />
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[8]
+error getManualDiscoveryForVirtualServerClient: The server name, user name or password is 1024 bytes or longer
+error getVirtualServerManualDiscovery: Discovery on Physical client:[8] failed.
+error getVirtualServerManualDiscovery: sending xml error to gui
 )"},
     };
     for (const Case& c : cases) {
@@ -323,6 +364,11 @@ TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
 </EVGui_ManualDiscoverResp>
 rows: none
 records: none
+log:
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
 )");
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_EQ(records(answer), std::vector<std::string>{"0 62 vm-c esx3 guid-c "});

@@ -361,7 +361,7 @@ TEST_P(SnapshotMount, AnswersTheMountParameters) {
     std::string xml = "stale";
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, c.isMountId, c.fbrName, xml), 0u);
-    const std::string outcome = outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take()));
+    const std::string outcome = outcomeWithoutLogText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take()));
     EXPECT_EQ(outcome, c.expected);
     VirtualServer::VMMountInfo info;
     ASSERT_EQ(info.unserialize(xml), 0) << xml;
@@ -557,7 +557,7 @@ TEST_P(SnapshotMountRoads, AnswerTheWholeOutcome) {
     const RowSnapshot before = RowSnapshot::take();
     std::string xml = "stale";
     const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, c.fbrName, xml);
-    EXPECT_EQ(outcomeText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
+    EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMountRoads, ::testing::ValuesIn(kRoadCases));
@@ -751,7 +751,7 @@ records: none
         std::string xml = "stale";
         const RowSnapshot before = RowSnapshot::take();
         const unsigned int rc = EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, "", xml);
-        EXPECT_EQ(outcomeText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(rc, xml), before.changesTo(RowSnapshot::take())), c.expected);
     }
 }
 

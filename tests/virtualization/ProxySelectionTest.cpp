@@ -229,6 +229,8 @@ TEST_F(ProxySelection, ADatabaseErrorDiscardsTheCandidatesCollected) {
 </EVGui_GetProxyHostResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetProxyHost: Error [1] return from onMsgGetProxyHost
 )");
     EXPECT_NE(got.code, 0);
     EXPECT_NE(got.text.find("overflow"), std::string::npos) << got.text;

@@ -132,6 +132,9 @@ TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerCome
 </EVGui_VirtualMachineDestination>
 rows: none
 records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
 )");
     ASSERT_EQ(answer.result, 0) << answer.xml;
     EXPECT_EQ(answer.xml, kDocument);
@@ -225,6 +228,9 @@ TEST_F(RestoreDestinationsTest, TheInstancesAccountFillsAMissingPassword) {
 </EVGui_VirtualMachineDestination>
 rows: none
 records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
 )");
     const std::string b = block();
     EXPECT_EQ(text(b, 1032), "svc");
@@ -295,6 +301,9 @@ TEST_F(RestoreDestinationsTest, AnEmptyPasswordOfTheRequestIsUsed) {
 </EVGui_VirtualMachineDestination>
 rows: none
 records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
 )");
     const std::string b = block();
     EXPECT_EQ(text(b, 1032), "");

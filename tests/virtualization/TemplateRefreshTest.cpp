@@ -118,6 +118,11 @@ rows:
 + APP_InstanceProp id=5 componentNameId=31 attrName=Cloud Discovery AMI List attrType=1 attrVal=a;b; created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=6 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error VoVizU: Cannot connect to [EvMgrC] of [gamma.lan]: 0x80070057 client machine 'gamma.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error _RefreshVirtualServerTemplates: Failed to setup connection to [gamma.lan]
+error _RefreshVirtualServerTemplates: Failed to setup connection to [gamma.lan]
+error RefreshVirtualServerTemplates: Sending xml error to GUI
 )");
     EXPECT_EQ(stored("Cloud Discovery AMI List"), "a;b;");
     EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
@@ -132,6 +137,11 @@ rows:
 + APP_InstanceProp id=6 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
 + APP_InstanceProp id=8 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error VoVizU: Cannot connect to [EvMgrC] of [gamma.lan]: 0x80070057 client machine 'gamma.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error _RefreshVirtualServerTemplates: Failed to setup connection to [gamma.lan]
+error _RefreshVirtualServerTemplates: Failed to setup connection to [gamma.lan]
+error RefreshVirtualServerTemplates: Sending xml error to GUI
 )");
     EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
     EXPECT_EQ(stored("Create Clients For All VMs"), "1");
@@ -175,6 +185,9 @@ alert condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=31 whomId=10 
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+log:
+error RefreshVirtualServerTemplates: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [106] user [10] [Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]]
 )");
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_NE(refused.failure().second.find("Agent Management"), std::string::npos) << refused.failure().second;
@@ -199,6 +212,8 @@ TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
 rows:
 + APP_InstanceProp id=4 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error RefreshVirtualServerTemplates: Sending xml data to gui
 )");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.xml, "<Refreshed />");
@@ -224,6 +239,10 @@ TEST_F(TemplateRefreshTest, ARefusedSessionReplyFailsTheNode) {
 rows:
 + APP_InstanceProp id=4 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error OnMsgRetRefreshTempForVirutalServerClient: Item [9002] of [8209] bytes is refused: it does not fit the request's item buffer of [8208] bytes
+error _RefreshVirtualServerTemplates: The reply of the access node gave no text
+error RefreshVirtualServerTemplates: Sending xml error to GUI
 )");
     memberServers({9, 6});
     std::thread replier = relayReply("<Relayed />");
@@ -232,6 +251,11 @@ records: none
 <Relayed />
 rows: none
 records: none
+log:
+error OnMsgRetRefreshTempForVirutalServerClient: Item [9002] of [8209] bytes is refused: it does not fit the request's item buffer of [8208] bytes
+error _RefreshVirtualServerTemplates: The reply of the access node gave no text
+error _RefreshVirtualServerTemplates: Error: Failed to open shared memory[Interop_shme_8736EBCC_4E80_4055_9188_0718C529D244_appmgr-test-<pid>]
+error RefreshVirtualServerTemplates: Sending xml data to gui
 )");
     replier.join();
     EXPECT_EQ(answer.xml, "<Relayed />");
@@ -327,21 +351,31 @@ TEST_F(TemplateRefreshTest, TheRoadsBeforeAnyNodeAnswerWhole) {
 <KZGui_GenericResp errorCode="1" />
 rows: none
 records: none
+log:
+error RefreshVirtualServerTemplates: Error [524289] returned from getInstanceType.
 )"},
         {"an image list over the field", 101, 0, {over}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The image list is longer than 32771 characters." />
 rows: none
 records: none
+log:
+error RefreshVirtualServerTemplates: The image list is longer than 32771 characters.
 )"},
         {"an image list that fits, no access node", 101, 0x01, {fits}, R"(answer: xml, result 0
 rows:
 + APP_InstanceProp id=3 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error RefreshVirtualServerTemplates: Sending xml data to gui
 )"},
         {"amazon settings as stored", 301, 0x40, {"a", "b"}, R"(answer: xml, result 0
 rows: none
 records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error RefreshVirtualServerTemplates: Sending xml data to gui
 )"},
     };
     for (const Case& c : cases) {

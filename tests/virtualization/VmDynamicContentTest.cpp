@@ -133,6 +133,8 @@ records: none
 <EVGui_GetVMDynamicContentRsp />
 rows: none
 records: none
+log:
+error getVMDynamicContent: Error request is missing subclient Id.
 )");
     EXPECT_EQ(missing.result, 0);
     EXPECT_TRUE(log.contains("Error request is missing subclient Id."));
@@ -149,6 +151,8 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
 rows: none
 records: none
+log:
+error getVMDynamicContent: Error [32514] returned from unserialize vm dynamic content XML
 )");
     EXPECT_EQ(broken.failure().first, 1);
 }
@@ -235,6 +239,8 @@ alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientI
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine GuestOS STARTS WITH linux ]
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Filters changed from [[  VirtualMachine GuestOS STARTS WITH linux ]] to []]
 )");
     const std::string absent = stored(9, "VMFilters");
     EXPECT_EQ(absent.find("linux"), std::string::npos);
@@ -259,6 +265,8 @@ alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientI
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine GuestOS STARTS WITH linux ]
   eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Filters changed from [[  VirtualMachine GuestOS STARTS WITH linux ]] to []]
 )");
     EXPECT_EQ(stored(9, "VMFilters"), absent);
 }
@@ -275,6 +283,8 @@ TEST_F(VmDynamicContentTest, AFailedStageRollsBackTheRequest) {
 <EVGui_GenericResp errorCode="1" errorMessage="Could not save VM Disk Filters for the subclient." />
 rows: none
 records: none
+log:
+error setVMDynamicContent: Error[19] calling setVMDiskFilters()
 )");
     EXPECT_EQ(answerCode(answer), 1);
     EXPECT_EQ(answerText(answer), "Could not save VM Disk Filters for the subclient.");

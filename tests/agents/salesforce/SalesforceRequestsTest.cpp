@@ -312,12 +312,16 @@ TEST_F(SalesforceRequestsTest, AnOrganisationThatCannotBeReadFailsTheCheck) {
 <App_GenericResp errorCode="587203847" errorMessage="OPERATION FAILED: Please check logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSFValidateConnectionReq: Failed to get response from SFGetSaaSOrgInfrastructure. UserId [20], Error [refused]
 )"},
         {"no infrastructure record", 0, "<NotAnInfrastructure", R"(answer: xml, result 587203847
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587203847" errorMessage="OPERATION FAILED: Please check logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSFValidateConnectionReq: Unserialize failed for [<?xml version='1.0' encoding='utf-8' ?><NotAnInfrastructure]
 )"},
     };
     for (const Case& c : cases) {
@@ -559,6 +563,9 @@ records: none
 </App_SalesforceDiscoverResp>
 rows: none
 records: none
+log:
+error AttemptSessionAttach: Cannot reach client [35] at [away.lan*away*0*0]: 0x80070057 client machine 'away.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvAppMgr::onMsgSFDiscoverReq: AttemptSessionAttach Failed
 )"},
         {"a node that never answers", kNode3, [](SalesforceRequestsTest&) {}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -567,6 +574,9 @@ records: none
 </App_SalesforceDiscoverResp>
 rows: none
 records: none
+log:
+error ReadResponseFromKzsession: ulMessageType = [0], dataWasReceived = [0]
+error EvAppMgr::onMsgSFDiscoverReq: Failed to receive response from proxy client [33]
 )"},
         {"a session broken before the reply", kNode1,
          [](SalesforceRequestsTest& t) { t.peers[kNode1]->on(kDiscover, {ClientPeer::hangUp()}); },
@@ -577,6 +587,8 @@ records: none
 </App_SalesforceDiscoverResp>
 rows: none
 records: none
+log:
+error ReadResponseFromKzsession: receiveMessage failed with Error [0x80072746 the client machine closed the session [ReceiveXDRMessage at CKzNetwork:110]]
 )"},
         {"a reply that does not decode", kNode1,
          [](SalesforceRequestsTest& t) {
@@ -651,6 +663,8 @@ records: none
 <App_GenericResp errorCode="1" errorMessage="Proxy client information can&apos;t be retrieved from request message" />
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSFSyncDbTestConnectionReq: Proxy client information can't be retrieved from request message
 )",
          {0, 0, 0}},
     };

@@ -253,11 +253,15 @@ TEST_F(SqlOlderSettersTest, ShortIdentitiesAndItemsOfNoRow) {
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The request names no backup set identity (item 8521) to check, so nothing is changed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Refused the identity item of [16] bytes
 )"},
         {"an agent header too short", shortHeader, R"(answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: The request names no agent identity (item 8515) to check, so nothing is changed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Refused the identity item of [8] bytes
 )"},
         {"an item of no row before the backup set's",
          backupSet(3).u32(9999, 7).u32(itemId(Item::NextFullAllowed), 1).u32(itemId(Item::End), 0),
@@ -267,6 +271,9 @@ rows:
 + sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=1 fileFullOn=0 nextFileFullAllowed=0 systemFlags=0 nextFullOn=0
 records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n msgString=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n
+log:
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Has received an unprocessed element type [9999-]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] []
 )"},
         {"an item of no row before the agent's time zone", agentZone, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -277,6 +284,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comme
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Has received an unprocessed element type [9999-]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [0x530000BC (, (UTC+01:00) Paris)]
 )"},
     };
     for (const Case& c : cases) {

@@ -405,6 +405,9 @@ items type 6854 request 0x34
 end type 6854 request 0x34
 rows: none
 records: none
+log:
+error onMsgSQL61Browse: SqlGetDbDevices openCursor() failed.
+error onMsgSQL61Browse: The browse failed: Failed to get Advance Restore options for Sql Restore.
 )"},
     };
     for (const Case& c : cases) {

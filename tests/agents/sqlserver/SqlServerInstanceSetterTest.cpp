@@ -192,6 +192,8 @@ TEST_F(SqlServerInstanceSetterTest, TheAccountInheritedOrUnopened) {
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to decrypt er user name
 )"},
         {"a password that cannot be opened",
          false,
@@ -205,6 +207,8 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to decrypt er password
 )"},
     };
     for (const Case& c : cases) {

@@ -477,6 +477,9 @@ records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
 event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Storage policies changed for the subclients []]
+error EvEvent: Major event [0x500000CA] [The storage policy [Gold Policy] has a significant amount of data pending copy.]
 )"},
         {"the index policy already held",
          setter(3, "", 603).u32(itemId(Item::Db2ArchiveGroup), 3).u32(itemId(Item::End), 0), R"(answer: legacy, result 0
@@ -545,6 +548,9 @@ records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Storage policies changed for the subclients []
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
 event severity=3 messageId=0x500000CA text=The storage policy [Gold Policy] has a significant amount of data pending copy.
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Storage policies changed for the subclients []]
+error EvEvent: Major event [0x500000CA] [The storage policy [Gold Policy] has a significant amount of data pending copy.]
 )"},
         {"a data policy that is not known",
          setter(3, "", 603).u32(itemId(Item::SubclientDataPolicy), 77).u32(itemId(Item::End), 0),
@@ -557,6 +563,8 @@ records: none
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=4 instance=96 backupSet=86 subClient=999.
 )"},
         {"items too short or not sealed are passed over, the walk going on",
          setter(3, "", 603)
@@ -580,6 +588,12 @@ rows:
 + APP_SubClientProp id=7 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
 + APP_SubClientProp id=9 componentNameId=603 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Refused the file selection item of [4] bytes
+error EvAppMgr::onMsgSetSQLSubClientProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetSQLSubClientProperties: failed to decrypt password
+error EvAppMgr::onMsgSetSQLSubClientProperties: Refused the option word of [4] bytes
+error EvAppMgr::onMsgSetSQLSubClientProperties: Has received an unprocessed element type [9999-]
 )"},
         {"the fail-over bits of the option word",
          setter(3, "", 603).u64(itemId(Item::SubclientPropertiesFlags), 0x3000000).u32(itemId(Item::End), 0),
@@ -605,6 +619,8 @@ records: none
 status code 0 request 0x29: The SQL Server subclient properties could not be set: the request names no subclient identity to check
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Refused the identity item of [20] bytes
 )"},
     };
     for (const Case& c : cases) {

@@ -84,6 +84,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"WinXP, every common step", 5, 33,
          cat({kLead,
@@ -120,6 +129,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Windows .NET 64", 5, 43,
          cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1,
@@ -147,6 +162,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Windows .NET 32", 5, 42,
          cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}), 1,
@@ -174,6 +198,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"WinXP 64", 5, 34, cat({kLead, {8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths, kClose}),
          1, R"(answer: legacy, result 1
@@ -200,6 +233,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Linux", 5, 29, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -223,6 +265,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"SAN volume on Unix", 5, 48, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -244,6 +295,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"HP-UX", 5, 17, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -266,6 +323,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"AIX", 5, 21, cat({kLead, {8513, 8514, 8498, 9468, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -289,6 +355,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Tru64", 5, 36, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -311,6 +386,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Solaris", 5, 74, cat({kLead, {8513, 8514, 9468, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -333,6 +417,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"proxy host", 5, 76, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -353,6 +446,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"SAN volume", 5, 24, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -376,6 +475,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Unix proxy host", 5, 87, cat({kLead, kBareCommon, kVersions, kPaths, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -396,6 +501,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"recovery director", 5, 72, cat({kLead, kVersions, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -438,6 +549,13 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupNasProperties: Unable to getCelera CIFS path for client[5], appType[13], errorCode[524289]
+error lookupNasProperties: Unable to get Proxy Stub Address for client[5], appType[13], errorCode[524289]
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
 )"},
         {"NAS without one", 6, 13,
          cat({kLead, {8513, 8514, 2010}, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1,
@@ -465,6 +583,13 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupNasProperties: Unable to getCelera CIFS path for client[6], appType[13], errorCode[524289]
+error lookupNasProperties: Unable to get Proxy Stub Address for client[6], appType[13], errorCode[524289]
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
 )"},
         {"Centera NAS", 5, 88,
          cat({kLead, kBareCommon, kVersions, {9540, 9541, 9542, 9543, 10201, 9468, 5511, 5510}, kClose}), 1,
@@ -492,6 +617,13 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupNasProperties: Unable to getCelera CIFS path for client[5], appType[88], errorCode[524289]
+error lookupNasProperties: Unable to get Proxy Stub Address for client[5], appType[88], errorCode[524289]
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
 )"},
         {"NetWare", 5, 12, cat({kLead, {8513, 8514, 2010}, kVersions, {2401}, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -514,6 +646,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"NDS", 5, 10, cat({kLead, kBareCommon, kVersions, {2401, 5505}, kPaths, kClose}), 1,
          R"(answer: legacy, result 1
@@ -537,6 +675,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"NetApp data migrator", 5, 73, cat({kLead, kBareCommon, kVersions, kPaths, {9012, 8534, 4118}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -561,6 +705,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupNTAPDMProperties: Unable to getMaxSimultStubRecoveries
+error lookupNTAPDMProperties: Unable to getTimeBtwRecalls
+error lookupNTAPDMProperties: Unable to getTimeToWaitAfterMax
 )"},
         {"NetApp without a filer", 6, 73, cat({kLead, kBareCommon, kVersions, kPaths}), 0, R"(answer: legacy, result 0
 items type 1008 request 0x29
@@ -578,6 +731,13 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupNTAPDMProperties: ErrorCode [524289] returned from getFilerName.
 )"},
         {"Windows data migrator", 5, 58,
          cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, {15515, 10210, 10211, 10212, 10213, 9387, 9370}, kClose}),
@@ -607,6 +767,18 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupFSDataMigratorProperties: Unable to getADServerName
+error lookupFSDataMigratorProperties: Error returned from getADUserName.
+error lookupFSDataMigratorProperties: Error returned from getFSDMUserName.
 )"},
         {"UNIX data migrator", 5, 66, cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, {15983}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -629,6 +801,14 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupUNIXDataMigratorProperties: Unable to get getMaxSimultStubRecoveries
+error lookupUNIXDataMigratorProperties: Unable to getTimeToWaitAfterMax
 )"},
         {"NetWare data migrator", 5, 83, cat({kLead, kBareCommon, kVersions, kPaths, {2401}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -651,6 +831,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupNetwareDataMigratorProperties: Unable to get getMaxSimultStubRecoveries
+error lookupNetwareDataMigratorProperties: Unable to getTimeBtwRecalls
+error lookupNetwareDataMigratorProperties: Unable to getTimeToWaitAfterMax
 )"},
         {"data classification", 5, 85,
          cat({kLead, kBareCommon, kVersions, kPaths, {15977, 15515, 15975, 15975}, kClose}), 1,
@@ -677,6 +866,19 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupDataClassificationProperties: Unable to getMetaDataFileLocation
+error lookupDataClassificationProperties: Unable to get isOnline
+error lookupDataClassificationProperties: Unable to get getClientPriority
+error lookupDataClassificationProperties: Unable to get getUpdateInterval
+error lookupDataClassificationProperties: Unable to get getInactivityPeriod
+error lookupDataClassificationProperties: Unable to getADServerName
+error lookupDataClassificationProperties: Error returned from getADUserName.
 )"},
         {"data classification with every setting stored", 7, 85,
          cat({kLead, kBareCommon, kVersions, kPaths, {15976, 15977, 15510, 15511, 15512, 15513, 15514, 15515}, kClose}),
@@ -707,6 +909,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"replication", 5, 47, cat({kLead, {8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {11687}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -731,6 +939,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Informix", 5, 3, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -747,6 +961,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"SAP", 5, 79, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -763,6 +979,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Db2", 5, 37, cat({kLead, kVersions, {5512, 7441, 13142}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -780,6 +998,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Oracle", 5, 22, cat({kLead, {8512}, kVersions, {5512, 7441, 9423}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -798,6 +1018,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Oracle RAC", 5, 80, cat({kLead, kVersions, {5512, 7441}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -814,6 +1036,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupOracle8Properties: Error [524289] returned from isHidden.
+error lookupOracle8Properties: Unable to getAutoDiscoverOracleInstances, error [524289]
 )"},
         {"storage resource management", 5, 600, cat({kLead, kVersions, {7441, 9404}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -831,6 +1057,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupSRMProperties: Error [524289] returned by isMigrated().
 )"},
         {"virtual server", 5, 106, cat({kLead, kVersions, {7441, 8513, 8514, 9468}, kClose}), 1,
          R"(answer: legacy, result 1
@@ -850,6 +1078,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupVirtualServerProperties: Error [524289] returned from isCreateNewIndex
+error lookupVirtualServerProperties: Error [524289] returned from isNewIndexIfFail
 )"},
         {"Documentum", 5, 128, cat({kLead, kVersions, {7441}, kClose}), 1, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -902,6 +1133,8 @@ end type 1008 request 0x29
 rows: none
 records:
 event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: The SQL Server agent of client [alpha.lan] was not reached: client machine 'alpha.lan' has no entry in the client directory
+log:
+error EvEvent: Major event [0x09000048] [The SQL Server agent settings of the client could not be read: The SQL Server agent of client [alpha.lan] was not reached: client machine 'alpha.lan' has no entry in the client directory]
 )"},
     };
     for (const Case& c : cases) {
@@ -1837,6 +2070,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupSRMProperties: Error [524289] returned by isMigrated().
 )"},
                  {653, R"(answer: legacy, result 0
 items type 1008 request 0x29
@@ -1873,6 +2108,18 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
+error lookupFSDataMigratorProperties: Unable to getADServerName
+error lookupFSDataMigratorProperties: Error returned from getADUserName.
+error lookupFSDataMigratorProperties: Error returned from getFSDMUserName.
 )"}};
     for (const auto& c : cases) {
         const RowSnapshot before = RowSnapshot::take();

@@ -307,6 +307,8 @@ items type 1010 request 0x29
 end type 1010 request 0x29
 rows: none
 records: none
+log:
+error lookupBackupSetProperties: Error [524289] returned from getSqlConnect.
 )"},
     };
     for (const Case& c : cases) EXPECT_EQ(pageOutcome(c.type, c.instance, c.set), c.expected) << c.name;

@@ -415,7 +415,8 @@ records: none
         SCOPED_TRACE(c.client);
         const RowSnapshot before = RowSnapshot::take();
         const Reply reply = request("onMsgGetAppTypes", agentsOf(c.client));
-        EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+                  c.expected);
     }
 }
 
@@ -732,7 +733,7 @@ TEST_F(BrowseList, AgentFlagsAsStored) {
     ASSERT_EQ(ApplicationTypeCenteraFS(30, 88).setCenteraClientName("pool-b"), 0);
     const RowSnapshot before = RowSnapshot::take();
     const Reply reply = request("onMsgGetAppTypes", agentsOf(30));
-    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
               R"(answer: legacy, result 3
 items type 1008 request 0x29
   2230 AgentEntry: !\x00\x00\x00File System
@@ -773,7 +774,7 @@ TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
               0);
     const RowSnapshot before = RowSnapshot::take();
     const Reply reply = request("onMsgGetAppTypes", agentsOf(31));
-    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
               R"(answer: legacy, result 0
 items type 1008 request 0x29
   2230 AgentEntry: 5\x00\x00\x00Exchange DAG

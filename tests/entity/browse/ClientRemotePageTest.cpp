@@ -202,6 +202,12 @@ items type 1007 request 0x29
 end type 1007 request 0x29
 rows: none
 records: none
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [5]
+error lookupClientRemoteProperties: Unable to determine if client is virtual or physical [5]
+error lookupClientRemoteProperties: Error [524289] returned from isRacClient.
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
 )"},
         {"the server, a cache", 2, R"(answer: legacy, result 1
 items type 1007 request 0x29
@@ -249,6 +255,13 @@ end type 1007 request 0x29
 rows: none
 records:
 event severity=2 messageId=0x23000037 text=No version information is available for client [server].
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [2]
+error lookupClientRemoteProperties: Unable to determine if client is virtual or physical [2]
+error lookupClientRemoteProperties: Error [524289] returned from isRacClient.
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
+error EvEvent: Minor event [0x23000037] [No version information is available for client [server].]
 )"},
         {"an update agent, a cache", 9, R"(answer: legacy, result 1
 items type 1007 request 0x29
@@ -296,6 +309,11 @@ items type 1007 request 0x29
 end type 1007 request 0x29
 rows: none
 records: none
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [9]
+error lookupClientRemoteProperties: Error [524289] returned from isRacClient.
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
 )"},
         {"a RAC client", 7, R"(answer: legacy, result 1
 items type 1007 request 0x29
@@ -341,6 +359,10 @@ items type 1007 request 0x29
 end type 1007 request 0x29
 rows: none
 records: none
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [7]
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
 )"},
         {"a NAS without a version", 6, R"(answer: legacy, result 1
 items type 1007 request 0x29
@@ -389,6 +411,13 @@ end type 1007 request 0x29
 rows: none
 records:
 event severity=2 messageId=0x23000037 text=No version information is available for client [beta].
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [6]
+error lookupClientRemoteProperties: Unable to determine if client is virtual or physical [6]
+error lookupClientRemoteProperties: Error [524289] returned from isRacClient.
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
+error EvEvent: Minor event [0x23000037] [No version information is available for client [beta].]
 )"},
         {"a filer", 30, R"(answer: legacy, result 1
 items type 1007 request 0x29
@@ -437,6 +466,13 @@ end type 1007 request 0x29
 rows: none
 records:
 event severity=2 messageId=0x23000037 text=No version information is available for client [filer].
+log:
+error lookupClientProperties: Failed to EncryptData for username
+error lookupClientProperties: Invalid physical node [0] for clientId [30]
+error lookupClientRemoteProperties: Unable to determine if client is virtual or physical [30]
+error lookupClientRemoteProperties: Error [524289] returned from isRacClient.
+error lookupClientRemoteProperties: Error [524289] returned from isDpfClient.
+error EvEvent: Minor event [0x23000037] [No version information is available for client [filer].]
 )"},
     };
     for (const Case& c : cases) {

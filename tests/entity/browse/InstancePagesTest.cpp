@@ -254,6 +254,8 @@ items type 1009 request 0x29
 end type 1009 request 0x29
 rows: none
 records: none
+log:
+error lookupOracleInstanceProperties: Unable to get isFailOverToSPdataPaths as default subclient is NULL for client 5, apptype 80, instance 14
 )"},
         {"Db2",
          37,
@@ -313,6 +315,8 @@ items type 1009 request 0x29
 end type 1009 request 0x29
 rows: none
 records: none
+log:
+error lookupSRMInstanceProperties: Unexpected call for SRM Client [5] Instance[50]
 )"},
         {"no page: 2", 2, 50, {2407}, 0, R"(answer: legacy, result 0
 items type 1009 request 0x29
@@ -366,6 +370,8 @@ items type 1009 request 0x29
 end type 1009 request 0x29
 rows: none
 records: none
+log:
+error lookupSQL61InstanceProperties: Unable to getServerType, errorcode [524289]
 )"},
     };
     for (const Case& c : cases) {

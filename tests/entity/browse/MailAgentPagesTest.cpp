@@ -100,6 +100,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"classic mailbox", 54,
          cat({kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607}, tail8, {9468}, kRestoreMessages}),
@@ -139,6 +142,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"archiver", 67, cat({kCommon, kVersions, kMailboxHead, {9016, 9017, 2607, 9261, 9451, 16013, 16014, 16044}}),
          R"(answer: legacy, result 1
@@ -169,6 +175,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"data migrator", 45,
          cat({kCommon,
@@ -217,6 +226,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"public folder", 35, cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -241,6 +253,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"public folder with restore texts", 82,
          cat({kCommon, kVersions, kMailboxHead, {9016, 9261, 9017}, kRestoreMessages}), R"(answer: legacy, result 1
@@ -269,6 +284,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"Exchange database", 9, cat({dbHead, {9012, 9262, 8532, 8533}, dbTail}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -405,6 +423,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Error[1] returned from getJOVVersion().
 )"},
         {"SharePoint at release 13", 78,
          cat({kCommon, kVersions, {8532, 9012, 9063, 15982, 22017, 22016, 22015, 22013, 15986, 2401}}),
@@ -434,6 +456,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Error[1] returned from getJOVVersion().
 )"},
         {"SharePoint archiver at release 13", 89, cat({kCommon, kVersions, {8532, 9012, 9058}}),
          R"(answer: legacy, result 1
@@ -455,6 +481,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"file replication", 84, cat({kVersions, settings}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -503,6 +532,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileReplicationProperties: the agent 107 of client 5 does not exist
 )"},
         {"file system", 1, cat({{8513, 8514, 8498, 11791, 11797, 9312, 9468, 2010}, kVersions, kPaths}),
          R"(answer: legacy, result 1
@@ -529,6 +560,15 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Unable to get getMaxSimultStubRecoveries
+error lookupFileSystemLikeCommonItems: Unable to getTimeBtwRecalls
+error lookupFileSystemLikeCommonItems: Unable to getTimeToWaitAfterMax
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Windows image", 65, cat({{8513, 8514, 11791, 11797, 2010}, kVersions, kPaths, {5516}}),
          R"(answer: legacy, result 1
@@ -553,6 +593,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Unix image", 75, cat({kCommon, kVersions, kPaths, {5516}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -574,6 +620,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Lotus Notes document", 7, cat({kCommon, kVersions, {5512, 9247}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -593,6 +645,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Lotus Notes database", 6, cat({kCommon, kVersions, {5512}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -611,6 +667,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"Active Directory", 41, cat({kCommon, kVersions, kPaths, {2401}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -632,6 +692,12 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Unable to get [5511] [Directory Order] 
+error AgentPage: Unable to get [5510] [Directory Delimiter] 
+error AgentPage: Unable to get [5512] [Case Sensitivity] 
 )"},
         {"GroupWise", 71, cat({kVersions, {2401}}), R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -750,6 +816,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupExchangeMBProperties: More than one instance found [-1]
 )"},
         {"two instances", 14, kOpenSession, cat({kLead, kCommon, kVersions}), 0, R"(answer: legacy, result 0
 items type 1008 request 0x29
@@ -764,6 +834,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupExchangeMBProperties: More than one instance found [-1]
 )"},
         {"a closed session before 8532", 8, kClosedSession, cat({kLead, kCommon, kVersions, {9012, 9013, 9015}}), 0,
          R"(answer: legacy, result 0
@@ -782,6 +856,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error AgentPage: Browser session id [8] has been closed.
 )"},
         {"an unreadable version", 54, kOpenSession,
          cat({kLead, kCommon, kVersions, kMailboxHead, kOnline, {9016, 9261, 9017, 2607, 9451, 16013, 16014}}), 0,
@@ -812,6 +890,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupExchangeMBProperties: ErrorCode [524291] returned from getJOVversion
 )"},
     };
     for (const Case& c : cases) {
@@ -1475,6 +1557,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"mailbox, the other texts", 54,
          [] {
@@ -1517,6 +1602,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"public folder", 82, nothing, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -1544,6 +1632,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"public folder, the other texts", 82,
          [] {
@@ -1576,6 +1667,9 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
 )"},
         {"Exchange database", 53, nothing, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -1628,6 +1722,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Error[1] returned from getJOVVersion().
 )"},
         {"SharePoint documents, the other texts", 78,
          [] {
@@ -1662,6 +1760,10 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+error lookupFileSystemLikeCommonItems: Error [524289] returned from isNewIndexIfFail
+error lookupFileSystemLikeCommonItems: Error[1] returned from getJOVVersion().
 )"},
         {"file replication", 84, nothing, R"(answer: legacy, result 1
 items type 1008 request 0x29
@@ -1743,93 +1845,118 @@ TEST_F(MailAgentPages, AValueThatDoesNotReadStopsThePageOrIsLeftOut) {
 + answer: legacy, result 0
 -   16076 ExchangeOnlineEnabled: \x00\x00\x00\x00 (0)
 - (18 more)
++ error lookupExchangeMBProperties: ErrorCode [524291] returned from isExchangeOnlineEnabled.
 )"},
         {"mailbox: deleted item retention", 54, Of::Instance, "Backup Deleted Item Retention",
          R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
 - (15 more)
++ error lookupExchangeMBProperties: ErrorCode [524291] returned from getBackupDeletedItemRetention.
 )"},
         {"mailbox: hidden mailbox", 54, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
 - (13 more)
++ error lookupExchangeMBProperties: ErrorCode [524291] returned from getBackupHiddenMailbox.
 )"},
         {"mailbox: journal threshold", 54, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
 - (12 more)
++ error lookupExchangeMBProperties: ErrorCode [524291] returned from getJournalMailBoxThreshold.
 )"},
         {"mailbox: agent version", 54, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
 - (8 more)
++ error lookupExchangeMBProperties: ErrorCode [524291] returned from getJOVversion
 )"},
         {"mailbox: content managed", 54, Of::Agent, "Manage Content Automatically",
          R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
++ error lookupExchangeMBProperties: Unable to getManageContentAutomaticallyFlag
 )"},
         {"mailbox: optimized for search", 54, Of::Agent, "Optimize Data For Search",
          R"(-   16014 OptimizeDataForSearch: \x00\x00\x00\x00 (0)
++ error lookupExchangeMBProperties: Unable to isOptimizeDataSearchEnabled
 )"},
         {"archiver: deleted item retention", 67, Of::Instance, "Backup Deleted Item Retention",
          R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9016 BackupDeletedItemRetention: \x00\x00\x00\x00 (0)
 - (10 more)
++ error lookupExchangeArchiverProperties: Error [524291] returned from getBackupDeletedItemRetention.
 )"},
         {"archiver: hidden mailbox", 67, Of::Instance, "Backup Hidden Mailbox", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9017 BackupHiddenMailbox: \x00\x00\x00\x00 (0)
 - (9 more)
++ error lookupExchangeArchiverProperties: ErrorCode [524291] returned from getBackupHiddenMailbox.
 )"},
         {"archiver: journal threshold", 67, Of::Instance, "Journal Mailbox Threshold", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   2607 JobResultsThreshold: \x00\x00\x00\x00 (0)
 - (8 more)
++ error lookupExchangeArchiverProperties: ErrorCode [524291] returned from getJournalMailBoxThreshold.
 )"},
         {"data migrator: recalls for the add-in", 45, Of::Instance, "Force Recalls For Outlook Addin User",
          R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9247 ForceRecallsForOutlookAddin: \x00\x00\x00\x00 (0)
 - (14 more)
++ error lookupDataMigratorProperties: ErrorCode [524291] returned from getForceRecallsForOutlookAddinUser.
 )"},
         {"data migrator: recalls for OWA", 45, Of::Instance, "Force Recalls OWA User", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9248 ForceRecallsForOwa: \x00\x00\x00\x00 (0)
 - (13 more)
++ error lookupDataMigratorProperties: ErrorCode [524291] returned from getForceRecallsOWAUser.
 )"},
         {"data migrator: stub recoveries", 45, Of::Agent, "MaxSimultStubRecoveries",
          R"(-   15987 MaxSimultaneousStubRecoveries: \x00\x00\x00\x00 (0)
++ error lookupDataMigratorProperties: Unable to get getMaxSimultStubRecoveries
 )"},
         {"data migrator: time between recalls", 45, Of::Agent, "TimeBtwRecalls",
          R"(-   15983 TimeBetweenRecalls: \x00\x00\x00\x00 (0)
++ error lookupDataMigratorProperties: Unable to getTimeBtwRecalls
 )"},
         {"data migrator: wait after the most", 45, Of::Agent, "TimeToWaitAfterMax",
          R"(-   15984 TimeToWaitAfterMax: \x00\x00\x00\x00 (0)
++ error lookupDataMigratorProperties: Unable to getTimeToWaitAfterMax
 )"},
         {"data migrator: auto discovery", 45, Of::Agent, "Auto Discovery Enabled",
          R"(-   15979 AutoDiscoveryEnabled: \x00\x00\x00\x00 (0)
++ error lookupDataMigratorProperties: Unable to isAutoDiscoveryEnabled
 )"},
         {"data migrator: agent version", 45, Of::Agent, "jOV Version",
          R"(-   16044 ExchangeVersion: \x00\x00\x00\x00Exchange unknown version
++ error lookupDataMigratorProperties: Unable to getExchangeVersion
 )"},
         {"Exchange database: agent version", 53, Of::Agent, "jOV Version", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   15553 AgentVersionNumber: \x00\x00\x00\x00 (0)
 - (12 more)
++ log:
++ error lookupExchangeDBProperties: ErrorCode [524291] returned from getJOVversion
 )"},
         {"Exchange database: throttling", 53, Of::Instance, "Throttling Parameter", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   9262 ThrottlingParameter: \x00\x00\x00\x00 (0)
 - (10 more)
++ log:
++ error lookupExchangeDBProperties: ErrorCode [524291] returned from getThrottlingParameter.
 )"},
         {"Exchange database: backup level", 53, Of::Subclient, "Backup Level", R"(- answer: legacy, result 1
 + answer: legacy, result 0
 -   8533 BackupLevel: \x00\x00\x00\x00 (0)
 - (8 more)
++ log:
++ error lookupExchangeDBProperties: Error [524291] returned from getBackupLevel.
 )"},
         {"Exchange database: content managed", 53, Of::Agent, "Manage Content Automatically",
          R"(-   16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
++ log:
++ error lookupExchangeDBProperties: Unable to isAutoDiscoverContentEnabled
 )"},
     };
     const auto run = [&](uint32_t type) {

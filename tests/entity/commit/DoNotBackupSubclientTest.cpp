@@ -142,6 +142,8 @@ TEST_F(DoNotBackupSubclient, AnotherHalvornIsNotTheServers) {
 status code 0 request 0x29: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDoNotBackupSubClient: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
 )");
     EXPECT_EQ(count(401, KZ_DO_NOT_BACKUP), 0);
 }
@@ -174,6 +176,8 @@ TEST_F(DoNotBackupSubclient, RefusedOrClosedCreatesNothing) {
 status code 0 request 0x29: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDoNotBackupSubClient: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [1] Instance [301] Backup set [401]]
 )");
     const Reply& refused = refusedRun.reply;
     ASSERT_TRUE(refused.hasStatus());
@@ -223,6 +227,10 @@ items type 8551 request 0x29
 end type 8551 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDoNotBackupSubClient: Sending VS Do not backup Subclient[505] Data.
+error EvAppMgr::onMsgGetDoNotBackupSubClient: Sending VS Do not backup VM_DYNAMIC_CONTENT_ITEM Data:[<rule name="web*"/>]
+error EvAppMgr::onMsgGetDoNotBackupSubClient: Sending VS Do not backup VM_DISKFILTER_ITEM Data:[<filter disk="D:"/>].
 )"},
         {71, 506, R"(answer: legacy, result 0
 items type 8551 request 0x29
@@ -294,12 +302,16 @@ TEST_F(DoNotBackupSubclient, FailuresAnswerTheirTextAndStoreNothing) {
 status code 0 request 0x29: Maximum number of subclients for this Rarazize has been reached.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDoNotBackupSubClient: Maximum number of subClients for this Rarazize has been reached.
 )");
     const Ran noBackupSet = ran(2, 1, 301, 499);
     EXPECT_EQ(noBackupSet.outcome, R"(answer: legacy, result 0
 status code 0 request 0x29: ErrorCode [524289] returned from getmodifiedTime.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDoNotBackupSubClient: ErrorCode [524289] returned from getmodifiedTime.
 )");
 }
 

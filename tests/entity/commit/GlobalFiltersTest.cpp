@@ -232,6 +232,9 @@ audit operation=0x54000154 userId=1 text=0x54000154
 alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 ()]
 )"},
         {"an empty first section 12 empties both lists",
          {{12, {}}},
@@ -251,6 +254,9 @@ audit operation=0x54000154 userId=1 text=0x54000154
 alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 ()]
 )"},
         {"12, then an empty 12, then an empty 473",
          {{12, {{3, "*.pst"}, {3, "*.ost"}}}, {12, {}}, {473, {}}},
@@ -278,6 +284,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001AB (*
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001AB argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001AB argumentType=11 sequence=2 text=*.pst;*.ost
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001AB (*.pst;*.ost)]
 )"},
         {"a section 99 writes the NetWare list",
          {{99, {{3, "SYS:/tmp"}}}},
@@ -299,6 +308,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001AA (S
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001AA argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001AA argumentType=11 sequence=2 text=SYS:/tmp
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001AA (SYS:/tmp)]
 )"},
         {"an invalid pending type writes nothing",
          {{21, {{3, "C:\\x"}}}, {12, {{7, "*.eml"}}}},
@@ -310,6 +322,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001AA (S
 status code 0 request 0x7: Invalid filter type[7] for WIN2K MB Global filter
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAppMgr::onMsgSetGlobalFilters: Invalid filter type[7] for WIN2K MB Global filter
 )"},
     };
     for (const Case& c : cases) {
@@ -359,6 +374,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001A9 (/
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001A9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001A9 argumentType=11 sequence=2 text=/var/tmp
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001A9 (/var/tmp)]
 )");
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
     EXPECT_EQ(stored("UnixFSExcludeFilters"), Strings{"/var/tmp"});
@@ -382,6 +400,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B2 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001B2 ()]
 )");
     EXPECT_EQ(alerts(), Strings{"1020/7 53000086 530001B2"});
     EXPECT_EQ(number("SELECT value FROM QZGlobalParam WHERE name = 'UseGlobalFiltersForAllSC'"), 1);
@@ -429,6 +450,8 @@ TEST_F(GlobalFiltersTest, AClosedSessionGetsNoReply) {
 no reply
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Browser session id [8] has been closed.
 )");
     EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());
 }
@@ -446,6 +469,10 @@ alert alertId=1020 condition=12 halvornId=2 comments=0x53000085\nUser [alice] do
   eventMessageId=0x4A00003F commentMessageId=0x53000085 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000B3 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000B3 argumentType=11 sequence=2 text=User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAppMgr::onMsgSetGlobalFilters: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [0] [0x53000085; User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]]
 )");
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_FALSE(answer.reply.statusText().empty());
@@ -548,6 +575,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B2 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B2 argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001B2 ()]
 )"},
         {"all subclients off", all, 0, R"(answer: legacy, result 1
 status code 1 request 0x7: 
@@ -561,6 +591,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B1 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B1 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B1 argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001B1 ()]
 )"},
         {"all subclients off again", all, 0, R"(answer: legacy, result 1
 status code 1 request 0x7: 
@@ -570,6 +603,9 @@ audit operation=0x54000154 userId=1 text=0x54000154
 alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 ()]
 )"},
         {"Sarrowen on", sarrowen, 1, R"(answer: legacy, result 1
 status code 1 request 0x7: 
@@ -582,6 +618,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B4 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B4 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B4 argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001B4 ()]
 )"},
         {"Sarrowen on again", sarrowen, 1, R"(answer: legacy, result 1
 status code 1 request 0x7: 
@@ -591,6 +630,9 @@ audit operation=0x54000154 userId=1 text=0x54000154
 alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 ()]
 )"},
         {"Sarrowen off", sarrowen, 0, R"(answer: legacy, result 1
 status code 1 request 0x7: 
@@ -605,6 +647,9 @@ alert alertId=1020 condition=7 halvornId=2 comments=0x53000086 ()\n0x530001B3 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000086 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001B3 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B3 argumentType=11 sequence=2
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [0] [0x53000086 (); 0x530001B3 ()]
 )"},
     };
     for (const auto& c : cases) {
@@ -631,21 +676,35 @@ TEST_F(GlobalFiltersTest, ASwitchThatCannotBeReadOrWrittenFailsTheWrite) {
 status code 0 request 0x7: Reading the all-subclients switch failed [-1]: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error KZGlobalParam: Failed to read parameter [UseGlobalFiltersForAllSC]: no such table: QZGlobalParam
+error EvAppMgr::onMsgSetGlobalFilters: Reading the all-subclients switch failed [-1]: 
 )"},
         {"the all-subclients switch unwritten", all, "QZGlobalParam", false, R"(answer: legacy, result 0
 status code 0 request 0x7: Writing the all-subclients switch failed [19]: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error KZGlobalParam: Failed to store parameter [UseGlobalFiltersForAllSC]: refused
+error EvAppMgr::onMsgSetGlobalFilters: Writing the all-subclients switch failed [19]: 
 )"},
         {"the Sarrowen switch unread", sarrowen, "APP_HalvornSetting", true, R"(answer: legacy, result 0
 status code 0 request 0x7: Reading the Sarrowen switch failed [-1]: no such table: APP_HalvornSetting
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAppMgr::onMsgSetGlobalFilters: Reading the Sarrowen switch failed [-1]: no such table: APP_HalvornSetting
 )"},
         {"the Sarrowen switch unwritten", sarrowen, "APP_HalvornSetting", false, R"(answer: legacy, result 0
 status code 0 request 0x7: Writing the Sarrowen switch failed [19]: refused
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetGlobalFilters: Received request to Set Global filters.
+error EvAppMgr::onMsgSetGlobalFilters: Writing the Sarrowen switch failed [19]: refused
 )"},
     };
     for (const auto& c : cases) {

@@ -91,6 +91,9 @@ alert alertId=3021 clientId=5 appTypeId=33 instanceId=1 backupsetId=21 subclient
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+log:
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, Subclient)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )");
     EXPECT_EQ(settings(), Strings{"subclient 101=1"}) << "the subclient only";
     EXPECT_TRUE(peer.received().empty()) << "no push below the client";
@@ -114,6 +117,9 @@ alert alertId=3021 comments=0x53000087 (Ignore, client)
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=client
+log:
+error EvAlertEx: Alert [3021] condition [0] client [0] agent [0] user [0] [0x53000087 (Ignore, client)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )");
     client.flag = 0;
     const Ran cleared = ran(client);
@@ -130,6 +136,9 @@ alert alertId=3021 comments=0x53000087 (Include, client)
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Include
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=client
+log:
+error EvAlertEx: Alert [3021] condition [0] client [0] agent [0] user [0] [0x53000087 (Include, client)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )");
     EXPECT_EQ(settings(), (Strings{"subclient 101=1", "client 6=0"}));
     ASSERT_EQ(peer.received().size(), 2u);
@@ -167,6 +176,9 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 comments=0x5
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Instance
+log:
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, Instance)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )"},
         {"agent", {}, R"(answer: legacy, result 1
 status code 1: 
@@ -181,6 +193,9 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 comments=0x53000087 (Igno
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=JOV
+log:
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, JOV)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )"},
     };
     cases[0].request.halvornId = 2, cases[0].request.clientId = 5, cases[0].request.appTypeId = 33;
@@ -215,6 +230,9 @@ alert alertId=3021 comments=0x53000087 (Ignore, Backupset)
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Backupset
+log:
+error EvAlertEx: Alert [3021] condition [0] client [0] agent [0] user [0] [0x53000087 (Ignore, Backupset)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function completed successfully
 )");
     EXPECT_EQ(audits(), Strings{"540001AB"}) << "no parameters";
     EXPECT_EQ(column("SELECT alertId || ' ' || halvornId || ' ' || backupsetId FROM EvAlerts"), Strings{"3021 0 0"})
@@ -232,6 +250,8 @@ TEST_F(IgnoreOperationRulesTest, RefusalsChangeNothing) {
 status code 0: The request names no client.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: Function failed with error code:[587207194]
 )");
     EXPECT_TRUE(audits().empty());
 
@@ -246,6 +266,9 @@ status code 0: User [alice] does not have the right to [Agent Management] on [Cl
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=10 comment=User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [21] Subclient [101]]
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRules: User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [21] Subclient [101]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [10] []
 )");
     EXPECT_TRUE(settings().empty());
     const Strings raised = alerts();
@@ -282,6 +305,9 @@ TEST_F(IgnoreOperationRulesTest, AnXmlRequestWithoutItsEntityNamesNoClient) {
 </Api_IgnoreOperationWindowRulesResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1" />].
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="587207194" errorString="The request names no client." /></Api_IgnoreOperationWindowRulesResp>].
 )"},
                  {kAlice, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -290,6 +316,9 @@ records: none
 </Api_IgnoreOperationWindowRulesResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1" />].
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="12" errorString="User [alice] does not have the right to [Agent Management] on [Halvorn [2]]" /></Api_IgnoreOperationWindowRulesResp>].
 )"}};
     for (const auto& c : cases) {
         Api::IgnoreOperationWindowRulesReq request;
@@ -345,6 +374,10 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1"><entity halvornId="2" subclientId="101" backupSetId="21" instanceId="1" appTypeId="33" clientId="5" /></Api_IgnoreOperationWindowRulesReq>].
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, Subclient)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="0" /></Api_IgnoreOperationWindowRulesResp>].
 )"},
         {"the same subclient without its Halvorn, cleared", subclient, 0, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -367,6 +400,10 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Include
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Subclient
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="0"><entity subclientId="101" backupSetId="21" instanceId="1" appTypeId="33" clientId="5" /></Api_IgnoreOperationWindowRulesReq>].
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Include, Subclient)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="0" /></Api_IgnoreOperationWindowRulesResp>].
 )"},
         {"an instance", {{&G::clientId, 5}, {&G::appTypeId, 33}, {&G::instanceId, 1}}, 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -385,6 +422,10 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 comments=0x5
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Instance
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1"><entity instanceId="1" appTypeId="33" clientId="5" /></Api_IgnoreOperationWindowRulesReq>].
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, Instance)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="0" /></Api_IgnoreOperationWindowRulesResp>].
 )"},
         {"an agent", {{&G::clientId, 5}, {&G::appTypeId, 33}}, 1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -402,6 +443,10 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 comments=0x53000087 (Igno
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=JOV
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1"><entity appTypeId="33" clientId="5" /></Api_IgnoreOperationWindowRulesReq>].
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, JOV)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="0" /></Api_IgnoreOperationWindowRulesResp>].
 )"},
         {"a backup set",
          {{&G::clientId, 5}, {&G::appTypeId, 33}, {&G::instanceId, 1}, {&G::backupSetId, 21}},
@@ -426,6 +471,10 @@ alert alertId=3021 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Ignore
   eventMessageId=0x4A00003F commentMessageId=0x53000087 argumentType=11 sequence=1 text=Backupset
+log:
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Input XML For Ignore Operation Window Rules:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesReq flag="1"><entity backupSetId="21" instanceId="1" appTypeId="33" clientId="5" /></Api_IgnoreOperationWindowRulesReq>].
+error EvAlertEx: Alert [3021] condition [0] client [5] agent [33] user [0] [0x53000087 (Ignore, Backupset)]
+error EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_IgnoreOperationWindowRulesResp><response errorCode="0" /></Api_IgnoreOperationWindowRulesResp>].
 )"},
     };
     for (const auto& c : cases) {

@@ -220,6 +220,8 @@ items type 1151 request 0x29
 end type 1151 request 0x29
 rows: none
 records: none
+log:
+error onMsgOnDemandBackupsetForClient: Failed to get ApplicationId
 )"},
         {"an on-demand subclient at the limit", [&] { return ask(kGamma, 0, 0, 0, 0, 0, 1); },
          R"(answer: legacy, result 0
@@ -228,6 +230,8 @@ items type 1151 request 0x29
 end type 1151 request 0x29
 rows: none
 records: none
+log:
+error onMsgOnDemandBackupsetForClient: Maximum number of subClients for this Rarazize has been reached.
 )"},
     };
     ASSERT_EQ(KZGlobalParam().setMaximumSubclients(0), 0);
@@ -276,6 +280,8 @@ items type 1151 request 0x29
 end type 1151 request 0x29
 rows: none
 records: none
+log:
+error onMsgOnDemandBackupsetForClient: Failed to create ApplicationId; error [19]
 )");
 }
 

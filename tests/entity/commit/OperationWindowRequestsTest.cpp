@@ -333,6 +333,12 @@ TEST_F(OperationWindowRequestsTest, EachRefusalAnswersItsTextAndStoresNothing) {
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days><days>7</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Invalid day-of-week specified in add/update operation window rule request.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The day [7] of the operation window rule is not a day of the week.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days><days>7</days></intervals></window><response errorCode="587207078" errorString="The day [7] of the operation window rule is not a day of the week." /></Api_SetOperationWindowResp>].
 )"},
         {"day -1",
          [&](Api::AddOperationWindowReq& r) {
@@ -351,6 +357,12 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>-1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Invalid day-of-week specified in add/update operation window rule request.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The day [-1] of the operation window rule is not a day of the week.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>-1</days></intervals></window><response errorCode="587207078" errorString="The day [-1] of the operation window rule is not a day of the week." /></Api_SetOperationWindowResp>].
 )"},
         {"an end before the start in the second interval",
          [&](Api::AddOperationWindowReq& r) {
@@ -372,6 +384,12 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals><intervals startTime="120" endTime="60"><days>2</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Do-not-run days-of-week start time not less than end time: start[120] end[60].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The start time of the operation window rule is not before its end time.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals><intervals startTime="120" endTime="60"><days>2</days></intervals></window><response errorCode="587207090" errorString="The start time of the operation window rule is not before its end time." /></Api_SetOperationWindowResp>].
 )"},
         {"a level above the schedule policy",
          [&](Api::AddOperationWindowReq& r) {
@@ -390,6 +408,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0" level="9"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The operation window rule's level [9] is not known.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0" level="9"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><response errorCode="587207088" errorString="The operation window rule&apos;s level [9] is not known." /></Api_SetOperationWindowResp>].
 )"},
         {"no window",
          [&](Api::AddOperationWindowReq& r) {
@@ -408,6 +431,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The request has no operation window rule.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><response errorCode="587207074" errorString="The request has no operation window rule." /></Api_SetOperationWindowResp>].
 )"},
         {"no operations",
          [&](Api::AddOperationWindowReq& r) {
@@ -430,6 +458,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window"><intervals startTime="0" endTime="60"><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The operation window rule names no operations.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window"><intervals startTime="0" endTime="60"><days>1</days></intervals></window><response errorCode="587207075" errorString="The operation window rule names no operations." /></Api_SetOperationWindowResp>].
 )"},
         {"no intervals",
          [&](Api::AddOperationWindowReq& r) {
@@ -449,6 +482,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window"><operations>1</operations></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The operation window rule has no days and times.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window"><operations>1</operations></window><response errorCode="587207071" errorString="The operation window rule has no days and times." /></Api_SetOperationWindowResp>].
 )"},
         {"an interval without days",
          [&](Api::AddOperationWindowReq& r) {
@@ -466,6 +504,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60" /></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The first days-and-times entry of the operation window rule names no day.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0"><operations>1</operations><intervals startTime="0" endTime="60" /></window><response errorCode="587207072" errorString="The first days-and-times entry of the operation window rule names no day." /></Api_SetOperationWindowResp>].
 )"},
         {"an interval without times",
          [&](Api::AddOperationWindowReq& r) {
@@ -485,6 +528,11 @@ records: none
 </Api_SetOperationWindowResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0"><operations>1</operations><intervals><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: The first days-and-times entry of the operation window rule lacks a start or an end time.
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="0"><operations>1</operations><intervals><days>1</days></intervals></window><response errorCode="587207077" errorString="The first days-and-times entry of the operation window rule lacks a start or an end time." /></Api_SetOperationWindowResp>].
 )"},
     };
     for (const auto& c : cases) {
@@ -532,6 +580,11 @@ audit operation=0x5400007F userId=1 text=0x5400007F
   messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
 alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
   eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0" endDate="500"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [0] user [1] [0x53000088]
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="1" endDate="500"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><response errorCode="0" /></Api_SetOperationWindowResp>].
 )"},
         {"both dates, the first flag on and the second off",
          withWindowField(withWindowField(withWindowField(withWindowField(base, W::startDate, 100), W::endDate, 500),
@@ -564,6 +617,11 @@ audit operation=0x5400007F userId=1 text=0x5400007F
   messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
 alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
   eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0" startDate="100" endDate="500" secondRuleFlag="0" firstRuleFlag="1"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [0] user [1] [0x53000088]
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="2" startDate="100" endDate="500" secondRuleFlag="0" firstRuleFlag="1"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><response errorCode="0" /></Api_SetOperationWindowResp>].
 )"},
         {"the second flag on", withWindowField(base, W::secondRuleFlag, 1), R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -590,6 +648,11 @@ audit operation=0x5400007F userId=1 text=0x5400007F
   messageId=0x550004DD text=0x550004DD (12:00 AM, 12:01 AM)
 alert alertId=3021 condition=7 clientId=5 whomId=1 comments=0x53000088
   eventMessageId=0x4A00003F commentMessageId=0x53000088 argumentType=14 sequence=1
+log:
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Input XML For Operation Window:[<?xml version='1.0' encoding='UTF-8'?><Api_AddOperationWindowReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><window name="window" ruleId="0" secondRuleFlag="1"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><entity clientId="5" /></Api_AddOperationWindowReq>].
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Received request to ADD Operation Window Rule - Name [window].
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [0] user [1] [0x53000088]
+error EvAppMgr::onMsgSetOperationWindowsRulesEx: Output XML:[<?xml version='1.0' encoding='UTF-8'?><Api_SetOperationWindowResp><window name="window" ruleId="3" secondRuleFlag="1"><operations>1</operations><intervals startTime="0" endTime="60"><days>1</days></intervals></window><response errorCode="0" /></Api_SetOperationWindowResp>].
 )"},
     };
     for (const auto& c : cases) {

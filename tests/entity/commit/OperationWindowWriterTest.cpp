@@ -205,6 +205,8 @@ audit operation=0x54000080 userId=1 text=0x54000080
   messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
 alert alertId=3021 condition=7 clientId=5 appTypeId=33 whomId=1 comments=0x53000089
   eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000089]
 )"},
         {"client group", &group, R"(answer: 0 
 rows:
@@ -219,6 +221,8 @@ audit operation=0x54000080 userId=1 text=0x54000080
   messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
 alert alertType=59 alertCriteria=16 condition=7 clientGroupId=9 whomId=1 comments=0x53000089
   eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [0] condition [7] client [0] agent [0] user [1] [0x53000089]
 )"},
         {"schedule policy", &policy, R"(answer: 0 
 rows:
@@ -233,6 +237,8 @@ audit operation=0x54000080 userId=1 text=0x54000080
   messageId=0x550004DE text=0x550004DE (01:00 AM, 02:00 AM)
 alert alertType=14 alertCriteria=21 alertStatus=7 condition=7 whomId=1 schedPolicyId=4 comments=0x53000089
   eventMessageId=0x4A00003F commentMessageId=0x53000089 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [0] condition [7] client [0] agent [0] user [1] [0x53000089]
 )"},
     };
     for (const Case& c : cases) {

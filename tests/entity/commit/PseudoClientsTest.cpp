@@ -138,7 +138,7 @@ records: none
                                    std::to_string(backupSet) + ", subclient " + std::to_string(subclient) + "\n";
         // The data-store subclient's name ends in the time of its creation.
         const std::string outcome =
-            std::regex_replace(outcomeText(answer, before.changesTo(RowSnapshot::take())),
+            std::regex_replace(outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())),
                                std::regex("Data_Store_default_[0-9]+"), "Data_Store_default_<seconds>");
         EXPECT_EQ(outcome, c.outcome);
         const long long id = static_cast<long long>(client);
@@ -250,7 +250,7 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         EXPECT_FALSE(manager.createPseudoClient(2, "step", "inst", client, backupSet, subclient, c.appType, nullptr,
                                                 c.pureScale, nullptr));
         EXPECT_TRUE(log.contains(c.line)) << c.line;
-        EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeWithoutLogText("answer: false\n", before.changesTo(RowSnapshot::take())),
                   "answer: false\nrows: none\nrecords: none\n");
         sql("DROP TRIGGER refuse_step");
     }
@@ -404,7 +404,7 @@ records: none
             rc = service.createPseudoClient(xml);
             answer = rc == 0 ? xml : service.getErrorMessage();
         }
-        EXPECT_EQ(outcomeText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
         if (c.refusal) sql("DROP TRIGGER refuse_creation");
     }
 }

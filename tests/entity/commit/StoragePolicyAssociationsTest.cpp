@@ -70,7 +70,7 @@ protected:
     }
     // A run's whole outcome since `before`: its answer, the rows and the records.
     static std::string outcome(const XmlAnswer& answer, const RowSnapshot& before) {
-        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
     }
 
     // "data,log" policies of each subclient, by id.

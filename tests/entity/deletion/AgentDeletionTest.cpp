@@ -88,6 +88,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=33 text=0x54000047
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE (Windows File System)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File System] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     EXPECT_EQ(counts(changes),
               (Counts{{"APP_ActivityControl", {1, 0}},
@@ -127,24 +129,49 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         const char* what;
         const char* setUp;
         std::string reply;
+        const char* log;               // the error lines the refusal logs
         std::string clientItemName{};  // the text the client item carries after the id
     } cases[] = {
         {"the agent row cannot be deleted",
          "CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END",
-         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA), R"(error ::onControlAppType: Error [19] removing apptype platform 
+)"},
         {"a snapshot of the default subclient is mounted",
          "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')",
-         text(Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED)},
+         text(Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED),
+         R"(error ArchiveManagerOQ: Application [2000] has [1] snapshots mounted, first at [/mnt/snap]
+error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [85]
+error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
+error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
         {"valid data of a subclient is on WORM storage",
-         "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (2000, 2, 41, 1)", ""},
+         "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (2000, 2, 41, 1)", "",
+         R"(error ArchiveManagerOQ: Application [2000] has valid data on WORM storage
+error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [92]
+error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
+error ::onControlAppType: Failed to removeAllAppIds for appType [33] as client: [] has valid data in worm storage.
+)"},
         {"valid data on WORM storage, the client item's name text filling its 128-byte field", "", "",
+         R"(error ArchiveManagerOQ: Application [2000] has valid data on WORM storage
+error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [92]
+error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
+error ::onControlAppType: Failed to removeAllAppIds for appType [33] as client: [nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn] has valid data in worm storage.
+)",
          std::string(124, 'n')},
         {"valid data of a subclient is on a storage policy without data aging",
-         "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(Msg::DataAgingDisabled)},
+         "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(Msg::DataAgingDisabled),
+         R"(error ArchiveManagerOQ: Application [2000] has valid data on a storage policy without data aging
+error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [-1000]
+error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
+error ::onControlAppType: Failed to removeAllAppIds for appType [33] as client: []. Reason - Data Aging disabled.
+)"},
         {"a content row cannot be deleted late in the chain",
          "CREATE TRIGGER keep_content BEFORE DELETE ON APP_EntityContent WHEN OLD.ownerId = 2000 "
          "BEGIN SELECT RAISE(ABORT, 'kept'); END",
-         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA), R"(error removeAllAppIds: Error(4) removing applicationId [19].
+error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
+error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
     };
     for (Case& c : cases) {
         if (c.reply.empty()) {
@@ -167,8 +194,8 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         const Reply& reply = answer.reply;
         EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
-        EXPECT_EQ(outcome(answer, changes),
-                  "answer: legacy, result 0\nstatus code 0 request 0x4D: " + c.reply + "\nrows: none\nrecords: none\n");
+        EXPECT_EQ(outcome(answer, changes), "answer: legacy, result 0\nstatus code 0 request 0x4D: " + c.reply +
+                                                "\nrows: none\nrecords: none\nlog:\n" + c.log);
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER IF EXISTS keep_agent");
         sql("DROP TRIGGER IF EXISTS keep_content");
@@ -231,6 +258,8 @@ TEST_F(AgentDeletionTest, AVirtualServerAgentOfATenantIsRefused) {
 status code 0 request 0x4D: Client [alpha] serves the administrator account of tenant clients [tenant].
 rows: none
 records: none
+log:
+error ::onControlAppType: Client [alpha] is associated with tenant clients [tenant]
 )");
 
     sql("UPDATE APP_InstanceProp SET attrVal = '0' WHERE attrName = 'Amazon Enable Admin Account'");
@@ -247,6 +276,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=106 text=0x54000047
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE ()
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
 }
 
@@ -295,6 +326,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=13 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE ()
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MMNDMPHostInfo"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 13"), 0);
@@ -625,21 +658,32 @@ TEST_F(AgentDeletionTest, JobRecordsThatCannotBeCleanedStopTheDeletion) {
 status code 0 request 0x4D: The activity of the agent could not be cleared.
 rows: none
 records: none
+log:
+error JobManager: no such table: APP_ActivityControl
+error ::onControlAppType: Failed to cleanClientApptype for appType [33] for clientId: [5].
 )"},
         {"JMJobStats", R"(answer: legacy, result 0
 status code 0 request 0x4D: The agent cannot be deleted while jobs of the client are running.
 rows: none
 records: none
+log:
+error JobManager: no such table: JMJobStats
 )"},
         {"TM_AssocEntity", R"(answer: legacy, result 0
 status code 0 request 0x4D: The agent could not be deleted.
 rows: none
 records: none
+log:
+error JobManager: no such table: TM_AssocEntity
+error ::onControlAppType: Failed to deleteScheduledEvent for appType [33] for clientId: [5].
 )"},
         {"TM_Task", R"(answer: legacy, result 0
 status code 0 request 0x4D: The agent could not be deleted.
 rows: none
 records: none
+log:
+error JobManager: no such table: TM_Task
+error ::onControlAppType: Failed to deleteScheduledEvent for appType [33] for clientId: [5].
 )"},
     };
     for (const Case& c : cases) {

@@ -159,6 +159,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=72 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE (RD)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [RD] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )"},
         {"the single-pass Exchange agent: the client's flag cleared", 137,
          [&] {
@@ -181,6 +183,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=137 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE (Trindle)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [Trindle] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )"},
         {"a DAG agent of a client in no group: the client's flag cleared", 53,
          [&] {
@@ -201,6 +205,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=53 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE (Exchange DB)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [Exchange DB] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )"},
         {"the SQL Server agent: its backup records", 4,
          [&] {
@@ -222,6 +228,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=4 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE (SQL)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [SQL] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )"},
         {"the data-classification agent: its volumes", 85,
          [&] {
@@ -242,6 +250,8 @@ audit operation=0x54000047 userId=1 entityType=4 entityId=85 text=0x54000047
   messageId=0x550000CA text=0x550000CA (beta)
   messageId=0x550000CE text=0x550000CE (DC)
 event severity=1 messageId=0x2300001F detail2=256 text=Agent [DC] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )"},
     };
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (72, 'RD', 'Recovery Director'), (137, 'Trindle', "

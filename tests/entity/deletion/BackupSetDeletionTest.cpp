@@ -82,6 +82,8 @@ audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (set-201)
 event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     RowChanges changes = before.changesTo(RowSnapshot::take());
     for (const char* table : {"APP_Application", "APP_EntityContent", "APP_SubClientProp", "archFile"}) {
@@ -125,6 +127,9 @@ audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (set-201)
 event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+log:
+error ::onControlBackupSet: Failed to remove appids from jmbkpstats for backupset 201 Clientid 5 continuing with deletion
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
 }
 
@@ -291,6 +296,8 @@ audit operation=0x54000046 userId=1 entityType=5 entityId=60 text=0x54000046
   messageId=0x550000CF text=0x550000CF (rac)
   messageId=0x550000D0 text=0x550000D0 (nightly)
 event severity=1 messageId=0x23000020 detail2=256 text=The backup set [nightly] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )");
 }
 

@@ -290,7 +290,10 @@ TEST_F(ClientDeletionTest, EachClientCommitsOnItsOwn) {
     EXPECT_EQ(statuses(answer.reply), (Statuses{{0, text(Msg::ClientNotMarkedForDeletion)}}));
     EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
 status code 0 request 0x4D: The client must be marked for deletion before it can be deleted.
-)" + kAlphaDeletedRows);
+)" + kAlphaDeletedRows + R"(log:
+error canBeDeleted: Morvane not previously marked for deletion cannot be deleted.
+error LibConfigAppClientProp::deleteClient: Client [6] was not deleted: The client must be marked for deletion before it can be deleted.
+)");
     EXPECT_EQ(rowsOf(kAlpha), 0);
     EXPECT_GT(rowsOf(kBeta), 0);
 }
@@ -314,6 +317,9 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
 status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClient: Error [19] removing client itself
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
 )"},
         {"the client record cannot be updated when its platform goes",
          "CREATE TRIGGER keep BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'kept'); END",
@@ -324,6 +330,9 @@ records: none
 status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClient: Error [19] removing client platform itself
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
 )"},
         {"the client platform cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_Platform BEGIN SELECT RAISE(ABORT, 'kept'); END",
@@ -334,6 +343,9 @@ records: none
 status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClient: Error [19] removing client platform itself
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
 )"},
         {"a mapping cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_VMToPMMap BEGIN SELECT RAISE(ABORT, 'kept'); END",
@@ -344,11 +356,16 @@ records: none
 status code 0 request 0x4D: The agent's data could not all be deleted.
 rows: none
 records: none
+log:
+error EvAppMgr::deleteClient: Failed to delete the virtual entries from APP_VMToPMMap table for client [5]. Error [19]
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
 )"},
         {"no rights", "", deleteClients({kAlpha}), kAlice, {{0, ""}}, R"(answer: legacy, result 0
 status code 0 request 0x4D: User [alice] does not have the right to [Agent Management] on [Client [5]]
 rows: none
 records: none
+log:
+error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: User [alice] does not have the right to [Agent Management] on [Client [5]]
 )"},
         {"not marked for deletion",
          "",
@@ -359,6 +376,9 @@ records: none
 status code 0 request 0x4D: The client must be marked for deletion before it can be deleted.
 rows: none
 records: none
+log:
+error canBeDeleted: Morvane not previously marked for deletion cannot be deleted.
+error LibConfigAppClientProp::deleteClient: Client [6] was not deleted: The client must be marked for deletion before it can be deleted.
 )"},
         {"the server's own client",
          "",
@@ -369,6 +389,8 @@ records: none
 status code 0 request 0x4D: The server's own client cannot be deleted.
 rows: none
 records: none
+log:
+error LibConfigAppClientProp::deleteClient: Client [2] was not deleted: The server's own client cannot be deleted.
 )"},
         {"client items only", "", RequestItems().u32(kClientItem, kAlpha), kAdmin, {}, R"(answer: legacy, result 0
 no reply
@@ -384,6 +406,8 @@ records: none
 status code 0 request 0x4D: The client could not be deleted or reconfigured.
 rows: none
 records: none
+log:
+error onControlClient: The delete request names no client
 )"},
         {"a reconfiguration that names no client",
          "",
@@ -404,6 +428,8 @@ records: none
 status code 0 request 0x4D: User [alice] does not have the right to [Agent Management] on [Client [5]]
 rows: none
 records: none
+log:
+error ::onControlClient: User [alice] does not have the right to [Agent Management] on [Client [5]]
 )"},
         {"the configuration service cannot start its transaction and answers nothing readable",
          "BEGIN",
@@ -414,6 +440,9 @@ records: none
 status code 0 request 0x4D: OPERATION FAILED: Please check logs for more details.
 rows: none
 records: none
+log:
+error LibConfigApp: cannot start a transaction: cannot start a transaction within a transaction
+error onControlClient: Failed to unserialize delete client response
 )",
          "ROLLBACK"},
     };
@@ -526,11 +555,15 @@ event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfi
 status code 0 request 0x4D: The agent could not be reconfigured: the agent is not deconfigured.
 rows: none
 records: none
+log:
+error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
 )"},
         {"type 55, a deconfigured agent of the other NAS type", 55, 13, true, R"(answer: legacy, result 0
 status code 0 request 0x4D: The agent could not be reconfigured: the agent is not deconfigured.
 rows: none
 records: none
+log:
+error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
 )"},
         {"a NAS type, its agent deconfigured", 16, 13, true, R"(answer: legacy, result 0
 status code 1 request 0x4D: 
@@ -547,6 +580,9 @@ event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfi
 status code 0 request 0x4D: The agent could not be reconfigured: only NAS agents can be reconfigured.
 rows: none
 records: none
+log:
+error ::onControlClient: Cannot reconfigure Client OS [1]
+error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
 )"},
     };
     const SavedRows world;

@@ -98,6 +98,8 @@ rows:
 records:
 audit operation=0x54000264 userId=1 text=0x54000264
   messageId=0x55000672 text=0x55000672 (dag, corp.example, new.example)
+log:
+error EvAppMgr::changeDomainNameForClientList: Client id: [8] name: [dag] is submitted with WORK_TOKEN_UPDATE_NAME_CHANGE request
 )");
 }
 
@@ -158,6 +160,8 @@ rows:
 records:
 audit operation=0x54000264 userId=1 text=0x54000264
   messageId=0x55000672 text=0x55000672 (alpha, corp.example, new.example)
+log:
+error EvAppMgr::changeDomainNameForClientList: Client id: [5] name: [alpha] is submitted with WORK_TOKEN_UPDATE_NAME_CHANGE request
 )"},
         {"the whole domain",
          nameControl(136, "corp.example", "new.example", {}),
@@ -185,6 +189,9 @@ rows:
 records:
 audit operation=0x54000264 userId=1 text=0x54000264
   messageId=0x55000672 text=0x55000672 (alpha,beta, corp.example, new.example)
+log:
+error EvAppMgr::changeDomainNameForClientList: Client id: [5] name: [alpha] is submitted with WORK_TOKEN_UPDATE_NAME_CHANGE request
+error EvAppMgr::changeDomainNameForClientList: Client id: [6] name: [beta] is submitted with WORK_TOKEN_UPDATE_NAME_CHANGE request
 )"},
         {"a work item that cannot be queued: its client is not named as notified",
          nameControl(136, "corp.example", "new.example", {}),
@@ -212,6 +219,10 @@ rows:
 records:
 audit operation=0x54000264 userId=1 text=0x54000264
   messageId=0x55000672 text=0x55000672 (beta, corp.example, new.example)
+log:
+error CWorkQueueRequest: Work item [34] for client [5] not queued: refused
+error bool EvAppMgr::changeDomainNameForClientList(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE request for Client Id [5].
+error EvAppMgr::changeDomainNameForClientList: Client id: [6] name: [beta] is submitted with WORK_TOKEN_UPDATE_NAME_CHANGE request
 )"},
         {"only the central server listed",
          nameControl(137, "corp.example", "new.example", {2}),
@@ -229,6 +240,8 @@ audit operation=0x54000264 userId=1 text=0x54000264
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeDomainNameForClientList: Cannot find clients for Domain Name [corp.example].
 )"},
         {"no client listed",
          nameControl(137, "corp.example", "new.example", {}),
@@ -246,6 +259,8 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgClientNameControl: Failed to Change Domain Name. Error: no specified clients.
 )"},
         {"a new name another client holds",
          nameControl(136, "corp.example", "new.example", {}),
@@ -263,6 +278,8 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeDomainNameForClientList: Duplicate host name exists for new Domain Name [new.example].
 )"},
         {"the third listed client fails: the first two are undone",
          nameControl(137, "corp.example", "new.example", {5, 6, 7}),
@@ -281,6 +298,8 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeDomainNameForClientList: ErrorCode [19] returned from update for client [7].
 )"},
         {"listed clients whose commit is refused: none moves, none is told",
          nameControl(137, "corp.example", "new.example", {5, 7, 2}),
@@ -298,6 +317,9 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeDomainNameForClientList: commit failed: constraint failed
+error EvAppMgr::changeDomainNameForClientList: Error [constraint failed] returned from commit transaction.
 )",
          true},
         {"a user who may not manage the central server",
@@ -317,6 +339,9 @@ records: none
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error EvAppMgr::onMsgClientNameControl: User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
 )"},
         {"a new name longer than 1,024 characters",
          nameControl(136, "corp.example", std::string(1025, 'n'), {}),
@@ -334,6 +359,8 @@ alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the r
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgClientNameControl: The new name is longer than 1024 characters.
 )"},
         {"an operation type outside the table",
          nameControl(140, "corp.example", "new.example", {}),
@@ -351,6 +378,8 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgClientNameControl: Failed to Continue the Operation. Error: not a support operation id [140].
 )"},
     };
     for (const Case& c : cases) {
@@ -495,6 +524,8 @@ audit operation=0x5400026F userId=1 text=0x5400026F
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeOQDisplayName: Error: Failed to update the aliasName to Head Office in the APP_Halvorn table. Error code: 19
 )"},
         {"a refused commit: neither name changes, nothing is audited", nameControl(9811, "", "Head Office", {}),
          nullptr, 0, notChanged, "|Halvorn One", 0, R"(answer: xml, result 0
@@ -504,6 +535,9 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeOQDisplayName: commit failed: constraint failed
+error EvAppMgr::changeOQDisplayName: Error [constraint failed] returned from commit transaction.
 )",
          true},
         {"a Halvorn without its row", nameControl(9811, "", "Head Office", {}), "DELETE FROM APP_Halvorn", 0,
@@ -514,6 +548,8 @@ records: none
 </EVGui_ClientNameControlResp>
 rows: none
 records: none
+log:
+error EvAppMgr::changeOQDisplayName: Error: Cannot find a client entry for this halvorn in the app_client table. Error code: 100
 )"},
     };
     for (const Case& c : cases) {

@@ -172,6 +172,9 @@ audit operation=0x540000E7 userId=1 entityType=4 entityId=4 text=0x540000E7
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE ()
 event severity=1 messageId=0x23000021 detail2=256 text=The instance [sql-a] was deleted.
+log:
+error removeAllAppIds: Failed to determine if the backupset is default for appId [2:5:4:110:0:1100] ErrorString [entity error -1]
+error removeAllAppIds: Failed to determine if the backupset is default for appId [2:5:4:110:0:1100] ErrorString [entity error -1]
 )");
     EXPECT_EQ(number("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
     EXPECT_EQ(number("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
@@ -332,6 +335,8 @@ TEST_F(InstanceDeletionTest, ADataMigratorInstanceIsConfiguredDeconfiguredAndDel
 status code 0 request 0x4D: The operation OPERATION_CONFIGURE is not available for this entity on this server.
 rows: none
 records: none
+log:
+error ::onControlInstance: Operation [OPERATION_CONFIGURE] is not available
 )"},
         {"deconfigured", [] {}, instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE),
          R"(answer: legacy, result 0
@@ -355,6 +360,9 @@ audit operation=0x540000E6 userId=1 entityType=4 entityId=58 text=0x540000E6
 status code 0 request 0x4D: The instance could not be configured.
 rows: none
 records: none
+log:
+error EvAppMgr::FSDMInstanceConfigDeconfig: SetStoragePolicy(5, 58, 141) failed, errCode[524289]
+error ::onControlInstance: Error Reconfiguring Instance[141]
 )"},
         {"configured again", [] { sql("UPDATE APP_Application SET dataArchGrpID = 9 WHERE id = 3100"); },
          instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE), R"(answer: legacy, result 0
@@ -374,6 +382,8 @@ records: none
 status code 0 request 0x4D: The instance could not be deleted.
 rows: none
 records: none
+log:
+error ::onControlInstance: Operation [OPERATION_DELETE] names no instance
 )"},
         {"deleted, deconfigured first", [] {}, deleteInstance(kAlpha, kMigrator, kArchive), R"(answer: legacy, result 0
 status code 1 request 0x4D: 

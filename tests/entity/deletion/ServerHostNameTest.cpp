@@ -310,6 +310,11 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
   eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=ghost
   eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.old.example
   eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=4 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example); 0x530000B2 (beta, cs.old.example, cs.new.example)]
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example); 0x530000B2 (beta, cs.old.example, cs.new.example); 0x530000B2 (filer, cs.old.example, cs.new.example)]
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example); 0x530000B2 (beta, cs.old.example, cs.new.example); 0x530000B2 (filer, cs.old.example, cs.new.example); 0x530000B2 (ghost, cs.old.example, cs.new.example)]
 )");
 }
 

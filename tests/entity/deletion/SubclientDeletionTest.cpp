@@ -120,6 +120,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_EQ(counts(changes), (Counts{{"APP_Application", {1, 1}},
@@ -171,6 +173,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
 }
 
@@ -197,6 +201,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2061 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (37, 'Oracle RAC', 'Oracle RAC')");
     seedAgent(kBeta, 37);
@@ -223,6 +229,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=8101 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
 )");
 }
 
@@ -252,6 +260,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     bool flag = true;
     Subclient after(kSubclient);
@@ -312,6 +322,10 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error ArchiveManagerOQ: kept
+error ageSubclientContent: Error submitting FLA content for ageing for Subclient object for [2001].
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 2001"), 0);
@@ -464,6 +478,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=7001 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (Orders)
   messageId=0x550000D3 text=0x550000D3 (files)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [files] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )");
     EXPECT_EQ(number("SELECT fileSubClientId FROM sqlFileSubClient WHERE deleted = 1"), 70);
     EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent"), 4);
@@ -567,6 +583,8 @@ TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
 status code 0 request 0x4D: User [alice] does not have the [Edit Subclient Policy] permission on [policy] [Subclient Policy].
 rows: none
 records: none
+log:
+error EvAppMgr::deleteSubclient: User [alice] doesn't have [Edit Subclient Policy] permission on [policy] [Subclient Policy].
 )");
 
     const Ran run = ran(items);
@@ -587,6 +605,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=8001 text=0x54000044
   messageId=0x550000CE text=0x550000CE ()
   messageId=0x550000D3 text=0x550000D3 (docs)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [docs] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [server], errorCode :: [100]. Passing client name to audit trail report.
 )");
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8001"), 4);
     EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8101"), 4);  // follows the policy
@@ -610,6 +630,8 @@ TEST_F(SubclientDeletionTest, RequestCases) {
 status code 0 request 0x4D: The subclient could not be deleted.
 rows: none
 records: none
+log:
+error ::onControlSubClient: deletion of subClients not supported for SAP jOV
 )"},
         {"the operation before the ids",
          RequestItems().u32(kOperationItem, 2).u32(kSubclientItem, kSubclient),
@@ -619,6 +641,8 @@ records: none
 status code 0 request 0x4D: The subclient could not be deleted.
 rows: none
 records: none
+log:
+error ::onControlSubClient: Operation [OPERATION_DELETE] names no subclient: client [0], apptype [0], backupset [0], subclient [0]
 )"},
         {"a second operation runs a second deletion in a new transaction",
          deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient).u32(kOperationItem, 2),
@@ -649,6 +673,9 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
   messageId=0x550000D3 text=0x550000D3 (data)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )"},
         {"an invalid operation",
          RequestItems().u32(kOperationItem, 7),
@@ -658,6 +685,8 @@ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was 
 status code 0 request 0x4D: The subclient could not be deleted.
 rows: none
 records: none
+log:
+error ::onControlSubClient: Invalid operation [7]
 )"},
         {"instance 0 names the default instance",
          deleteSubclient(kAlpha, kFileSystem, 0, kSet, 2002),
@@ -678,6 +707,8 @@ audit operation=0x54000044 userId=1 entityType=7 entityId=2002 text=0x54000044
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (sc-2002)
 event severity=1 messageId=0x23000022 detail2=256 text=The subclient [sc-2002] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
 )"},
     };
     seedAlphaSubclient(kFileSystem, kSet, 2002);

@@ -335,6 +335,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000CE argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CE argumentType=11 sequence=1 text=(UTC+01:00) Paris
   eventMessageId=0x4A00003F commentMessageId=0x530000CE argumentType=11 sequence=1 text=(UTC+02:00) Athens
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000CE ((UTC+01:00) Paris, (UTC+02:00) Athens)]
 )"},
         {"the same zone", zone(42, "(UTC+02:00) Athens"), R"(answer: legacy, result 0
 status code 1 request 0x29: 

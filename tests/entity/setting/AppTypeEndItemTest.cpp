@@ -90,7 +90,8 @@ protected:
         const size_t directory = m_directory.received().size(), client = m_client.received().size();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(items);
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                     before.changesTo(RowSnapshot::take())) +
                "directory:\n" + receivedSince(m_directory, directory) + "client:\n" + receivedSince(m_client, client);
     }
 

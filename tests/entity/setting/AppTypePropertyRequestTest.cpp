@@ -79,7 +79,8 @@ protected:
 
     // A run's whole outcome since `before`: its answer, the rows it changed and its records.
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                     before.changesTo(RowSnapshot::take()));
     }
 
     // The change alert of agent `appType` with its comments, as recordedAlerts()

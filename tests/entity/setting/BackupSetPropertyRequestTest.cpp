@@ -53,7 +53,7 @@ protected:
     }
     // A run's whole outcome: its answer, the rows it changed and its records.
     static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
-        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
+        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), changes);
     }
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
         return outcome(answer, before.changesTo(RowSnapshot::take()));

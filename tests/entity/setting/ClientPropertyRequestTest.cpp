@@ -146,6 +146,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=Descript
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=first client
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=second client
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [Description changed from [first client] to [second client]]
 )"},
         {"the same description writes nothing",
          forAlpha().text(itemId(Item::ClientDescription), "first client"),
@@ -183,6 +185,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C2 (0, 7)]
 )"},
         {"pruning by percentage and days, new before old",
          forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
@@ -210,6 +214,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=8 sequence=2 text=30
   eventMessageId=0x4A00003F commentMessageId=0x530000C7 argumentType=8 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C6 (90, 0); 0x530000C7 (30, 0)]
 )"},
         {"flags switched on, an unset flag left off",
          forAlpha()
@@ -237,6 +243,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001
   eventMessageId=0x4A00003F commentMessageId=0x530001F0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001F0 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001C2 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530001F0 (0); 0x530001C2]
 )"},
         {"texts audited as the bare message",
          forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
@@ -259,6 +267,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034F argumentType=11 sequence=1 text=https://sp.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5300034F (, https://sp.lan)]
 )"},
         {"a text read within its item",
          forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
@@ -281,6 +291,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C9 argumentType=11 sequence=1 text=D:\\cache
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C9 (, D:\\cache)]
 )"},
         {"client ids shown by name, new before old where the item says so",
          forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
@@ -308,6 +320,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000359 argumentType=11 sequence=2 text=beta
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C5 (beta, ); 0x53000359 (, beta)]
 )"},
         {"a search URL picked by its selector; an unknown selector changes nothing",
          forAlpha()
@@ -332,6 +346,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001
   eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001C7 argumentType=11 sequence=1 text=https://search.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530001C7 (, https://search.lan)]
 )"},
         {"the update agents named by the clients that host them, with its event",
          forAlpha().u32(itemId(Item::UpdateAgent), 3),
@@ -355,6 +371,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001
   eventMessageId=0x4A00003F commentMessageId=0x530001C1 argumentType=11 sequence=1 text=server
   eventMessageId=0x4A00003F commentMessageId=0x530001C1 argumentType=11 sequence=1 text=beta
 event severity=1 messageId=0x2300055A text=Client [alpha] now takes updates from [beta].
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530001C1 (server, beta)]
 )"},
         {"the patch location flag shown as its texts",
          forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
@@ -377,6 +395,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=11 sequence=1 text=0x53000196
   eventMessageId=0x4A00003F commentMessageId=0x530000C4 argumentType=11 sequence=1 text=0x53000195
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C4 (0x53000196, 0x53000195)]
 )"},
         {"a snapshot engine audited as texts",
          forAlpha().u32(itemId(Item::SnapEngine), 4),
@@ -399,6 +419,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530001
   eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000152 argumentType=8 sequence=1 text=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000152 (0, 4)]
 )"},
         {"the RBS store client with the name the request gives",
          forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
@@ -421,6 +443,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x550004
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042D argumentType=11 sequence=1 text=rbs-store
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500042D (, rbs-store)]
 )"},
         {"the owners through their procedure, commented without audit",
          forAlpha().text(itemId(Item::Owners), "alice,bob"),
@@ -439,6 +463,8 @@ records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000389 (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x53000389 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000389 argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000389 (alpha)]
 )"},
         {"online content indexing in a transaction of its own",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
@@ -460,6 +486,8 @@ audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properti
 alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5300034D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300034D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5300034D (0)]
 )"},
         {"online content indexing not stored: rolled back and answered",
          forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
@@ -474,6 +502,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
 status code 0 request 0x29: The client properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Failed to set [OnlineContentIndexingEnabled] prop
 )"},
         {"a web server for search not stored is answered",
          forAlpha().u32(itemId(Item::WebServerForSearch), 6),
@@ -488,6 +518,8 @@ records: none
 status code 0 request 0x29: Internal error.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Unable to unable to set Web Server to use for Search, setWebServerForSearch return code [19].
 )"},
         {"a patch location not stored ends with 0 and keeps the alert and audit of what changed",
          forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::PatchLocation), "D:\\patches"),
@@ -511,6 +543,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAppMgr::onMsgSetClientProperties: Error [19] returned from setPatchLocalLocation.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C2 (0, 7)]
 )"},
         {"an SQL special type not stored ends with 0",
          forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
@@ -525,6 +560,8 @@ event severity=1 messageId=0x23000107 text=The job priority of client [alpha] wa
 status code 0 request 0x29: The client properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Unable to setSQLSpecialSubclientType , error [19]
 )"},
         {"refused at the third change: the first two kept and audited",
          forAlpha()
@@ -579,6 +616,10 @@ alert alertId=3020 condition=12 halvornId=2 clientId=6 whomId=10 comments=0x5300
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=Client Job priority
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=3 text=User [alice] does not have the right to [Agent Management] on [Client [6]]
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAppMgr::onMsgSetClientProperties: User [alice] does not have the right to [Agent Management] on [Client [6]]
+error EvAlertEx: Alert [3020] condition [12] client [6] agent [0] user [10] [0x530000C2 (0, 7); Description changed from [first client] to [second client]; Permission denied for [Client Job priority]: User [alice] does not have the right to [Agent Management] on [Client [6]]]
+error EvAlertEx: Alert [3020] condition [12] client [6] agent [0] user [10] [0x530000C2 (0, 7); Description changed from [first client] to [second client]; Permission denied for [Client Job priority]: User [alice] does not have the right to [Agent Management] on [Client [6]]]
 )"},
         {"refused: nothing written, the refusal alert",
          forAlpha().text(itemId(Item::ClientDescription), "second client").u32(itemId(Item::JobPriority), 7),
@@ -604,6 +645,10 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permis
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Client Description
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+log:
+error EvAppMgr::onMsgSetClientProperties: User [bob] does not have the right to [Agent Management] on [Client [5]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Client Description]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Client Description]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
 )"},
         {"the proxy host name, written as it comes",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
@@ -644,6 +689,10 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permis
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Proxy Host Name
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+log:
+error EvAppMgr::onMsgSetClientProperties: User [bob] does not have the right to [Agent Management] on [Client [5]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Proxy Host Name]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Proxy Host Name]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
 )"},
         {"a change before the header",
          RequestItems()
@@ -781,6 +830,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CC (alpha, gamma); 0x530000CB (alpha.lan, gamma.lan); 0x530000CD (server.lan, server2.lan)]
 )"},
         {"the host name leaves the library hosts without the no-push flag",
          hostOnly,
@@ -808,6 +859,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CB (alpha.lan, gamma.lan)]
 )"},
         {"the current names write nothing",
          same,
@@ -845,6 +898,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C2 (0, 7)]
 )"},
         {"a host name another client holds",
          takenHost,
@@ -901,6 +956,8 @@ records: none
 status code 0 request 0x29: The client properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Error [19] returned from update.
 )"},
         {"a user who may not manage the server",
          refused,
@@ -917,6 +974,9 @@ status code 0 request 0x29: User [bob] does not have the right to [Administrativ
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comment=User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error EvAppMgr::onMsgSetClientProperties: User [bob] does not have the right to [Administrative Management] on [Halvorn [2]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] []
 )"},
     };
     for (const Case& c : cases) {
@@ -1061,6 +1121,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=6 text=server.lan
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=6 text=server2.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan); Additional setting [nVDv9EONMJNAKLUFKOCCIQ] of [Qr8WebSearchClient] added with value [gamma.lan]; Additional setting [sZQr8WEBSERVERMACHINENAME] of [Qr8WebSearchClient] added with value [gamma]; 0x530000CB (alpha.lan, gamma.lan); 0x530000CC (alpha, gamma); 0x530000CD (server.lan, server2.lan)]
 )"},
         {"a client that refuses the names",
          all,
@@ -1084,6 +1146,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan)]
 )"},
         {"a client that fails",
          all,
@@ -1107,6 +1172,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan)]
 )"},
         {"a client that drops the session",
          all,
@@ -1130,6 +1198,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] did not take its new names: the client machine closed the session
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan)]
 )"},
         {"a client that does not answer",
          all,
@@ -1153,6 +1224,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000376 argumentType=11 sequence=1 text=web.lan
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] did not take its new names: it did not answer
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan)]
 )"},
         {"a job of the client runs",
          nameOnly,
@@ -1168,6 +1242,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
 status code 0 request 0x29: The client cannot be renamed while its jobs are running, or the job manager could not tell.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: JM indicates jobs are running for client [5].
 )"},
         {"the client's own name",
          currentName,
@@ -1256,6 +1332,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530003
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=4 text=server.lan
   eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=4 text=server2.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000376 (, web.lan); 0x530000CC (alpha, gamma); 0x530000CB (alpha.lan, gamma.lan); 0x530000CD (server.lan, server2.lan)]
 )"},
         {"the no-push flag",
          noPush,
@@ -1285,6 +1363,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=alpha.lan
   eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=1 text=gamma.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CB (alpha.lan, gamma.lan)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1391,6 +1471,8 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
 status code 0 request 0x29: The client properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Error [19] returned when setting [Client Job priority].
 )"},
         {WriteFault::at(FaultAt::Middle, table, kWrites),
          records,
@@ -1409,6 +1491,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C2 argumentType=8 sequence=1 text=7
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAppMgr::onMsgSetClientProperties: Error [19] returned when setting [Prune job results by Percentage].
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C2 (0, 7)]
 )"},
         {WriteFault::at(FaultAt::Last, table, kWrites),
          records,
@@ -1432,11 +1517,17 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=2 text=90
   eventMessageId=0x4A00003F commentMessageId=0x530000C6 argumentType=8 sequence=2
 event severity=1 messageId=0x23000107 text=The job priority of client [alpha] was set to [7].
+log:
+error EvAppMgr::onMsgSetClientProperties: Error [19] returned when setting [Prune job results by days].
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000C2 (0, 7); 0x530000C6 (90, 0)]
 )"},
         {WriteFault::heldLock(), {}, {}, {}, R"(answer: legacy, result 1
 status code 0 request 0x29: The client properties could not be set.
 rows: none
 records: none
+log:
+error EntityStore: cannot start a transaction: database is locked
+error EvAppMgr::onMsgSetClientProperties: Error [5] returned when setting [Client Job priority].
 )"},
     };
     for (const Case& c : cases) {
@@ -1575,6 +1666,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=Addition
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=11 sequence=3 text=alpha
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=3 text=18446744071562067968
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [Additional setting [LogLevel] of [EvMgrS] added with value [5]; 0x5500026D (alpha); 0x55000271 (alpha, 0, 18446744071562067968)]
 )"},
         {"rights management on a Windows client, the password kept in its stored form",
          setRightsManagement,
@@ -1609,6 +1702,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x550002
   eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x550002A1 argumentType=11 sequence=4 text=rms@lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500025F (1); 0x55000261 (, svc); 0x55000262 (0); 0x550002A1 (, rms@lan)]
 )"},
         {"no rights management nor registry keys on a client of system 3",
          [](SettingsDocument& d) {
@@ -1645,6 +1740,10 @@ audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properti
 alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x55000317 (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x55000317 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000317 argumentType=11 sequence=1 text=alpha
+log:
+error EvAppMgr::setThrottleJobOptions: Error [19] returned from setThrottleDataThreshold.
+error EvAppMgr::onMsgSetClientProperties: Set Throttle job options of Client properties failed.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x55000317 (alpha)]
 )"},
         {"throttling without its apply flag and deduplication as stored change nothing",
          [](SettingsDocument& d) {
@@ -1687,6 +1786,10 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x550002
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=11 sequence=1 text=alpha
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x55000271 argumentType=8 sequence=1 text=64
+log:
+error EvAppMgr::setDeDuplicationProperties: Error [19] returned from setIntelligentBlockAlignment.
+error EvAppMgr::onMsgSetClientProperties: Set DeDuplication of Client properties failed.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x55000271 (alpha, 0, 64)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1744,6 +1847,8 @@ TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
 status code 0 request 0x29: The instance properties could not be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Unserialization of Client properties failed to DB
 )");
     EXPECT_EQ(errorLines(capture),
               R"(error EvAppMgr::onMsgSetClientProperties: Unserialization of Client properties failed to DB
@@ -1787,6 +1892,8 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
 status code 0 request 0x29: The log location lies on a volume that a replication source path already uses.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Log Location [d:\\logs] Conflict found: same volume [D:\\data] already used by source path
 )"},
         {"a free volume", "E:\\logs", "alpha.lan", taken, "", changeAlert({"  530000CA [] [E:\\logs]"}), "E:\\logs", 1,
          R"(answer: legacy, result 0
@@ -1801,6 +1908,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CA (, E:\\logs)]
 )"},
         {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1822,6 +1931,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\logs
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [alpha.lan] refused the request
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CA (E:\\logs, F:\\logs)]
 )"},
         {"a client that no directory entry names", "G:\\logs", "nowhere.lan", taken, "",
          changeAlert({"  530000CA [F:\\logs] [G:\\logs]"}), "G:\\logs", 2, R"(answer: legacy, result 0
@@ -1838,6 +1950,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\logs
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=G:\\logs
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [nowhere.lan] was not notified: client machine 'nowhere.lan' has no entry in the client directory
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CA (F:\\logs, G:\\logs)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1888,6 +2003,8 @@ audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properti
 alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x53000351 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000351 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000351 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x53000351 (0)]
 )"},
         {"the same password", sealed("s3cret"), {}, {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1898,6 +2015,8 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: failed to decrypt password
 )"},
     };
     for (const Case& c : cases) {

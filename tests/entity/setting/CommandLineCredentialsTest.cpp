@@ -316,8 +316,9 @@ error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [10042] [SqlConnectMachi
         const EvLogCapture capture;
         const LegacyAnswer answer = underFault(WriteFault::at(FaultAt::First, "APP_InstanceProp", 1), dbPath(),
                                                [&] { return sendCommand(c.items); });
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  R"(answer: legacy, result 0
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            R"(answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
 rows: none
 records: none
@@ -375,8 +376,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendCommand(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         forgetRecords();
     }
 }
@@ -937,8 +939,9 @@ records: none
         const EvLogCapture capture;
         const LegacyAnswer answer =
             c.fault ? underFault(*c.fault, dbPath(), [&] { return sendCommand(c.items); }) : sendCommand(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetRecords();
     }

@@ -90,8 +90,8 @@ protected:
     Run run(const RequestItems& items, uint32_t user = kAdmin) {
         const RowSnapshot before = RowSnapshot::take();
         Run run{send(items, user), ""};
-        run.outcome =
-            outcomeText(legacyAnswerText(run.answer.result, run.answer.reply), before.changesTo(RowSnapshot::take()));
+        run.outcome = outcomeWithoutLogText(legacyAnswerText(run.answer.result, run.answer.reply),
+                                            before.changesTo(RowSnapshot::take()));
         return run;
     }
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
@@ -818,9 +818,9 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer aloneAnswer = sendSealed(alone);
     EXPECT_EQ(aloneAnswer.reply.status(), 1u);
-    EXPECT_EQ(
-        outcomeText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply), before.changesTo(RowSnapshot::take())),
-        R"(answer: legacy, result 1
+    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply),
+                                    before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows:
 - APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -882,7 +882,8 @@ records: none
         SCOPED_TRACE(c.name);
         const RowSnapshot beforeRun = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), beforeRun.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                        beforeRun.changesTo(RowSnapshot::take())),
                   c.outcome);
         ASSERT_EQ(directory.received().size(), c.binds);
     }
@@ -1181,8 +1182,9 @@ records: none
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-                  c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         forgetAuditsAndAlerts();
     }
 }
@@ -1238,7 +1240,8 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         // An empty password ends the request, nothing written.
         const RowSnapshot beforeEmpty = RowSnapshot::take();
         const LegacyAnswer empty = sendSealed(withPassword(c.item, sealed("")));
-        EXPECT_EQ(outcomeText(legacyAnswerText(empty.result, empty.reply), beforeEmpty.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(empty.result, empty.reply),
+                                        beforeEmpty.changesTo(RowSnapshot::take())),
                   std::string("answer: legacy, result 1\nstatus code 0 request 0x29: ") + c.empty +
                       "\nrows: none\nrecords: none\n");
     }
@@ -1540,7 +1543,8 @@ error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstancePr
         const EvLogCapture capture;
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                        before.changesTo(RowSnapshot::take())) +
                       "logged:\n" + errorLines(capture),
                   c.outcome);
         forgetAuditsAndAlerts();
@@ -1662,7 +1666,8 @@ error EvAppMgr::onMsgSetInstanceProperties: The instance [41] could not be renam
         const LegacyAnswer answer = c.failingWrite ? underFault(WriteFault::at(FaultAt::First, c.failingWrite, 1),
                                                                 dbPath(), [&] { return send(c.items); })
                                                    : send(c.items);
-        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                        before.changesTo(RowSnapshot::take())) +
                       "logged:\n" + errorLines(capture),
                   c.outcome);
         forgetAuditsAndAlerts();

@@ -363,7 +363,7 @@ commands run: 0
         const size_t ran = commands().size();
         const RowSnapshot before = RowSnapshot::take();
         const long result = check(c.items, c.user);
-        EXPECT_EQ(outcomeText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
+        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
                       "commands run: " + std::to_string(commands().size() - ran) + "\n",
                   c.outcome);
         forgetRecords();

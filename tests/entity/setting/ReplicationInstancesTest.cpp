@@ -217,6 +217,9 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=6 componentNameId=6 attrName=OracleTNSAdmin:orcl attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt user name
+error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt er password
 )",
          R"(error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt user name
 error EvAppMgr::onMsgSetReplicationInstances: failed to decrypt er password

@@ -282,8 +282,8 @@ records: none
         const long long auditsBefore = changeAudits();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
-        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
-                                              before.changesTo(RowSnapshot::take()))),
+        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                                        before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
         if (c.done)
@@ -473,8 +473,8 @@ TEST_F(SubclientPolicyRequestTest, ACreationOrRemovalWhoseReadOrWriteFailsLeaves
             }
             if (counting) writes = failing.writes();
         }
-        const std::string text = withStableTimes(
-            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())));
+        const std::string text = withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                                                       before.changesTo(RowSnapshot::take())));
         forgetRecords();
         return text;
     };
@@ -705,8 +705,8 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer =
             c.fault ? underFault(*c.fault, dbPath(), [&] { return sendPolicy(c.items); }) : sendPolicy(c.items);
-        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
-                                              before.changesTo(RowSnapshot::take()))),
+        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
+                                                        before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         forgetRecords();
         if (c.withoutOwnerRole) sql("UPDATE UMRoles SET name = 'Subclient Policy Owner' WHERE name = 'Former Owner'");

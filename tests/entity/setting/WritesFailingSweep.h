@@ -62,7 +62,7 @@ private:
             answer = run();
             if (writes) *writes = failing.writes();
         }
-        return outcomeText(answer, before.changesTo(RowSnapshot::take()));
+        return outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take()));
     }
 
     WorldCopies m_world;

@@ -388,24 +388,33 @@ records: none
 <EVGui_Fk2CellRegResp clientId="0" status="1010" message="User [admin] may not administer every client group of this topology." />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Failed to get ostrande client capture XML from remote machine [cs2.lan*cs2*8400]. Check kzd.log on remote halvorn for more details.
+error EvAppMgr::registerNewHalvorn: Halvorn registration failed, Admin rights not present on remote halvorn.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_Fk2CellRegResp clientId="0" status="55" message="Halvorn registration failed, Check logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Failed to get ostrande client capture XML from remote machine [cs2.lan*cs2*8400]. Check kzd.log on remote halvorn for more details.
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_Fk2CellRegResp clientId="0" status="-1" message="Halvorn registration failed, Check logs for more details." />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Error occurred to get Remote HJ GUID: []
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_Fk2CellRegResp clientId="0" status="1012" message="The client capture is empty" />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Failed to merge remote ostrande client capture xml. Error[The client capture is empty].
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -418,12 +427,16 @@ records: none
 <EVGui_Fk2CellRegResp clientId="0" status="1013" message="The remote Halvorn runs service pack [15]; this registration needs service pack [16] or later." />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Service pack level [15] lower than SP16
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_Fk2CellRegResp clientId="0" status="1013" message="The remote Halvorn runs service pack [20]; this registration needs service pack [21] or later." />
 rows: none
 records: none
+log:
+error EvAppMgr::registerNewHalvorn: Service pack level [20] lower than SP21
 )",
                             R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>

@@ -404,7 +404,8 @@ TEST_F(HalvornUnregistrationTest, EachReadOfAnUnregistrationFailingIsAnsweredWho
             const DeniedRead fault(denied);
             answer = callXml("onMsgCellRemoveReq", request(3, false), envelope);
         }
-        std::string got = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        std::string got =
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         got += "peer:";
         for (const std::string& kind : messages()) got += " " + kind;
         got += "\n";

@@ -434,7 +434,7 @@ records: none
             answer = set(c.request);
         }
         const std::string got =
-            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(got, c.outcome);
     }
 }
@@ -553,7 +553,7 @@ records: none
                 answer = set(c.request);
             }
             const std::string got =
-                outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+                outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
             auto same = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& o) { return o.first == got; });
             if (same == outcomes.end())
                 outcomes.push_back({got, {n}});

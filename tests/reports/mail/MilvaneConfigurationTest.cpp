@@ -331,6 +331,8 @@ TEST_F(MilvaneConfigurationTest, TheRightIsCheckedOnTheSubclientsOwnClient) {
 </Jov_EmailAssociationsResp>
 rows: none
 records: none
+log:
+error long int EvAppMgr::updateMilvaneConfiguration(MessageInfo*, std::string&): User [dave] does not have the right to [Agent Management] on [Client [20] Agent [137] Instance [60] Backup set [70] Subclient [80]]
 )",
          {}},
         {12,

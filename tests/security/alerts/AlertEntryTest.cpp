@@ -250,7 +250,8 @@ records: none
         const XmlAnswer whole = handle(c.request, c.type);
         FkMessageTestHooks::failInitialize(false);
         const GenericFailure answer = whole.failure();
-        outcomes.push_back(outcomeText(xmlAnswerText(whole.result, whole.xml), before.changesTo(RowSnapshot::take())));
+        outcomes.push_back(
+            outcomeWithoutLogText(xmlAnswerText(whole.result, whole.xml), before.changesTo(RowSnapshot::take())));
         EXPECT_EQ(answer, c.answer);
     }
     EXPECT_EQ(outcomes, (std::vector<std::string>{

@@ -622,7 +622,7 @@ platform: ssl -1, built-in -1
             answer = call(requestOf(0, {}, c.change));
         }
         const std::string got =
-            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
+            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
             "platform: ssl " + std::to_string(platformNumber("Session", "nEnableSSL")) + ", built-in " +
             std::to_string(platformNumber("Kzd", "nOQAllowBuiltinCerts")) + "\n";
         EXPECT_EQ(got, c.outcome);

@@ -330,6 +330,8 @@ audit operation=0x54000156 userId=1 text=Update stored credentials
   messageId=0x550005D4 text=Subtask [full]
   messageId=0x550005FD text=Credentials changed in field [899401336154488841]
 event severity=3 messageId=0x23000749 text=User [admin] updated stored credentials.
+log:
+error EvEvent: Major event [0x23000749] [User [admin] updated stored credentials.]
 )");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(outcomeOf(answer).first, 0);

@@ -261,6 +261,9 @@ TEST_F(SnapToSnapRelations, ASaveThatCannotBeStoredAnswersTheDatabaseFailure) {
 <KZGui_GenericResp errorCode="-1" errorMessage="DB error" />
 rows: none
 records: none
+log:
+error onMsgSetSnapToSnapRelationReq: Error in setting SnapToSnap relation in the database
+error onMsgSetSnapToSnapRelationReq: DB error
 )");
 }
 

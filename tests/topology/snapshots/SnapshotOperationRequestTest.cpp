@@ -317,6 +317,8 @@ records: none
 </EVGui_SnapBackupOperationResponse>
 rows: none
 records: none
+log:
+error onMsgSnapBackupOperationRequest: Error [32514] returned from getESXserverBlob.
 )",
          {}},
     };
@@ -576,6 +578,8 @@ TEST_F(SnapshotOperationRequest, AStartAnsweredWithAFailureDocumentFails) {
 </EVGui_SnapBackupOperationResponse>
 rows: none
 records: none
+log:
+error long int EvAppMgr::onMsgSnapBackupOperationRequest(MessageInfo*, std::string&): No such workflow
 )");
     EXPECT_EQ(starts().size(), 1u);
     EXPECT_EQ(inputFiles(), 0u);
