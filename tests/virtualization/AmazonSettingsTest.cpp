@@ -144,6 +144,10 @@ records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=E-mail address changed to [ops@example.com]
   eventMessageId=0x4A00003F commentMessageId=0x5300041F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300041F argumentType=11 sequence=1 text=ops@example.com
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [E-mail address changed to [ops@example.com]]
 )");
 }
 

@@ -688,6 +688,9 @@ audit operation=0x5400005D userId=1 text=Subclient content changed
   messageId=0x550000CF text=0x550000CF (vcenter)
   messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
   messageId=0x550000D3 text=0x550000D3 (default)
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
 )");
 }
 

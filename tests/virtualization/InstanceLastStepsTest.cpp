@@ -165,6 +165,12 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
   eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error unserializing oldESX Server Blob
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware host]]
 )");
     EXPECT_EQ(storedServers(), (std::vector<std::pair<std::string, std::string>>{{"esx1", ""}, {"esx2", "p2"}}));
 }

@@ -285,6 +285,10 @@ error getVirtualServerApplicationProps: Problems fetching Virtual Server user de
 </EVGui_ApplicationProp>
 rows: none
 records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
     {"a vCenter with a saved credential, ESX servers and a VM-info property", vCenterWithCredentialAndServers,
      R"(answer: xml, result 0

@@ -771,30 +771,59 @@ TEST_F(InstanceSettingsTest, ASettingOfEachGroupNotStoredKeepsNothing) {
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [host] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerHost]
 )"},
         {"UserDescription", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [description] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from setUserDescription (Virtual Server).
 )"},
         {"Virtual Server User", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [user] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerUser]
 )"},
         {"VCloud Host", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [vCloud host] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerVCloudHost]
 )"},
         {"Guest VM User", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [guest user] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualMachineGuestUser]
 )"},
     };
     for (const auto& c : cases) {
@@ -824,6 +853,8 @@ TEST_F(InstanceSettingsTest, AnInstanceNameNotStoredKeepsNothing) {
 <KZGui_GenericResp errorCode="1" errorMessage="The setting [instance name] could not be saved." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error setting virtual server instance name, error code - (19)
 )");
 }
 
@@ -862,6 +893,11 @@ TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
 <KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
 rows: none
 records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error while unserializing VMWare instance update response [<App_UpdateInstancePropertiesRequest />]
 )");
 }
 

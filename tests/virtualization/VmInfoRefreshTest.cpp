@@ -365,7 +365,17 @@ TEST_F(VmInfoRefreshTest, AStopDuringTheRetryPauseAsksTheNodeNoMore) {
     EXPECT_EQ(discoveries(), 1u);
     EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2]."));
     EXPECT_FALSE(log.contains("retry Count[1]"));
-    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), "rows: none\nrecords: none\n");
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), R"(rows: none
+records: none
+log:
+error SetVirtualServerInstanceProp: Setting the instance properties for ClientId[5],InstanceId[31]
+error runVMInfoRefreshThread: Virtual Machine Discovery for instance [31], client [5].
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] failed.
+error getVirtualServerManualDiscovery: sending xml error to gui
+error runVMInfoRefreshThread: Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2].
+)");
 }
 
 // The proxy's "ChangeBlockTrackingOnVM" = "1" switches tracking on for the
