@@ -126,6 +126,31 @@ TEST_F(AmazonSettingsTest, AdminInstanceMayNotEnableItsAdminAccount) {
     EXPECT_EQ(property("APP_InstanceProp", kVCenter, "Enable Admin Account"), "1");
 }
 
+// An admin account already on is not checked again when a request keeps it
+// on, even once another instance names this one as its admin instance.
+TEST_F(AmazonSettingsTest, AnAdminAccountKeptOnIsNotCheckedAgain) {
+    ASSERT_EQ(set({"AKIA-2", "secret-2", 0, 1, 0}).result, 0);
+    ASSERT_EQ(InstanceTypeVirtualServer(kOtherInstance).setAmazonAdminInstanceId(kVCenter), 0);
+    forgetAuditsAndAlerts();
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = set({"AKIA-2", "secret-2", 0, 1, 0, "ops@example.com"});
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=7 componentNameId=31 attrName=Amazon Email attrType=1 attrVal=ops@example.com created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=E-mail address changed to [ops@example.com]
+  eventMessageId=0x4A00003F commentMessageId=0x5300041F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300041F argumentType=11 sequence=1 text=ops@example.com
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [E-mail address changed to [ops@example.com]]
+)");
+}
+
 // With an admin instance the instance keeps no access nodes of its own and
 // the client's proxy servers are the admin instance's member servers; with
 // admin instance 0 neither happens.

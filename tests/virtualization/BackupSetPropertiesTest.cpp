@@ -661,6 +661,39 @@ error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDisc
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{}) << "the content's audit adds nothing to the alert";
 }
 
+// A deleted VM leaves its subclient's content and a modified one is stored
+// afresh; only the deletion changes what the subclient holds.
+TEST_F(BackupSetPropertiesTest, DeletedAndModifiedVmsOfTheContent) {
+    EVGui::SetBackupsetPropertyReq first = request();
+    vm(first, 1, "alpha", 7);
+    vm(first, 1, "beta", 7);
+    ASSERT_EQ(set(first).failure().first, 0);
+    EVGui::SetBackupsetPropertyReq r = request();
+    vm(r, 2, "alpha", 7);
+    vm(r, 3, "beta", 7);
+    ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=guid-alpha attrType=121 attrVal=5:alpha4:esx11:0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=7 attrName=guid-beta attrType=121 attrVal=4:beta4:esx11:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=guid-alpha attrType=121 attrVal=5:alpha4:esx11:0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=guid-beta attrType=121 attrVal=4:beta4:esx11:0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=guid-beta attrType=121 attrVal=4:beta4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+)");
+}
+
 // A subclient outside the request's backup set is refused and the whole request rolled back.
 TEST_F(BackupSetPropertiesTest, ContentOfAnotherBackupSetsSubclientRollsTheRequestBack) {
     EVGui::SetBackupsetPropertyReq r = request();

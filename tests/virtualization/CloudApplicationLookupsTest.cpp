@@ -123,6 +123,22 @@ TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
               "mysql");
 }
 
+// A snapshot is answered with every column the procedure gives for it.
+TEST_F(CloudApplicationLookups, ASnapshotIsAnsweredWithEveryColumn) {
+    sql("UPDATE archCloudDbSnapshot SET archFileId = 77, halvornId = 4, status = 2, copyId = 5 WHERE snapShotName = "
+        "'snap-new'");
+    WholeApp whole;
+    std::string one = snapRequest(true, true);
+    const long result = VirtualizationHandlers::of(whole.app()).onCloudAppsSnapReqest(&envelope.info(), one);
+    EXPECT_EQ(xmlAnswerText(result, one), R"(answer: xml, result 0
+<App_ArchViewCloudSnapsResp>
+  <snaps snapShotName="snap-new" dbName="users" dbType="postgres" createTime="200" archFileId="77" halvornId="4" copyId="5" status="2">
+    <rdsAttributes engine="mysql" />
+  </snaps>
+</App_ArchViewCloudSnapsResp>
+)");
+}
+
 // The snapshots of an instance and the region maps of a subclient read back,
 // each with each of its reads denied in turn: the answer whole.
 TEST_F(CloudApplicationLookups, EachDeniedReadAnswersItsOutcomeWhole) {

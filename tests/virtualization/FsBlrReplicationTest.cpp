@@ -471,6 +471,47 @@ TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
 }
 
+// A modification whose recovery options or volume pairs cannot be stored
+// fails with its reason; nothing of it stays and the pair is not restarted.
+TEST_F(FsBlrReplicationTest, AModificationWhoseSettingIsRefusedKeepsNothing) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(4, 30))).first, 0);
+    const auto subclient = static_cast<unsigned long>(subclientNamed("BLRSC_alpha_beta_/data/logs"));
+    const Volumes more{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}, {"/srv", "/replica/srv"}};
+    const auto ops = proxies->pairOps("alpha.lan");
+    const struct {
+        const char* refused;
+        const char* outcome;
+    } cases[] = {
+        {"Block Level Replication Recovery Options XML", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="The replication subclient was not updated: its recovery options could not be stored." />
+rows: none
+records: none
+)"},
+        {"BLR Volume Pairs", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="Failed to set the source to destination volume pair mapping. Error [write refused]" />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const RefusedProperty refused(c.refused);
+            Envelope env;
+            caller(env, kAdmin);
+            answer = callXml("onMsgVirtualServer", request(3, subclient, more, recoveryOptions(1)), env,
+                             {kSetBlockLevelReplication});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(proxies->pairOps("alpha.lan"), ops);
+    }
+}
+
 TEST_F(FsBlrReplicationTest, TheFlagPathTurnsTheReplicationFlagOnAndOff) {
     const struct {
         int64_t operation;

@@ -138,6 +138,43 @@ TEST_F(InstanceLastStepsTest, EsxListIsRewrittenOnlyWhenSomethingChanged) {
     EXPECT_TRUE(auditedIds().empty());
 }
 
+// A stored list that does not read as one gives an unchanged server no
+// password: the list is written again from the request alone.
+TEST_F(InstanceLastStepsTest, AStoredEsxListThatDoesNotReadIsWrittenFromTheRequest) {
+    ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).setESXserverBlob(L"<ESXServerDBList"), 0);
+    forgetAuditsAndAlerts();
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = set(esx({{0, "esx1", ""}, {1, "esx2", "p2"}}));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=2 componentNameId=31 attrName=ESX Server List attrType=1 attrVal=<ESXServerDBList created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=31 attrName=ESX Server List attrType=1 attrVal=<ESXServerDBList created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=ESX Server List attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ESXServerDBList><servers serverName="esx1" userName="root" password="" password_enc="1" /><servers serverName="esx2" userName="root" password="<sealed#1>" password_enc="5" /></EVGui_ESXServerDBList> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware host]
+  messageId=0x550001B8 text=ESX server [esx2] added
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error unserializing oldESX Server Blob
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware host]]
+)");
+    EXPECT_EQ(storedServers(), (std::vector<std::pair<std::string, std::string>>{{"esx1", ""}, {"esx2", "p2"}}));
+}
+
 TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
     struct Step {
         const char* what;

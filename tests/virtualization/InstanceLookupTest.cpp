@@ -113,6 +113,20 @@ void vCloud() {
     ASSERT_EQ(instance.setVMAllocationPolicy(4), 0);
 }
 
+// A vCloud organisation with its vCenters and no access nodes of its own.
+void vCloudWithoutAccessNodes() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(103), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("vcloud.lan"), 0);
+    App::MemberServers vCenters;
+    std::vector<App::MemberServer> list(1);
+    list[0]
+        .getObjectAccessor<KzEntities::GenericEntity>(true, App::MemberServerFields::entity)
+        ->setint64(KzEntities::GenericEntityFields::clientId, 8);
+    vCenters.setlistobject(App::MemberServersFields::servers, list);
+    ASSERT_EQ(instance.setVCenterMemberServers(FXString::ToWString(vCenters.getSerializedXMLString(true))), 0);
+}
+
 // A vCenter with a saved credential, two ESX servers (their passwords never
 // answered) and a VM-info property beside one whose name only looks alike.
 void vCenterWithCredentialAndServers() {
@@ -240,6 +254,34 @@ error getVirtualServerApplicationProps: Problems fetching Virtual Server user de
   <sqlLogin text1="sql-instance">
     <account userName="sa" password="" password_enc="1" />
   </sqlLogin>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)"},
+    {"vcloud without access nodes", vCloudWithoutAccessNodes, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="15" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="vcloud.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <vCloud organizationName="" organizationGuid="">
+      <vCenters>
+        <servers>
+          <entity clientId="8" />
+        </servers>
+      </vCenters>
+    </vCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+    <adminAccount enableAdminAccount="0" adminInstanceId="0" />
+  </vsInstanceInfo>
 </EVGui_ApplicationProp>
 rows: none
 records: none

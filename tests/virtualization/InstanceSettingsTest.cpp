@@ -736,6 +736,128 @@ error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexI
 )");
 }
 
+// While it lives, every write of the instance property `name` is refused,
+// as a constraint of the database would refuse it.
+class RefusedInstanceProperty {
+public:
+    explicit RefusedInstanceProperty(const std::string& name) {
+        for (const char* event : {"INSERT", "UPDATE"})
+            sql(std::string("CREATE TEMP TRIGGER refused_") + event + " BEFORE " + event +
+                " ON main.APP_InstanceProp WHEN NEW.attrName = '" + name +
+                "' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    }
+    ~RefusedInstanceProperty() {
+        for (const char* event : {"INSERT", "UPDATE"}) sql(std::string("DROP TRIGGER temp.refused_") + event);
+    }
+    RefusedInstanceProperty(const RefusedInstanceProperty&) = delete;
+    RefusedInstanceProperty& operator=(const RefusedInstanceProperty&) = delete;
+};
+
+// A setting of each group that cannot be stored stops the request there
+// with its name, and the request keeps nothing of the groups before it.
+TEST_F(InstanceSettingsTest, ASettingOfEachGroupNotStoredKeepsNothing) {
+    EVGui::SetApplicationPropertyReq r = request();
+    info(r).setstring(F::hostName, "vc2.lan");
+    info(r).setstring(F::description, "lab vCenter");
+    info(r).setstring(F::vCloudHostName, "cloud.lan");
+    account(r, F::account, "vc-admin", nullptr);
+    account(r, F::guestAccount, "guest", nullptr);
+    const struct {
+        const char* refused;
+        const char* outcome;
+    } cases[] = {
+        {"Virtual Server Host", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [host] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerHost]
+)"},
+        {"UserDescription", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [description] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from setUserDescription (Virtual Server).
+)"},
+        {"Virtual Server User", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [user] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerUser]
+)"},
+        {"VCloud Host", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [vCloud host] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerVCloudHost]
+)"},
+        {"Guest VM User", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [guest user] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [524289] returned from getUserDescription (VirtualServer).
+error setVirtualServerApplicationProps: Error returned from [setVirtualMachineGuestUser]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        {
+            const RefusedInstanceProperty refused(c.refused);
+            set(r);
+        }
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
+// A new instance name that cannot be stored fails the request before any
+// setting is written.
+TEST_F(InstanceSettingsTest, AnInstanceNameNotStoredKeepsNothing) {
+    EVGui::SetApplicationPropertyReq r = request();
+    r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+        ->getObjectAccessor(true, EVGui::ApplicationPropFields::appId)
+        ->setstring(EVGui::AppIdFields::instanceName, "vc-renamed");
+    info(r).setstring(F::hostName, "vc2.lan");
+    sql("CREATE TEMP TRIGGER refused_name BEFORE UPDATE ON main.APP_InstanceName WHEN NEW.name = 'vc-renamed' "
+        "BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    set(r);
+    sql("DROP TRIGGER temp.refused_name");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [instance name] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error setting virtual server instance name, error code - (19)
+)");
+}
+
 TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) {
     sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
     struct Case {
@@ -766,6 +888,17 @@ TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
     XmlAnswer answer = set(r);
     EXPECT_EQ(answer.failure().first, 1);
     EXPECT_EQ(stored("Virtual Server Host"), "");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error while unserializing VMWare instance update response [<App_UpdateInstancePropertiesRequest />]
+)");
 }
 
 TEST_F(InstanceSettingsTest, LookupReadsVendorBlocksListsAndVmProperties) {

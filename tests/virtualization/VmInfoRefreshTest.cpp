@@ -334,6 +334,50 @@ TEST_F(VmInfoRefreshTest, ADiscoveryThatTheNodeRefusesAndFailsStoresNothing) {
     EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "");
 }
 
+// A stop asked for while a failed discovery waits for its retry ends the
+// pass there: the node is not asked again and nothing is stored.
+TEST_F(VmInfoRefreshTest, AStopDuringTheRetryPauseAsksTheNodeNoMore) {
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    KZGui::GenericResp error;
+    error.setint64(KZGui::GenericRespFields::errorCode, 5);
+    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
+    std::string errorXml;
+    ASSERT_EQ(error.serialize(errorXml, true), 0);
+    std::string refusal = ClientPeer::chunk(9, 0, {{9002, errorXml + std::string(1, '\0')}}).message;
+    refusal.replace(0, 4, ClientPeer::be32(kDiscoveryReply));
+    direct.onEach(kDiscoveryBlock,
+                  {{ClientPeer::raw(kDiscoveryReply, refusal)}, ClientPeer::failing(PeerFailure::HangUp)});
+    times(kVmGuest, 60, 60);
+    const EVGui::InstanceProperties none = attributes({});
+    answerXml({&none});
+    auto discoveries = [this] {
+        size_t n = 0;
+        for (const PeerMessage& m : direct.received()) n += m.messageType == kDiscoveryBlock ? 1 : 0;
+        return n;
+    };
+    EvLogCapture log;
+    const RowSnapshot before = RowSnapshot::take();
+    std::thread refresh(runVMInfoRefreshThread, nullptr);
+    // The node's first answer, or a bounded wait when it never comes.
+    for (int n = 0; n < 2000 && discoveries() == 0; ++n) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    stopVMInfoRefreshThreads();
+    refresh.join();
+    EXPECT_EQ(discoveries(), 1u);
+    EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2]."));
+    EXPECT_FALSE(log.contains("retry Count[1]"));
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), R"(rows: none
+records: none
+log:
+error SetVirtualServerInstanceProp: Setting the instance properties for ClientId[5],InstanceId[31]
+error runVMInfoRefreshThread: Virtual Machine Discovery for instance [31], client [5].
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] failed.
+error getVirtualServerManualDiscovery: sending xml error to gui
+error runVMInfoRefreshThread: Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2].
+)");
+}
+
 // The proxy's "ChangeBlockTrackingOnVM" = "1" switches tracking on for the
 // default subclient of a type-102 instance that has never been backed up.
 TEST_F(VmInfoRefreshTest, ChangeTrackingGoesOnForANewType102Instance) {
