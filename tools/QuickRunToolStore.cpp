@@ -237,17 +237,26 @@ private:
         if (int status =
                 properties.discoverAndAddExternalUserAndGroup(m_call.userId, unknown.users, unknown.groups, false)) {
             m_call.event.Error(m_call.frame.tag, "%s", "Failed to discover newly added AD users and groups");
-            return m_call.answerFailure(status, properties.getErrorMessage());
+            m_call.answerFailure(status, properties.getErrorMessage());
+            return status;
         }
+        // Each failure answered here ends the operation: its code stops the steps after it.
         if (populateEntityInformation(text, true) != 0) {
             m_call.event.Error(m_call.frame.tag, "%s", "Failed to convert entity names to id");
-            return m_call.answerFailure(kRefused, "");
+            m_call.answerFailure(kRefused, "");
+            return kRefused;
         }
         App::ToolOperationReq completed;
-        if (completed.unserialize(text) != 0) return notDecoded("Error [-1] returned from unserialize.");
+        if (completed.unserialize(text) != 0) {
+            notDecoded("Error [-1] returned from unserialize.");
+            return kRefused;
+        }
         m_call.event.Error(m_call.frame.tag, "populateEntityInformation returned XML [%s]", completed.logXML().c_str());
         m_request = std::move(completed);
-        if (!toolInfo()) return refuse("Tool info is not set.");
+        if (!toolInfo()) {
+            refuse("Tool info is not set.");
+            return kRefused;
+        }
         return 0;
     }
 

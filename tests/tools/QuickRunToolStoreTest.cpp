@@ -730,6 +730,8 @@ TEST_F(QuickRunToolStore, AnUndefinedOperationChangesNothing) {
     EXPECT_EQ(tools(), 0);
 }
 
+// The failure ends the operation: also for a name already stored, whose
+// later refusal must not take its place.
 TEST_F(QuickRunToolStore, ADirectoryGroupOfAnUnknownDomainFails) {
     KzEntities::GenericEntity group;
     group.setint64(Entity::entityType, 62);
@@ -738,6 +740,10 @@ TEST_F(QuickRunToolStore, ADirectoryGroupOfAnUnknownDomainFails) {
     EXPECT_EQ(operate(kCarol, kAdd, tool("ad", true, {3}, {group})).failure(),
               (GenericFailure{0x80001, "No directory of domain [CORP] is configured for [CORP\\admins]"}));
     EXPECT_EQ(tools(), 0);
+    idOf(operate(kCarol, kAdd, tool("ad", true, {3})));
+    EXPECT_EQ(operate(kCarol, kAdd, tool("ad", true, {3}, {group})).failure(),
+              (GenericFailure{0x80001, "No directory of domain [CORP] is configured for [CORP\\admins]"}));
+    EXPECT_EQ(tools(), 1);
 }
 
 // An entity whose id is set (1 the lowest), or a user group whose name names
