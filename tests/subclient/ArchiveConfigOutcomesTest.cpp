@@ -249,13 +249,15 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 
 // The network throttle, the compression value and its location sent
 // together: the archive configuration stored and each change recorded; a new
-// throttle over a stored one records the change from it.
+// throttle over a stored one records the change from it, over one never set
+// (-1) the throttle itself, and none over one never set records nothing.
 TEST_F(ArchiveConfigOutcomesTest, ThrottleValueAndCompressionLocation) {
     auto compression = [&](uint32_t throttle, uint32_t value, uint32_t location) {
         RequestItems items = docsItems();
         items.u32(itemId(Item::NetworkThrottle), throttle).u32(itemId(Item::ArchConfigValue), value);
         return with(items, Item::CompressionLocation, word(location));
     };
+    auto neverThrottled = [&] { sql("UPDATE APP_ArchConfig SET networkThrottle = -1 WHERE appId = ?1", {docs}); };
     const Case cases[] = {
         {"a throttle where none was set", {}, [&] { return compression(100, 9, 1); }, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -317,6 +319,54 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=6 sequence=1 text=50
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Network throttle changed from [100] to [50]]
+)"},
+        {"a first throttle over one never set", neverThrottled, [&] { return compression(100, 9, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=-1
++ APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=100
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x55000341 text=0x55000341 (Throttle network bandwidth 100)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x55000341 (Throttle network bandwidth 100)
+  eventMessageId=0x4A00003F commentMessageId=0x55000341 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000341 argumentType=11 sequence=1 text=Throttle network bandwidth 100
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x55000341 (Throttle network bandwidth 100)]
+)"},
+        {"no throttle over one never set", neverThrottled, [&] { return compression(0, 9, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=-1
++ APP_ArchConfig appId=5 compressionLocation=1 value=9 networkThrottle=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
     };
     expectOutcomes(cases);

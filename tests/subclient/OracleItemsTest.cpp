@@ -1533,4 +1533,221 @@ records: none
     }
 }
 
+// A refused write of an Oracle item logs what failed: the archive-log
+// switch and option of a RAC subclient fail the edit, the RAC stream lists
+// the commit goes on after; the backup device fails on its reference time.
+TEST_F(OracleItemsTest, ARefusedWriteLogsWhatFailed) {
+    const uint32_t oracle = subclientOf(kOracle, "ora"), rac = subclientOf(kOracleRac, "rac");
+    auto racOption = [&] { return with(editOf(kOracleRac, rac), Item::RacArchiveLogOption, word(3)); };
+    const Case cases[] = {
+        {"the archive-log switch refused",
+         {},
+         racOption,
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLog, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+)",
+         "APP_SubClientProp",
+         1},
+        {"the archive-log option refused",
+         {},
+         racOption,
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLogOption, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+)",
+         "APP_SubClientProp",
+         2},
+        {"the stream lists refused",
+         {},
+         racOption,
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00rac\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupArchiveLogOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (rac)
+  messageId=0x5300026D text=0x5300026D
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setProperties for the RAC stream lists
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+)",
+         "APP_SubClientProp",
+         3},
+        {"the reference time refused",
+         {},
+         [&] { return with(editOf(kOracle, oracle), Item::OracleBackupDevice, word(2)); },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Backup device of SAP for oracle is changed from GUI, Failed to remove FULL Backup time, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10024]
+)",
+         "APP_SubClientProp",
+         2},
+    };
+    expectOutcomes(cases);
+}
+
+// The backup device's two names, each of its five numbers and one past them.
+TEST_F(OracleItemsTest, TheBackupDeviceNamesBothDevices) {
+    const uint32_t oracle = subclientOf(kOracle, "ora");
+    auto device = [&](uint32_t value) {
+        return [&, value] { return with(editOf(kOracle, oracle), Item::OracleBackupDevice, word(value)); };
+    };
+    auto stored = [&](const char* value) {
+        return [&, value] {
+            sql("DELETE FROM APP_SubClientProp WHERE attrName = 'BackupDevice'");
+            store(oracle, "BackupDevice", value);
+        };
+    };
+    const Case cases[] = {
+        {"from the last device to one past it", stored("4"), device(5), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=4 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=4 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=31 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (Util_Vol_online, )
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (Util_Vol_online, )
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_Vol_online
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Util_Vol_online, )]
+)"},
+        {"from one past the devices to the first", stored("5"), device(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=5 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=5 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (, Rman_util)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (, Rman_util)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (, Rman_util)]
+)"},
+        {"from a negative number to the last", stored("-1"), device(4), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=6 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=-1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=-1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (, Util_vol_online)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (, Util_vol_online)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_vol_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (, Util_vol_online)]
+)"},
+        {"from the first past the devices to the second", stored("0"), device(1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=8 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=0 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=0 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (Rman_util, Util_file)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (Rman_util, Util_file)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file)]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace oracle_items_test

@@ -54,6 +54,17 @@ protected:
             "VALUES (?1, ?2, 7, ?3, 0)",
             {subclient, name, value});
     }
+    // The DB2 instance's defaults for the command-line subclient of a new backup set.
+    static void db2CommandLineDefaults() {
+        for (auto [name, value] : {std::pair{"Default Command Line SP", "3"},
+                                   {"Default Command Line SC Network Agents", "4"},
+                                   {"Default Command Line SC Software Compression", "2"},
+                                   {"Default Command Line SC Encryption Flag", "1"},
+                                   {"Domain Name", "db2admin"}})
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+                "VALUES (?1, ?2, 7, ?3, 0)",
+                {kDb2Instance, name, value});
+    }
     static long long idOf(const char* name, uint32_t appType) {
         return number("SELECT id FROM APP_Application WHERE subclientName = ?1 AND appTypeId = ?2", {name, appType});
     }
@@ -91,14 +102,7 @@ TEST_F(SubclientAgentDefaultsTest, ANewSubclientTakesTheLogDefaultsOfItsAgent) {
 }
 
 TEST_F(SubclientAgentDefaultsTest, ANewDb2BackupSetGetsItsCommandLineSubclientFromTheInstance) {
-    for (auto [name, value] : {std::pair{"Default Command Line SP", "3"},
-                               {"Default Command Line SC Network Agents", "4"},
-                               {"Default Command Line SC Software Compression", "2"},
-                               {"Default Command Line SC Encryption Flag", "1"},
-                               {"Domain Name", "db2admin"}})
-        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
-            "VALUES (?1, ?2, 7, ?3, 0)",
-            {kDb2Instance, name, value});
+    db2CommandLineDefaults();
     RequestItems items = addBackupSet(kDb2, kDb2Instance, "SAMPLE", "default");
     items.u32(itemId(Item::SubclientId), 0);
     ASSERT_TRUE(edited(send(items)));
@@ -127,14 +131,7 @@ TEST_F(SubclientAgentDefaultsTest, ANewDb2BackupSetGetsItsCommandLineSubclientFr
 // Each read of a new database subclient refused in turn: a default its agent
 // cannot read fails the creation, which keeps nothing.
 TEST_F(SubclientAgentDefaultsTest, EachReadOfANewDatabaseSubclientRefusedInTurn) {
-    for (auto [name, value] : {std::pair{"Default Command Line SP", "3"},
-                               {"Default Command Line SC Network Agents", "4"},
-                               {"Default Command Line SC Software Compression", "2"},
-                               {"Default Command Line SC Encryption Flag", "1"},
-                               {"Domain Name", "db2admin"}})
-        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
-            "VALUES (?1, ?2, 7, ?3, 0)",
-            {kDb2Instance, name, value});
+    db2CommandLineDefaults();
     RequestItems db2 = addBackupSet(kDb2, kDb2Instance, "SAMPLE", "default");
     db2.u32(itemId(Item::SubclientId), 0);
     struct Case {
@@ -491,6 +488,161 @@ records: none
         ReadsDeniedInTurn runs;
         EXPECT_EQ(runs.outcomes([&] { return answerText(send(c.items)); }), c.runs);
     }
+}
+
+// A new DB2 backup set with each of its writes refused in turn, and a new
+// MySQL backup set whose lookup by name is refused: each run's whole outcome
+// with what it logged.
+TEST_F(SubclientAgentDefaultsTest, ARefusedStepOfANewDatabaseBackupSetLogsWhatFailed) {
+    db2CommandLineDefaults();
+    RequestItems db2 = addBackupSet(kDb2, kDb2Instance, "SAMPLE", "default");
+    db2.u32(itemId(Item::SubclientId), 0);
+    const AddedRows world;
+    int writes = 0;
+    {
+        const FailingWrite counted("", 1 << 30);
+        ASSERT_TRUE(edited(send(db2)));
+        writes = counted.writes();
+    }
+    EXPECT_EQ(groupedOutcomes("writes", writes,
+                              [&](int nth) {
+                                  world.undo();
+                                  const RowSnapshot before = RowSnapshot::take();
+                                  LegacyAnswer answer;
+                                  {
+                                      const FailingWrite refused("", nth);
+                                      answer = send(db2);
+                                  }
+                                  return outcomeText(answerText(answer), before.changesTo(RowSnapshot::take()));
+                              }),
+              R"(writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 4 5:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [19] returned from update of the default DB2 subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 6 15:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set index archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 7 8 9:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set password for new backupset [SAMPLE] [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 10:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId for commandLineSubclient, error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 11:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to mark the command line subclient, error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 12:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 13:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error ArchiveManagerOQ: write refused
+error EvSubClient::EvSubClientCreate: Failed to set compression where value for halvorn=2 client=5 appType=37 instance=24 backupSet=66 subClient=9.
+error EvSubClient::EvSubClientCreate: Failed to set the encryption flag of the command line subclient, error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 14:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set the encryption flag of the command line subclient, error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 16:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=9 compressionLocation=2 value=4 networkThrottle=-1
++ APP_BackupSetName id=66 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=66 attrName=SQL Connect Password attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=66 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
+)");
+    world.undo();
+
+    RequestItems mySql = addBackupSet(kMySql, kMySqlInstance, "nightly-set", "nightly");
+    mySql.u32(itemId(Item::SubclientId), 0);
+    const AnswerText request = [&] { return answerText(send(mySql)); };
+    WorldCopies copies;
+    const DeniedRun lookup = copies.run(36, request, outcomeText);
+    EXPECT_EQ(lookup.table, "APP_Application");
+    EXPECT_EQ(lookup.outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed lookup for backupset id; backupSet=nightly-set
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
 }
 
 TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesObjects) {

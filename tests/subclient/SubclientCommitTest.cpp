@@ -17,7 +17,9 @@
 #include "subclient/SubclientContentChecks.h"
 #include "subclient/SubclientLists.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
@@ -655,19 +657,50 @@ TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
     const std::string names = std::string("names.nsf") + '\x12' + "Directory" + '\x12' + "5:6:7:8";
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, ?2)",
         {notes.subclient, "\\" + names});
-    auto commit = [&](const std::vector<std::string>& entries) {
+    auto sent = [&](const std::vector<std::string>& entries) {
         RequestItems items = notes.edit();
         for (const std::string& entry : entries) content(items, 1, entry);
         items.u32(itemId(Item::SubclientCommit), 0);
-        return edited(send(items));
+        return send(items);
     };
     auto databases = [&] {
         return column("SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " +
                       std::to_string(notes.subclient) + " AND attrType = 102 AND modified = 0 ORDER BY attrName");
     };
-    ASSERT_TRUE(commit({user, names}));
+    ASSERT_TRUE(edited(sent({user, names})));
     EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf", "\\names.nsf"}));
-    ASSERT_TRUE(commit({user}));
+    // The change names the stored titles, one after the other.
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = sent({user});
+    ASSERT_TRUE(edited(answer));
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: S\x00\x00\x00nsf\x00
+  2013 SubclientEntry: \x06\x00\x00\x00nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=\\names.nsf\x12Directory\x125:6:7:8 modified=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=\\names.nsf attrType=102 attrVal=9:Directory1:51:61:71:810:\\names.nsf1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=\\names.nsf attrType=102 attrVal=9:Directory1:51:61:71:810:\\names.nsf1:0 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (nsf)
+  messageId=0x53000308 text=The content changed from [User Mail; Directory] to [mail\\user.nsf\x12User Mail\x121:2:3:4].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=6 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=The content changed from [User Mail; Directory] to [mail\\user.nsf\x12User Mail\x121:2:3:4].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=User Mail; Directory
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\user.nsf\x12User Mail\x121:2:3:4
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [6] user [1] [The content changed from [User Mail; Directory] to [mail\\user.nsf\x12User Mail\x121:2:3:4].]
+)");
     EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf"}));
     EXPECT_TRUE(stored(notes.subclient, 0, 1).empty()) << "the dropped database's content line goes too";
 }
