@@ -384,11 +384,41 @@ TEST_F(ArchivingThresholdItemsTest, EachWriteOfTheThresholdsRefused) {
     };
     EXPECT_EQ(outcomesWithEachWriteRefused(
                   [&] { return console.send("onMsgGUIDataClient", request, kAdmin, kOpenSession); }, reset),
-              R"(writes 1 2 3 4 5:
+              R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9056]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9065]
+writes 3:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9057]
+writes 4:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9058]
+writes 5:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9059]
 )");
 }
 

@@ -440,13 +440,20 @@ answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )",
-         R"(reads 1 16 29 30:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -470,6 +477,62 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=my documents created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530000C0 text=Description changed from [] to [my documents]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Description changed from [] to [my documents]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
+reads 9:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=my documents created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530000C0 text=Description changed from [] to [my documents]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Description changed from [] to [my documents]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -494,6 +557,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -518,6 +583,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -542,6 +609,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -565,6 +634,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
 reads 15:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -589,11 +660,26 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
-reads 22 28:
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
+reads 16:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -602,16 +688,132 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 33 34 35 36 37 38 39 40 41 42 43:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the filer's name", with(editOf(kFilerMigrator, filer), Item::SiteAccountServerName, text("filer1")),
          R"(writes 1:
@@ -619,13 +821,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setFilerName.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15954]
 )",
-         R"(reads 1 14 26 27 30:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 11 15 16 17 18 19 21 22 23 24 41:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -648,6 +856,66 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[73]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
+reads 3 4 5 6 11 15 16 17 18 19 21 22 23 24:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ntap\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=Filer Name attrType=1 attrVal=filer1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 73)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ntap)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000200 (, filer1)
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ntap\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=Filer Name attrType=1 attrVal=filer1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 73)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ntap)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000200 (, filer1)
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -671,6 +939,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -694,6 +966,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -717,6 +993,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -739,6 +1019,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -762,6 +1046,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of [alpha.lan]: 0x80070057 client machine 'alpha.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-alpha.lan] subclient [6]
+reads 14:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 20:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -770,36 +1068,187 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=73 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [73] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 25:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 26 27:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 28 29:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 31 32 33 34 35 36 37 38 39 40:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for ntapdmconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setFilerName.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15954]
+reads 31:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 32 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ntap\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=Filer Name attrType=1 attrVal=filer1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 73)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ntap)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000200 (, filer1)
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x53000200 (, filer1)]
+error VoVizU: Cannot connect to [EvMgrC] of []: 0x80070057 client machine '' has no entry in the client directory [Connect at CKzNetwork:110]
+error EvSubClient::EvSubClientCommit: Failed to setupConnection to EvMgrC for client [5-] subclient [6]
 )"},
         {"the NAS catalog on",
          with(editOf(kNas, nas).u32(itemId(Item::TurboNasProxyClient), 0), Item::UseNasCatalogSet, word(1)),
-         R"(writes 1 2:
+         R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseNASCatalog
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16091]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to reset full backup reference time, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16091]
 )",
-         R"(reads 1 14 26 27 30 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 11 15 16 17 18 19 21 22 23 24 36:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -822,6 +1271,60 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[13]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
+reads 3 4 5 6 11 15 16 17 18 19 21 22 23 24 36:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00filer\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=UseNASCataLogSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=ReasonForClearBackupTime attrType=7 attrVal=28 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 13)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (filer)
+  messageId=0x5300055C text=0x5300055C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
+  eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00filer\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=UseNASCataLogSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=ReasonForClearBackupTime attrType=7 attrVal=28 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 13)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (filer)
+  messageId=0x5300055C text=0x5300055C
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
+  eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -845,6 +1348,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -868,6 +1373,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -891,6 +1398,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -913,6 +1422,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -936,6 +1447,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x5300055C text=0x5300055C
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300055C
   eventMessageId=0x4A00003F commentMessageId=0x5300055C argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x5300055C]
+reads 14:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 20:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -944,21 +1467,139 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [13] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 25:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 26 27:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 28 29:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 32 33 34 35 37 38 39 40 41 42:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for nasConf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setUseNASCatalog
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16091]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to reset full backup reference time, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16091]
+reads 32:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [7] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const StepCase& c : cases) {

@@ -851,18 +851,57 @@ TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsWithEachWriteAndReadRefused) {
         sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
     };
     auto sent = [&] { return send(items); };
-    EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1 2 3 4 5 6:
+    EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setDBArchiveConfigOptionsXML
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from SetKeepOlderSynthFullVersions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+writes 3 4:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from SetNumberOfSynthFullVersions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+writes 5:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from SetNumberOfDaysOfSynthFullVersions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+writes 6:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EnableIndexingV2UsingSP: executeGetStoredProcedure returned error[19] for xml request[<Indexing_SetIndexingVersionReq subclientId="6" clientId="5" appType="81" />], xml response[]
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from EnableIndexingV2UsingSP
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
 )");
-    EXPECT_EQ(outcomesWithEachReadRefused(sent, reset), R"(reads 1 17 29 30 33 34 35 36 37 38 39 40 41 42:
+    EXPECT_EQ(outcomesWithEachReadRefused(sent, reset), R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 22 24 25 26 27:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -884,6 +923,68 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3 text=7
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[81]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000434 (0, 1); 0x53000434 (3, 0); 0x53000434 (0, 7)]
+reads 5 6 7 8 10 11 12 13 14 15 16 18 19 20 21 22 24 25 26 27:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions synthFullVersionDays="7" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=KeepOlderSynthFullVersions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=NumberOfDaysOfSynthFullVersions attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x53000434 (0, 1)\n0x53000434 (3, 0)\n0x53000434 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3 text=7
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000434 (0, 1); 0x53000434 (3, 0); 0x53000434 (0, 7)]
+reads 9:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions synthFullVersionDays="7" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=KeepOlderSynthFullVersions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=NumberOfDaysOfSynthFullVersions attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x53000434 (0, 1)\n0x53000434 (3, 0)\n0x53000434 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3 text=7
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000434 (0, 1); 0x53000434 (3, 0); 0x53000434 (0, 7)]
+reads 17:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -892,16 +993,96 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [81] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 28:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for sqlbackpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setDBArchiveConfigOptionsXML
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 34:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from SetKeepOlderSynthFullVersions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 35:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from SetNumberOfDaysOfSynthFullVersions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 36 38 39:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get clientId for backupset 181:rc=23
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 37:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get clientId for backupset 181:rc=-1
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 40 41:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from getUseIndexingV2ForMSSQL
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
+reads 42:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EnableIndexingV2UsingSP: executeGetStoredProcedure returned error[-1] for xml request[<Indexing_SetIndexingVersionReq subclientId="6" clientId="5" appType="81" />], xml response[]
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from EnableIndexingV2UsingSP
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16086]
 )");
 }
 

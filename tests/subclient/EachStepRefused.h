@@ -64,7 +64,7 @@ inline std::string groupedOutcomes(const char* steps, int count, const std::func
 
 // The whole outcome of a legacy answer and the rows changed since `before`.
 inline std::string legacyOutcome(const LegacyAnswer& answer, const RowSnapshot& before) {
-    return outcomeWithoutLogText(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return outcomeWithLog(answerText(answer), before.changesTo(RowSnapshot::take()));
 }
 
 // `send` sends the request, alone under the fault; `reset` puts the world
@@ -73,10 +73,10 @@ inline std::string outcomesWithEachReadRefused(const std::function<LegacyAnswer(
                                                const std::function<void()>& reset) {
     const AnswerText request = [&] { return answerText(send()); };
     reset();
-    const int reads = runWithReadDenied(0, request).reads;
+    const int reads = runWithReadDenied(0, request, outcomeWithLog).reads;
     return groupedOutcomes("reads", reads, [&](int nth) {
         reset();
-        return runWithReadDenied(nth, request).outcome;
+        return runWithReadDenied(nth, request, outcomeWithLog).outcome;
     });
 }
 

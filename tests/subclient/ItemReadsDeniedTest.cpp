@@ -55,15 +55,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ log:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -78,13 +87,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -96,6 +120,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (17 more)
@@ -103,13 +155,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
++ log:
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setUseVSSOptions
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9606]
+reads 34:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"folder multithreading",
          {},
@@ -134,15 +295,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ log:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -157,13 +327,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -175,6 +360,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (17 more)
@@ -182,13 +395,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
++ log:
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: setEnableFolderLevelMultiThreading failed with error code -1
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9806]
+reads 34:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"folder thread count",
          {},
@@ -213,15 +535,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ log:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -236,13 +567,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -254,6 +600,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (17 more)
@@ -261,13 +635,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
++ log:
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: setFolderLevelThreadCount failed with error code -1
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9807]
+reads 34:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"VSS destination of a deduplication database backup",
          [this] { ASSERT_TRUE(edited(sendItem(Item::DdbBackupFlag, word(1)))); }, Item::VssDestination,
@@ -295,16 +778,25 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300059C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300059C argumentType=11 sequence=1 text=D:\\vss
   eventMessageId=0x4A00003F commentMessageId=0x5300059C argumentType=11 sequence=1 text=docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (23 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -319,13 +811,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (23 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -337,6 +844,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (23 more)
@@ -344,13 +879,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setVSSDestination
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9659]
+reads 34:
 - answer: legacy, result 0
 - (23 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (23 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300059C (, D:\\vss, docs)]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"pre-log command",
          {},
@@ -379,16 +1023,25 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000606 argumentType=11 sequence=1 text=pre.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -403,13 +1056,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -421,6 +1089,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (22 more)
@@ -428,13 +1124,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::onMsgGUIDataSubClient: Add PreLog Command Failed\n
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9771]
+reads 34:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000606 (, pre.sh)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"post-log command on failure",
          {},
@@ -459,15 +1264,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ log:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -482,13 +1296,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -500,6 +1329,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (17 more)
@@ -507,13 +1364,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
++ log:
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setPrePostOption, while setting APP_RUN_POST_LOG_BACKUP_FAILS
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9782]
+reads 34:
 - answer: legacy, result 0
 - (17 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (17 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
++ log:
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"snapshot-failure action",
          {},
@@ -542,16 +1508,25 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Continue the backup without a snapshot
   eventMessageId=0x4A00003F commentMessageId=0x530002B0 argumentType=11 sequence=1 text=Retry the snapshot
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
 )",
-         R"(reads 1 16 29 30 33:
+         R"(reads 1:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -566,13 +1541,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (11 more)
@@ -584,6 +1574,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (22 more)
@@ -591,13 +1609,122 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 34 35 36 37 38 39 40 41 42 43:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setSnapFailureAction
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15904]
+reads 34:
 - answer: legacy, result 0
 - (22 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 37:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (22 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002B0 (Continue the backup without a snapshot, Retry the snapshot)]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"snapshot backups",
          {},
@@ -628,16 +1755,25 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Snapshot backups turned on
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
 )",
-         R"(reads 1 16 29 30 33 34 35 36:
+         R"(reads 1:
 - answer: legacy, result 0
 - (24 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
 + records: none
-reads 2 3 4 5 6 7 8 9 13 17 18 19 20 21 24 25 26 27:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+reads 5 6 7 8 13 17 18 19 20 21 24 25 26 27:
 as edited
+reads 9:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 -   messageId=0x550000D3 text=0x550000D3 (docs)
 +   messageId=0x550000D3 text=0x550000D3 ()
@@ -652,13 +1788,28 @@ reads 14:
 reads 15:
 -   messageId=0x550000D0 text=0x550000D0 (weekly)
 +   messageId=0x550000D0 text=0x550000D0 ()
-reads 22 28:
+reads 16:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
 - answer: legacy, result 0
 - (24 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 - answer: legacy, result 0
 - (14 more)
@@ -670,6 +1821,34 @@ reads 23:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 - answer: legacy, result 0
 - (24 more)
@@ -677,13 +1856,153 @@ reads 31 32:
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
 + records: none
-reads 37 38 39 40 41 42 43 44 45 46 47:
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to remove full backup reference time for ApplicationId, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15907]
+reads 34:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to remove incr backup reference time for ApplicationId, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15907]
+reads 35 36:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to convert next job to full for ApplicationId, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15907]
+reads 37:
 - answer: legacy, result 0
 - (24 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The subclient could not be updated.
 + rows: none
 + records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38 40:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
++ error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 47:
+- answer: legacy, result 0
+- (24 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The subclient could not be updated.
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Snapshot backups turned on]
++ error EvSubClient::EvSubClientCommit: Error [-1] returned from getmodifiedTime.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to commit
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const Case& c : cases) {
@@ -703,11 +2022,12 @@ reads 37 38 39 40 41 42 43 44 45 46 47:
         // Each run as the lines it changes in the edited outcome.
         const AnswerText request = [&] { return answerText(run()); };
         reset();
-        const int reads = runWithReadDenied(0, request).reads;
+        const int reads = runWithReadDenied(0, request, outcomeWithLog).reads;
         EXPECT_EQ(groupedOutcomes("reads", reads,
                                   [&](int nth) {
                                       reset();
-                                      const std::string outcome = runWithReadDenied(nth, request).outcome;
+                                      const std::string outcome =
+                                          runWithReadDenied(nth, request, outcomeWithLog).outcome;
                                       return outcome == c.edited ? std::string("as edited\n")
                                                                  : linesChanged(c.edited, outcome);
                                   }),

@@ -70,13 +70,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Backup device of SAP for oracle is changed from GUI, Failed to remove FULL Backup time, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10024]
 )",
-         R"(reads 1 15 27 28 32:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -102,6 +108,66 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[22]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=31 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (Rman_util, Util_file_online)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (Rman_util, Util_file_online)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=31 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000604 text=0x53000604 (Rman_util, Util_file_online)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000604 (Rman_util, Util_file_online)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -128,6 +194,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -154,6 +222,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -180,6 +250,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -205,6 +277,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -231,6 +305,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -256,6 +332,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -282,6 +360,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -290,16 +380,39 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [22] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -325,11 +438,100 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Rman_util
   eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_file_online
-reads 33 34 35 36 37 38 39 40 41 42:
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file_online)]
+reads 32:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Backup device of SAP for oracle is changed from GUI, Failed to remove FULL Backup time, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10024]
+reads 33:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"table browse on", with(editOf(kOracle, oracle), Item::OracleTableBrowse, word(1)), R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -376,13 +578,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (ora)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setEnableTableBrowse, error [19]; the change is not recorded
 )",
-         R"(reads 1 15 27 28:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -406,6 +613,62 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[22]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=EnableTableBrowse attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000293 text=0x53000293
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=EnableTableBrowse attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000293 text=0x53000293
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -430,6 +693,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -454,6 +719,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -478,6 +745,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -501,6 +770,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -525,6 +796,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -548,6 +821,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -572,6 +847,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000293 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -580,16 +867,39 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [22] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -609,11 +919,92 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (ora)
-reads 32 33 34 35 36 37 38 39 40 41:
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setEnableTableBrowse, error [-1]; the change is not recorded
+reads 32:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the RAC archive-log option", with(editOf(kOracleRac, rac), Item::RacArchiveLogOption, word(3)),
          R"(answer: legacy, result 0
@@ -645,11 +1036,22 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 )",
-         R"(writes 1 2:
+         R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLog, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLogOption, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
 writes 3:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -675,6 +1077,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setProperties for the RAC stream lists
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 writes 4:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -701,13 +1106,19 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setProperties for the RAC stream lists
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 )",
-         R"(reads 1 17 29 30 33 34:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 18 19 20 21 22 24 25 26 27:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -734,6 +1145,68 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[80]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+reads 5 6 7 8 18 19 20 21 22 24 25 26 27:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00rac\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupArchiveLogOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (rac)
+  messageId=0x5300026D text=0x5300026D
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+reads 9:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00rac\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupArchiveLogOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (rac)
+  messageId=0x5300026D text=0x5300026D
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -761,6 +1234,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -788,6 +1263,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -815,6 +1292,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -841,6 +1320,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -868,6 +1349,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 15:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -894,6 +1377,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 16:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -921,6 +1406,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+reads 17:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -929,21 +1426,83 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [80] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 28:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 35 36 37 38 41 42 43 44 45 46:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLog, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+reads 34:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLogOption, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+reads 35:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 reads 39:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -969,6 +1528,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from setProperties for the RAC stream lists
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
 reads 40:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -995,6 +1557,65 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300026D (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from setProperties for the RAC stream lists
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [7] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the RAC archive-log option off", with(editOf(kOracleRac, rac), Item::RacArchiveLogOption, word(0)),
          R"(answer: legacy, result 0
@@ -1020,11 +1641,22 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
 )",
-         R"(writes 1 2:
+         R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLog, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLogOption, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
 writes 3:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1046,6 +1678,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setProperties for the RAC stream lists
 writes 4:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1068,13 +1702,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setProperties for the RAC stream lists
 )",
-         R"(reads 1 17 29 30 33 34:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 18 19 20 21 22 24 25 26 27:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1097,6 +1736,56 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[80]
+reads 5 6 7 8 18 19 20 21 22 24 25 26 27:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00rac\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupArchiveLog attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupArchiveLogOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (rac)
+reads 9:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00rac\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=BackupArchiveLog attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=BackupArchiveLogOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1256,6 +1945,16 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 ()
   messageId=0x550000D3 text=0x550000D3 (rac)
+reads 17:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 23:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1264,21 +1963,83 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [80] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 28:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 31 32:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 35 36 37 38 41 42 43 44 45 46:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 33:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLog, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+reads 34:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setBackupArchiveLogOption, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10053]
+reads 35:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 reads 39:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1300,6 +2061,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from setProperties for the RAC stream lists
 reads 40:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1322,6 +2085,64 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (rac)
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from setProperties for the RAC stream lists
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [7] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the RAC archive-log option of a single instance",
          with(editOf(kOracle, oracle), Item::RacArchiveLogOption, word(3)), R"(answer: legacy, result 0
@@ -1343,12 +2164,15 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (ora)
 )",
-         R"()", R"(reads 1 15 27 28:
+         R"()", R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1367,6 +2191,48 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (ora)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[22]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1498,6 +2364,16 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 ()
   messageId=0x550000D3 text=0x550000D3 (ora)
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1506,21 +2382,123 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [22] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 31 32 33 34 35 36 37 38 39 40:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 32 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const StepCase& c : cases) {

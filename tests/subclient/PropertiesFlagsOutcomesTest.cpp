@@ -1124,6 +1124,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1153,14 +1156,78 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[22]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 JMJobStats: outcome #2
-10 APP_Application: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 JMJobStats: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1690500000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000416 text=0x53000416 (ora)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+10 APP_Application: outcome #5
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1189,7 +1256,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-11 APP_Client: outcome #4
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+11 APP_Client: outcome #6
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1218,7 +1287,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-12 APP_jOVType: outcome #5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+12 APP_jOVType: outcome #7
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1247,7 +1318,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-13 APP_jOVType: outcome #6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+13 APP_jOVType: outcome #8
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1275,7 +1348,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-14 APP_InstanceName: outcome #7
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+14 APP_InstanceName: outcome #9
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1304,7 +1379,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-15 APP_jOVType: outcome #8
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+15 APP_jOVType: outcome #10
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1332,7 +1409,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-16 APP_BackupSetName: outcome #9
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+16 APP_BackupSetName: outcome #11
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1361,13 +1440,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000416 (ora)
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000416 argumentType=11 sequence=1 text=ora
-17 UMBrowserSessions: outcome #1
-18 APP_Halvorn: outcome #2
-19 APP_Client: outcome #2
-20 APP_jOVType: outcome #2
-21 APP_InstanceName: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMUsers: outcome #10
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000416 (ora)]
+17 UMBrowserSessions: outcome #12
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+18 APP_Halvorn: outcome #3
+19 APP_Client: outcome #3
+20 APP_jOVType: outcome #3
+21 APP_InstanceName: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMUsers: outcome #13
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -1375,39 +1465,147 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-24 APP_BackupSetName: outcome #2
-25 APP_BackupSetName: outcome #2
-26 APP_Application: outcome #2
-27 APP_BackupSetProp: outcome #2
-28 APP_BackupSetName: outcome #11
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [22] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_BackupSetName: outcome #3
+25 APP_BackupSetName: outcome #3
+26 APP_Application: outcome #3
+27 APP_BackupSetProp: outcome #3
+28 APP_BackupSetName: outcome #14
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-29 APP_Application: outcome #1
-30 APP_InstanceName: outcome #1
-31 APP_Application: outcome #12
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+29 APP_Application: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_InstanceName: outcome #15
+31 APP_Application: outcome #16
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-32 APP_SubClientProp: outcome #12
-33 APP_SubClientProp: outcome #1
-34 UMBrowserSessions: outcome #13
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+32 APP_SubClientProp: outcome #16
+33 APP_SubClientProp: outcome #17
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from removeBackupTime for subClient(6)
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9055]
+34 UMBrowserSessions: outcome #18
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
-35 APP_Client: outcome #13
-36 APP_Client: outcome #13
-37 APP_ClientProp: outcome #13
-38 APP_SubClientProp: outcome #13
-39 APP_InstanceName: outcome #13
-40 APP_BackupSetName: outcome #13
-41 APP_Application: outcome #13
-42 APP_Application: outcome #13
-43 TM_Task: outcome #13
-44 APP_BackupSetName: outcome #13
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+35 APP_Client: outcome #19
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+36 APP_Client: outcome #20
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+37 APP_ClientProp: outcome #19
+38 APP_SubClientProp: outcome #21
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+39 APP_InstanceName: outcome #22
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+40 APP_BackupSetName: outcome #23
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+41 APP_Application: outcome #24
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+42 APP_Application: outcome #25
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+43 TM_Task: outcome #26
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+44 APP_BackupSetName: outcome #27
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )");
 }
 

@@ -369,18 +369,32 @@ TEST_F(QrSnapshotItemsTest, EachWriteAndReadOfTheSnapshotAccountRefused) {
         const char* reads;
     };
     const StepCase cases[] = {
-        {"user name", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)), R"(writes 1 2:
+        {"user name", sealed(Item::SnapCommandUser, console.sealName("DOMAIN\\snap", 2), qrItems(qr)), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user acct. type, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user name, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
 )",
-         R"(reads 1 15 27 28 31 32:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -391,6 +405,46 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[47]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53000257 (, DOMAIN\\snap)]
+reads 5 6 7 8 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandAccountType attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=SnapCommandUserName attrType=1 attrVal=DOMAIN\\snap created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x53000257 (, DOMAIN\\snap)
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53000257 (, DOMAIN\\snap)]
+reads 9:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandAccountType attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=SnapCommandUserName attrType=1 attrVal=DOMAIN\\snap created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x53000257 (, DOMAIN\\snap)
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000257 argumentType=11 sequence=1 text=DOMAIN\\snap
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53000257 (, DOMAIN\\snap)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -399,34 +453,105 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [47] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for repconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user acct. type, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
+reads 32:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user name, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
 )"},
         {"password", sealed(Item::SnapCommandPassword, console.seal("snap-pw"), qrItems(qr)), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user password, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11769]
 )",
-         R"(reads 1 15 27 28 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
 + APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[47]
+reads 5 6 7 8 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+reads 9:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -435,29 +560,66 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [47] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for repconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap user password, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11769]
 )"},
         {"the commands' host", qrItems(qr).u32(itemId(Item::SnapCommandHost), 6), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap exec host, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11770]
 )",
-         R"(reads 1 15 27 28 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
@@ -467,6 +629,44 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[47]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [Snapshot command execution host changed from client [0] to client [6].]
+reads 5 6 7 8 10 11 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Snapshot command execution host changed from client [0] to client [6].
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [Snapshot command execution host changed from client [0] to client [6].]
+reads 9:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Snapshot command execution host changed from client [0] to client [6].
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [Snapshot command execution host changed from client [0] to client [6].]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -475,16 +675,47 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [47] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for repconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the snap exec host, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11770]
 )"},
     };
     for (const StepCase& c : cases) {

@@ -33,10 +33,21 @@ inline std::string answerText(const LegacyAnswer& answer) {
     return std::regex_replace(withStableNames(legacyAnswerText(answer.result, answer.reply)), timeItem, "$1<time>\n");
 }
 
-// outcomeText, and a time of the run that ends a name (a data-store
+// outcomeText with the read a run was refused named alike in its error
+// lines ("access to <read> is prohibited"), so that runs failing alike at
+// the reads of one step read alike.
+inline std::string outcomeWithLog(const std::string& answer, const RowChanges& changes) {
+    const std::string text = outcomeText(answer, changes);
+    const size_t log = text.find("\nlog:\n");
+    if (log == std::string::npos) return text;
+    static const std::regex denied(R"(access to [\w$.]+ is prohibited)");
+    return text.substr(0, log) + std::regex_replace(text.substr(log), denied, "access to <read> is prohibited");
+}
+
+// outcomeWithLog, and a time of the run that ends a name (a data-store
 // subclient's) named <time> too.
 inline std::string wholeOutcome(const std::string& answer, const RowChanges& changes) {
-    const std::string text = outcomeWithoutLogText(answer, changes);
+    const std::string text = outcomeWithLog(answer, changes);
     static const std::regex name(R"(_(\d{10})\b)");
     const long long now = static_cast<long long>(std::time(nullptr));
     std::string stable;

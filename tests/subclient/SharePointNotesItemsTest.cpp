@@ -696,13 +696,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setNumVersion, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15951]
 )",
-         R"(reads 1 15 27 28 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -727,6 +733,64 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[78]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumVersion attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x530002B6 text=0x530002B6 (0, 6)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002B6 (0, 6)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumVersion attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x530002B6 text=0x530002B6 (0, 6)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002B6 (0, 6)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -752,6 +816,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -777,6 +843,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -802,6 +870,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -826,6 +896,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -851,6 +923,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -875,6 +949,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -900,6 +976,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (0, 6)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -908,34 +996,150 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [78] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 32 33 34 35 36 37 38 39 40 41:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setNumVersion, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15951]
+reads 32:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the SQL client", with(editOf(kSharePoint, farm), Item::SharePointSqlClient, client(6, "beta")), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSharepointSqlClientId , error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16077]
 )",
-         R"(reads 1 15 27 28 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25 32:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -960,6 +1164,64 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[78]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25 32:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SharepointSqlClientId attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x5500042C text=0x5500042C (, beta)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5500042C (, beta)
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SharepointSqlClientId attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x5500042C text=0x5500042C (, beta)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5500042C (, beta)
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -985,6 +1247,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1010,6 +1274,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1035,6 +1301,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1059,6 +1327,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1084,6 +1354,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1108,6 +1380,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1133,6 +1407,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500042C argumentType=11 sequence=1 text=beta
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042C (, beta)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1141,21 +1427,131 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [78] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 33 34 35 36 37 38 39 40 41 42:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setSharepointSqlClientId , error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16077]
+reads 33:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the archiver's owner",
          with(editOf(kSharePointArchiver, archive), Item::SharePointMigrateOwner, text("keeper")), R"(writes 1:
@@ -1163,13 +1559,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
 )",
-         R"(reads 1 15 27 28 31 32 33 34:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1194,6 +1596,64 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[89]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=SharePointDMMigrateOwner attrType=1 attrVal=keeper created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 89)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+  messageId=0x530002B5 text=0x530002B5 (, keeper)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002B5 (, keeper)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=SharePointDMMigrateOwner attrType=1 attrVal=keeper created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 89)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+  messageId=0x530002B5 text=0x530002B5 (, keeper)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002B5 (, keeper)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1219,6 +1679,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1244,6 +1706,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1269,6 +1733,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1293,6 +1759,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1318,6 +1786,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1342,6 +1812,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1367,6 +1839,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=89 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530002B5 argumentType=11 sequence=1 text=keeper
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [89] user [1] [0x530002B5 (, keeper)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1375,29 +1859,166 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=89 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [89] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 35 36 37 38 39 40 41 42 43 44:
-answer: legacy, result 1
-status code 0 request 0x29: The subclient could not be updated.
-rows: none
-records: none
-)"},
-        {"Notes discovery on", with(editOf(kNotes, mail), Item::NotesAutoDiscoverEnabled, word(1)), R"()",
-         R"(reads 1 15 27 28:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for spdmconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from getSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
+reads 32:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from getSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
+reads 33:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from setSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
+reads 34:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setSharePointDMMigrateOwner
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[15948]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [7] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)"},
+        {"Notes discovery on", with(editOf(kNotes, mail), Item::NotesAutoDiscoverEnabled, word(1)), R"()",
+         R"(reads 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1416,6 +2037,48 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (mail)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[59]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 59)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mail)
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 59)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mail)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1547,6 +2210,16 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 ()
   messageId=0x550000D3 text=0x550000D3 (mail)
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1555,21 +2228,123 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [59] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 31 32 33 34 35 36 37 38 39 40:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for lnconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 32 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [8] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"Notes discovery's pattern", with(editOf(kNotes, mail), Item::NotesAutoDiscoverPattern, text("mail/*.nsf")),
          R"(writes 1:
@@ -1577,13 +2352,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setAutoDiscoverPattern
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2157]
 )",
-         R"(reads 1 15 27 28 31:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1606,6 +2387,60 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[59]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=8 attrName=AutoDiscoverPattern attrType=1 attrVal=mail/*.nsf created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 59)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x53000453 text=0x53000453
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
+  eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x08\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=8 attrName=AutoDiscoverPattern attrType=1 attrVal=mail/*.nsf created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 59)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x53000453 text=0x53000453
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
+  eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1629,6 +2464,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1652,6 +2489,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1675,6 +2514,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1697,6 +2538,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1720,6 +2563,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1742,6 +2587,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -1765,6 +2612,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
   messageId=0x53000453 text=0x53000453
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x53000453
   eventMessageId=0x4A00003F commentMessageId=0x53000453 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [59] user [1] [0x53000453]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1773,21 +2632,131 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=59 instanceId=1 backupsetId=31 subclientId=8 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [59] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 32 33 34 35 36 37 38 39 40 41:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for lnconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setAutoDiscoverPattern
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[2157]
+reads 32:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 33 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [8] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const StepCase& c : cases) {

@@ -93,9 +93,30 @@ answer: legacy, result 0
 status code 0: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
-6 archGroup: outcome #4
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[5], DataSP[4], LogSP[5]
+6 archGroup: outcome #5
+found 0, result 0, old data policy -7, kept []
+answer: legacy, result 0
+status code 0: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[5], DataSP[4], LogSP[5]
 7 SMDataSetToSubClientMap: outcome #1
-8 JMJobStats: outcome #1
+8 JMJobStats: outcome #6
+found 0, result 1, old data policy 1, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=5 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 9 archGroup: outcome #1
 10 archGroup: outcome #1
 11 APP_Application: outcome #1
@@ -142,15 +163,38 @@ answer: legacy, result 0
 status code 0: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[0]
 6 archGroup: outcome #5
 found 0, result 0, old data policy -7, kept []
 answer: legacy, result 0
 status code 0: The log storage policy that goes with the storage policy [Gold Policy] could not be read.
 rows: none
 records: none
-7 archGroup: outcome #4
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Error: Failed to get log storage policy for the subclient[6], old data storage policy[1], new data storage policy[3], old log storage policy[1]  
+7 archGroup: outcome #6
+found 0, result 0, old data policy -7, kept []
+answer: legacy, result 0
+status code 0: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[5]
 8 SMDataSetToSubClientMap: outcome #1
-9 JMJobStats: outcome #1
+9 JMJobStats: outcome #7
+found 0, result 1, old data policy 1, kept []
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=ora subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=ora subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 10 archGroup: outcome #1
 11 archGroup: outcome #1
 12 APP_Application: outcome #1
@@ -237,6 +281,9 @@ rows:
 + APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error StoragePolicyMoves: Writing storage-policy rows failed: kept
+error EvSubClient::addStoragePoliciesForSubclient: Error [19] returned from AMMaterializeSnapshotProp::pickForeignJobs.
 )"},
     };
     for (const Case& c : cases) {
@@ -282,14 +329,49 @@ answer: legacy, result 0
 status code 0: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
-6 archGroup: outcome #4
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[1], LogSP[1]
+6 archGroup: outcome #5
+found 0, result 0, old data policy -7, kept []
+answer: legacy, result 0
+status code 0: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[1], LogSP[1]
 7 SMDataSetToSubClientMap: outcome #1
-8 archGroupSnapProp: outcome #1
-9 archGroupSnapProp: outcome #1
-10 JMJobStats: outcome #1
+8 archGroupSnapProp: outcome #6
+found 0, result 1, old data policy 3, kept []
+answer: legacy, result 0
+no reply
+rows:
+- AMPendingSnapJob jobId=80 appId=7 archGroupId=4 kind=1 disabled=0 disabledBy=0
++ AMPendingSnapJob jobId=80 appId=7 archGroupId=1 kind=1 disabled=0 disabledBy=0
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+9 archGroupSnapProp: outcome #6
+10 JMJobStats: outcome #7
+found 0, result 1, old data policy 3, kept []
+answer: legacy, result 0
+no reply
+rows:
+- AMPendingSnapJob jobId=80 appId=7 archGroupId=4 kind=1 disabled=0 disabledBy=0
++ AMPendingSnapJob jobId=80 appId=7 archGroupId=1 kind=1 disabled=0 disabledBy=0
+- APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=5 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
 11 archGroup: outcome #1
 12 archGroup: outcome #1
-13 APP_Application: outcome #5
+13 APP_Application: outcome #8
 found 0, result 1, old data policy 3, kept []
 answer: legacy, result 0
 no reply
@@ -298,7 +380,7 @@ rows:
 + APP_Application id=7 clientId=5 appTypeId=127 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=laptop subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
-14 APP_SubClientProp: outcome #5
+14 APP_SubClientProp: outcome #8
 15 APP_AdvanceSettings: outcome #1
 16 archGroup: outcome #1
 17 archGroup: outcome #1
@@ -432,12 +514,27 @@ answer: legacy, result 0
 status code 0: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[5], DataSP[4], LogSP[0]
 6 SMDataSetToSubClientMap: outcome #1
-7 archGroupSnapProp: outcome #1
-8 archGroupSnapProp: outcome #1
+7 archGroupSnapProp: outcome #4
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+8 archGroupSnapProp: outcome #4
 9 APP_Application: outcome #1
 10 APP_SubClientProp: outcome #1
-11 APP_AdvanceSettings: outcome #4
+11 APP_AdvanceSettings: outcome #5
 result 1
 answer: legacy, result 0
 no reply
@@ -446,12 +543,58 @@ rows:
 + APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
-12 APP_SubClientProp: outcome #4
-13 APP_SubClientProp: outcome #1
-14 APP_SubClientProp: outcome #1
-15 APP_SubClientProp: outcome #1
-16 APP_SubClientProp: outcome #1
-17 APP_SubClientProp: outcome #1
+12 APP_SubClientProp: outcome #6
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to remove full backup reference time for ApplicationId, error [-1]
+13 APP_SubClientProp: outcome #7
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to remove full backup reference time for ApplicationId, error [23]
+14 APP_SubClientProp: outcome #8
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to remove incr backup reference time for ApplicationId, error [23]
+15 APP_SubClientProp: outcome #8
+16 APP_SubClientProp: outcome #9
+result 1
+answer: legacy, result 0
+no reply
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=4 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set convert next job to full for ApplicationId, error [23]
+17 APP_SubClientProp: outcome #9
 18 archGroup: outcome #1
 19 archGroup: outcome #1
 )");

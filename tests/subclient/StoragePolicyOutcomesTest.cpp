@@ -248,16 +248,66 @@ TEST_F(StoragePolicyOutcomesTest, ANewSubclientWithEachWriteRefused) {
     };
     EXPECT_EQ(outcomesWithEachWriteRefused(
                   [&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); }, reset),
-              R"(writes 1 2 3 4:
+              R"(writes 1 2:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-writes 5 6 7 8 9:
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set index archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 5 6:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 7:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setDefaultArchivingProperty
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 8:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: AppInsertSubClientProp sp failed to set property[Use Local Content], attrVal[1] for subclient [6], error code  :: [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 9:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Failed to set property [Use Storage Policy Retention], attrVal [1] for subclient [6], error code  :: [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 writes 10:
 answer: legacy, result 1
 status code 0 request 0x29: write refused
@@ -270,6 +320,11 @@ rows:
 + APP_SubClientProp id=2 componentNameId=6 attrName=Use Local Content attrType=10 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 writes 11 12:
 answer: legacy, result 1
 status code 0 request 0x29: write refused
@@ -283,6 +338,11 @@ rows:
 + APP_SubClientProp id=2 componentNameId=6 attrName=Use Local Content attrType=10 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 writes 13:
 answer: legacy, result 1
 status code 0 request 0x29: 0x00000013
@@ -300,6 +360,12 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for ApplicationId, error [19]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 writes 14:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -320,6 +386,13 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 writes 15:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -341,6 +414,11 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
 )");
 }
 
@@ -520,6 +598,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -563,14 +644,109 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[29]
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 JMJobStats: outcome #2
-10 APP_Application: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 JMJobStats: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+10 APP_Application: outcome #5
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -613,7 +789,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-11 APP_Client: outcome #4
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+11 APP_Client: outcome #6
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -656,7 +835,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-12 APP_jOVType: outcome #5
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+12 APP_jOVType: outcome #7
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -699,7 +881,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-13 APP_jOVType: outcome #6
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+13 APP_jOVType: outcome #8
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -741,7 +926,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-14 APP_InstanceName: outcome #7
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+14 APP_InstanceName: outcome #9
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -784,7 +972,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-15 APP_jOVType: outcome #8
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+15 APP_jOVType: outcome #10
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -826,7 +1017,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-16 APP_BackupSetName: outcome #9
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+16 APP_BackupSetName: outcome #11
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -869,13 +1063,25 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-17 UMBrowserSessions: outcome #1
-18 APP_Halvorn: outcome #2
-19 APP_Client: outcome #2
-20 APP_jOVType: outcome #2
-21 APP_InstanceName: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMUsers: outcome #10
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+17 UMBrowserSessions: outcome #12
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+18 APP_Halvorn: outcome #3
+19 APP_Client: outcome #3
+20 APP_jOVType: outcome #3
+21 APP_InstanceName: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMUsers: outcome #13
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -883,32 +1089,96 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-24 APP_BackupSetName: outcome #2
-25 APP_BackupSetName: outcome #2
-26 APP_Application: outcome #2
-27 APP_BackupSetProp: outcome #2
-28 APP_BackupSetName: outcome #11
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [29] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_BackupSetName: outcome #3
+25 APP_BackupSetName: outcome #3
+26 APP_Application: outcome #3
+27 APP_BackupSetProp: outcome #3
+28 APP_BackupSetName: outcome #14
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-29 APP_Application: outcome #1
-30 APP_InstanceName: outcome #1
-31 APP_Application: outcome #12
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+29 APP_Application: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_InstanceName: outcome #15
+31 APP_Application: outcome #16
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-32 APP_SubClientProp: outcome #12
-33 APP_BackupSetName: outcome #1
-34 APP_BackupSetName: outcome #1
-35 APP_Application: outcome #1
-36 APP_BackupSetProp: outcome #1
-37 APP_BackupSetProp: outcome #1
-38 APP_SubClientProp: outcome #1
-39 APP_SubClientProp: outcome #1
-40 APP_SubClientProp: outcome #1
-41 APP_Application: outcome #13
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for fsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+32 APP_SubClientProp: outcome #16
+33 APP_BackupSetName: outcome #17
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from isArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+34 APP_BackupSetName: outcome #18
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from isArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+35 APP_Application: outcome #17
+36 APP_BackupSetProp: outcome #17
+37 APP_BackupSetProp: outcome #19
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+38 APP_SubClientProp: outcome #20
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [-1] returned from setDefaultArchivingProperty
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+39 APP_SubClientProp: outcome #21
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from setLowPercentFreeDiskSpace when setting default property
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+40 APP_SubClientProp: outcome #22
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [23] returned from setPercentFreeDiskSpace when setting default property
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+41 APP_Application: outcome #23
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -950,12 +1220,68 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-42 APP_Client: outcome #2
-43 APP_Client: outcome #2
-44 APP_ClientProp: outcome #2
-45 QZGlobalParam: outcome #2
-46 APP_SubClientProp: outcome #1
-47 APP_BackupSetName: outcome #14
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+42 APP_Client: outcome #3
+43 APP_Client: outcome #3
+44 APP_ClientProp: outcome #3
+45 QZGlobalParam: outcome #24
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error KZGlobalParam: Failed to read parameter [bFollowExtendedStoragePolicyRetention]: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+46 APP_SubClientProp: outcome #25
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Failed to set property [Use Storage Policy Retention], attrVal [1] for subclient [6], error code  :: [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+47 APP_BackupSetName: outcome #26
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -997,10 +1323,13 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-48 APP_BackupSetName: outcome #14
-49 APP_Application: outcome #14
-50 APP_BackupSetProp: outcome #14
-51 APP_SubClientProp: outcome #15
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+48 APP_BackupSetName: outcome #26
+49 APP_Application: outcome #26
+50 APP_BackupSetProp: outcome #26
+51 APP_SubClientProp: outcome #27
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1042,7 +1371,11 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-52 APP_Client: outcome #16
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Error : Failed to setUseArchiveBit default for BackupSet [31l]. Error Code [23].
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+52 APP_Client: outcome #28
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1083,13 +1416,49 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-53 APP_SubClientProp: outcome #1
-54 APP_SubClientProp: outcome #1
-55 APP_Client: outcome #1
-56 APP_Client: outcome #1
-57 APP_ClientProp: outcome #1
-58 APP_SubClientProp: outcome #1
-59 archGroup: outcome #17
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+53 APP_SubClientProp: outcome #29
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Error : Failed to setIsKeepItemPastExpiryTime default for BackupSet [31l]. Error Code [23].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+54 APP_SubClientProp: outcome #30
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Error : Failed to setItemPastExpiryDays default for BackupSet [31l]. Error Code [23].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+55 APP_Client: outcome #31
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Could not determine if client[5] is a non NDMP client. ErrorCode[23].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+56 APP_Client: outcome #31
+57 APP_ClientProp: outcome #31
+58 APP_SubClientProp: outcome #32
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Could not set EnableFolderLevelMultiThreading for BackupSet [31l] as true. Error Code [23].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+59 archGroup: outcome #33
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 items type 1011 request 0x29
@@ -1120,10 +1489,94 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
   messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (home)
-60 archGroup: outcome #17
-61 SMDataSetToSubClientMap: outcome #2
-62 JMJobStats: outcome #2
-63 archGroup: outcome #18
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
+60 archGroup: outcome #34
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error StoragePolicyMoves: Reading storage-policy rows failed: access to <read> is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
+61 SMDataSetToSubClientMap: outcome #3
+62 JMJobStats: outcome #35
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00home\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=29 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=home subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=EnableFolderLevelMultiThreading attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 29)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (home)
+  messageId=0x5300024D text=Log storage policy changed from [Default Policy] to [Gold Policy]
+  messageId=0x5300024C text=Storage policy changed from [Default Policy] to [Gold Policy]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+63 archGroup: outcome #36
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1166,7 +1619,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-64 archGroup: outcome #19
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+64 archGroup: outcome #37
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1209,8 +1665,11 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-65 APP_AdvanceSettings: outcome #2
-66 archGroup: outcome #20
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to []; Storage policy changed from [Default Policy] to [Gold Policy]]
+65 APP_AdvanceSettings: outcome #3
+66 archGroup: outcome #38
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1253,7 +1712,10 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
-67 archGroup: outcome #21
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [] to [Gold Policy]]
+67 archGroup: outcome #39
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -1296,20 +1758,94 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=29 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2
-68 UMBrowserSessions: outcome #22
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [29] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to []]
+68 UMBrowserSessions: outcome #40
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
-69 APP_Client: outcome #22
-70 APP_Client: outcome #22
-71 APP_ClientProp: outcome #22
-72 APP_InstanceName: outcome #22
-73 APP_BackupSetName: outcome #22
-74 APP_Application: outcome #22
-75 APP_Application: outcome #22
-76 TM_Task: outcome #22
-77 APP_BackupSetName: outcome #22
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+69 APP_Client: outcome #41
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+70 APP_Client: outcome #41
+71 APP_ClientProp: outcome #41
+72 APP_InstanceName: outcome #42
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+73 APP_BackupSetName: outcome #43
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+74 APP_Application: outcome #44
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+75 APP_Application: outcome #45
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+76 TM_Task: outcome #46
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+77 APP_BackupSetName: outcome #47
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )");
 }
 
@@ -1342,11 +1878,38 @@ TEST_F(StoragePolicyOutcomesTest, TheNetAppImageMarkWithEachWriteRefused) {
     };
     EXPECT_EQ(outcomesWithEachWriteRefused(
                   [&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); }, reset),
-              R"(writes 1 2 3 4 5 6:
+              R"(writes 1 2:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setArchvingEnabledBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 3:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to reset full backup reference time for ApplicationId, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 4:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to set reason for reseting backup reference time for ApplicationId, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+writes 5 6:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setNetAppImageBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )");
 }
 

@@ -145,6 +145,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -153,33 +156,60 @@ rows:
 + APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
 + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[22]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 APP_Client: outcome #2
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_InstanceName: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_BackupSetName: outcome #2
-15 JMJobStats: outcome #2
-16 APP_Application: outcome #2
-17 APP_Client: outcome #2
-18 APP_jOVType: outcome #2
-19 APP_jOVType: outcome #2
-20 APP_InstanceName: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMBrowserSessions: outcome #1
-24 APP_Halvorn: outcome #2
-25 APP_Client: outcome #2
-26 APP_jOVType: outcome #2
-27 APP_InstanceName: outcome #2
-28 APP_BackupSetName: outcome #2
-29 UMUsers: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=22 instance=21 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 APP_Client: outcome #3
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_InstanceName: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_BackupSetName: outcome #3
+15 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=22 instance=21 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+16 APP_Application: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_jOVType: outcome #3
+20 APP_InstanceName: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_Halvorn: outcome #3
+25 APP_Client: outcome #3
+26 APP_jOVType: outcome #3
+27 APP_InstanceName: outcome #3
+28 APP_BackupSetName: outcome #3
+29 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -187,52 +217,153 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=22 instanceId=21 backupsetId=61 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-30 APP_BackupSetName: outcome #2
-31 APP_BackupSetName: outcome #2
-32 APP_Application: outcome #2
-33 APP_BackupSetProp: outcome #2
-34 APP_BackupSetName: outcome #2
-35 APP_BackupSetName: outcome #2
-36 APP_Application: outcome #2
-37 APP_BackupSetProp: outcome #2
-38 APP_BackupSetName: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [22] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_BackupSetName: outcome #7
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=22 instance=21 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+31 APP_BackupSetName: outcome #8
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=22 instance=21 backupSet=61 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
+32 APP_Application: outcome #7
+33 APP_BackupSetProp: outcome #7
+34 APP_BackupSetName: outcome #3
+35 APP_BackupSetName: outcome #3
+36 APP_Application: outcome #3
+37 APP_BackupSetProp: outcome #3
+38 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-39 APP_InstanceName: outcome #2
-40 APP_BackupSetName: outcome #2
-41 APP_Client: outcome #5
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+39 APP_InstanceName: outcome #3
+40 APP_BackupSetName: outcome #3
+41 APP_Client: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-42 APP_JOVName: outcome #5
-43 APP_InstanceName: outcome #5
-44 APP_BackupSetName: outcome #5
-45 APP_Application: outcome #5
-46 QZGlobalParam: outcome #5
-47 APP_Application: outcome #5
-48 APP_InstanceName: outcome #5
-49 UMRoles: outcome #2
-50 APP_Application: outcome #5
-51 APP_SubClientProp: outcome #5
-52 APP_Application: outcome #1
-53 APP_Application: outcome #2
-54 APP_InstanceName: outcome #2
-55 APP_Application: outcome #1
-56 APP_InstanceName: outcome #1
-57 APP_Application: outcome #1
-58 APP_SubClientProp: outcome #1
-59 APP_Application: outcome #1
-60 APP_SubClientProp: outcome #1
-61 APP_SubClientProp: outcome #1
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_JOVName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #10
+44 APP_BackupSetName: outcome #11
+45 APP_Application: outcome #10
+46 QZGlobalParam: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_Application: outcome #10
+48 APP_InstanceName: outcome #10
+49 UMRoles: outcome #3
+50 APP_Application: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for backpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+51 APP_SubClientProp: outcome #13
+52 APP_Application: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error CommandLineSubclient::getCommandLineAppId: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Unable to find the command line subclient for halvorn [2] client [5] appType [22] instance [21]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+53 APP_Application: outcome #3
+54 APP_InstanceName: outcome #3
+55 APP_Application: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to find the command line subclient for halvorn [2] client [5] appType [22] instance [21]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+56 APP_InstanceName: outcome #15
+57 APP_Application: outcome #16
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [23] returned from getLogBackupStreams
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+58 APP_SubClientProp: outcome #16
+59 APP_Application: outcome #17
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [23] returned from setLogBackupStreams
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+60 APP_SubClientProp: outcome #17
+61 APP_SubClientProp: outcome #18
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [-1] returned from setLogBackupStreams
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"MySQL", addSubclient(kMySql, kMySqlInstance, kMySqlSet, "nightly"), R"(1 UMBrowserSessions: outcome #1
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -240,33 +371,58 @@ rows:
 + APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[104]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 APP_Client: outcome #2
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_InstanceName: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_BackupSetName: outcome #2
-15 JMJobStats: outcome #2
-16 APP_Application: outcome #2
-17 APP_Client: outcome #2
-18 APP_jOVType: outcome #2
-19 APP_jOVType: outcome #2
-20 APP_InstanceName: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMBrowserSessions: outcome #1
-24 APP_Halvorn: outcome #2
-25 APP_Client: outcome #2
-26 APP_jOVType: outcome #2
-27 APP_InstanceName: outcome #2
-28 APP_BackupSetName: outcome #2
-29 UMUsers: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 APP_Client: outcome #3
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_InstanceName: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_BackupSetName: outcome #3
+15 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+16 APP_Application: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_jOVType: outcome #3
+20 APP_InstanceName: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_Halvorn: outcome #3
+25 APP_Client: outcome #3
+26 APP_jOVType: outcome #3
+27 APP_InstanceName: outcome #3
+28 APP_BackupSetName: outcome #3
+29 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -274,39 +430,102 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=104 instanceId=23 backupsetId=63 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-30 APP_BackupSetName: outcome #2
-31 APP_BackupSetName: outcome #2
-32 APP_Application: outcome #2
-33 APP_BackupSetProp: outcome #2
-34 APP_BackupSetName: outcome #2
-35 APP_BackupSetName: outcome #2
-36 APP_Application: outcome #2
-37 APP_BackupSetProp: outcome #2
-38 APP_BackupSetName: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [104] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_BackupSetName: outcome #7
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+31 APP_BackupSetName: outcome #8
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=104 instance=23 backupSet=63 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
+32 APP_Application: outcome #7
+33 APP_BackupSetProp: outcome #7
+34 APP_BackupSetName: outcome #3
+35 APP_BackupSetName: outcome #3
+36 APP_Application: outcome #3
+37 APP_BackupSetProp: outcome #3
+38 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-39 APP_InstanceName: outcome #2
-40 APP_BackupSetName: outcome #2
-41 APP_Client: outcome #5
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+39 APP_InstanceName: outcome #3
+40 APP_BackupSetName: outcome #3
+41 APP_Client: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-42 APP_JOVName: outcome #5
-43 APP_InstanceName: outcome #5
-44 APP_BackupSetName: outcome #5
-45 APP_Application: outcome #5
-46 QZGlobalParam: outcome #5
-47 APP_Application: outcome #5
-48 APP_InstanceName: outcome #5
-49 UMRoles: outcome #2
-50 APP_Application: outcome #5
-51 APP_SubClientProp: outcome #5
-52 APP_Application: outcome #1
-53 APP_Application: outcome #2
-54 APP_InstanceName: outcome #2
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_JOVName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #10
+44 APP_BackupSetName: outcome #11
+45 APP_Application: outcome #10
+46 QZGlobalParam: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_Application: outcome #10
+48 APP_InstanceName: outcome #10
+49 UMRoles: outcome #3
+50 APP_Application: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for mysqlconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+51 APP_SubClientProp: outcome #13
+52 APP_Application: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to get default subclient for RepSet [63].  Cannot save PrePost Props.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+53 APP_Application: outcome #3
+54 APP_InstanceName: outcome #3
 )"},
         {"SharePoint", addSubclient(kSharePoint, kSharePointInstance, kSharePointSet, "nightly"),
          R"(1 UMBrowserSessions: outcome #1
@@ -314,6 +533,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -322,33 +544,60 @@ rows:
 + APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
 + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[78]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 APP_Client: outcome #2
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_InstanceName: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_BackupSetName: outcome #2
-15 JMJobStats: outcome #2
-16 APP_Application: outcome #2
-17 APP_Client: outcome #2
-18 APP_jOVType: outcome #2
-19 APP_jOVType: outcome #2
-20 APP_InstanceName: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMBrowserSessions: outcome #1
-24 APP_Halvorn: outcome #2
-25 APP_Client: outcome #2
-26 APP_jOVType: outcome #2
-27 APP_InstanceName: outcome #2
-28 APP_BackupSetName: outcome #2
-29 UMUsers: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=78 instance=25 backupSet=65 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 APP_Client: outcome #3
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_InstanceName: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_BackupSetName: outcome #3
+15 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=78 instance=25 backupSet=65 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+16 APP_Application: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_jOVType: outcome #3
+20 APP_InstanceName: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_Halvorn: outcome #3
+25 APP_Client: outcome #3
+26 APP_jOVType: outcome #3
+27 APP_InstanceName: outcome #3
+28 APP_BackupSetName: outcome #3
+29 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -356,43 +605,111 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 instanceId=25 backupsetId=65 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-30 APP_BackupSetName: outcome #2
-31 APP_BackupSetName: outcome #2
-32 APP_Application: outcome #2
-33 APP_BackupSetProp: outcome #2
-34 APP_BackupSetName: outcome #2
-35 APP_BackupSetName: outcome #2
-36 APP_Application: outcome #2
-37 APP_BackupSetProp: outcome #2
-38 APP_BackupSetName: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [78] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_BackupSetName: outcome #7
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=78 instance=25 backupSet=65 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+31 APP_BackupSetName: outcome #8
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=5 appTypeId=78 instance=25 backupSet=65 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=nightly subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
+32 APP_Application: outcome #7
+33 APP_BackupSetProp: outcome #7
+34 APP_BackupSetName: outcome #3
+35 APP_BackupSetName: outcome #3
+36 APP_Application: outcome #3
+37 APP_BackupSetProp: outcome #3
+38 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-39 APP_InstanceName: outcome #2
-40 APP_BackupSetName: outcome #2
-41 APP_Client: outcome #5
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+39 APP_InstanceName: outcome #3
+40 APP_BackupSetName: outcome #3
+41 APP_Client: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-42 APP_JOVName: outcome #5
-43 APP_InstanceName: outcome #5
-44 APP_BackupSetName: outcome #5
-45 APP_Application: outcome #5
-46 QZGlobalParam: outcome #5
-47 APP_Application: outcome #5
-48 APP_InstanceName: outcome #5
-49 UMRoles: outcome #2
-50 APP_Application: outcome #5
-51 APP_SubClientProp: outcome #5
-52 APP_SubClientProp: outcome #1
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_JOVName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #10
+44 APP_BackupSetName: outcome #11
+45 APP_Application: outcome #10
+46 QZGlobalParam: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_Application: outcome #10
+48 APP_InstanceName: outcome #10
+49 UMRoles: outcome #3
+50 APP_Application: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for msexconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+51 APP_SubClientProp: outcome #13
+52 APP_SubClientProp: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to setDataBkpStream , error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a Db2 backup set", db2, R"(1 UMBrowserSessions: outcome #1
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -409,27 +726,70 @@ rows:
 + APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[37]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_Client: outcome #2
-6 APP_jOVType: outcome #2
-7 APP_jOVType: outcome #2
-8 APP_InstanceName: outcome #2
-9 APP_jOVType: outcome #2
-10 JMJobStats: outcome #2
-11 APP_Application: outcome #2
-12 APP_Client: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_jOVType: outcome #2
-15 APP_InstanceName: outcome #2
-16 APP_jOVType: outcome #2
-17 APP_BackupSetName: outcome #2
-18 UMBrowserSessions: outcome #1
-19 APP_Halvorn: outcome #2
-20 APP_Client: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_InstanceName: outcome #2
-23 UMUsers: outcome #3
+5 APP_Client: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=9 compressionLocation=2 value=4 networkThrottle=-1
++ APP_BackupSetName id=66 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=66 attrName=SQL Connect Password attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=66 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_jOVType: outcome #3
+7 APP_jOVType: outcome #3
+8 APP_InstanceName: outcome #3
+9 APP_jOVType: outcome #3
+10 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=9 compressionLocation=2 value=4 networkThrottle=-1
++ APP_BackupSetName id=66 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=66 attrName=SQL Connect Password attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=66 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+11 APP_Application: outcome #3
+12 APP_Client: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_jOVType: outcome #3
+15 APP_InstanceName: outcome #3
+16 APP_jOVType: outcome #3
+17 APP_BackupSetName: outcome #3
+18 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+19 APP_Halvorn: outcome #3
+20 APP_Client: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_InstanceName: outcome #3
+23 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -437,50 +797,182 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-24 APP_InstanceName: outcome #2
-25 APP_Client: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [37] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_InstanceName: outcome #3
+25 APP_Client: outcome #7
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-26 APP_JOVName: outcome #4
-27 APP_InstanceName: outcome #4
-28 APP_Application: outcome #4
-29 APP_Application: outcome #4
-30 QZGlobalParam: outcome #4
-31 APP_Application: outcome #4
-32 APP_InstanceName: outcome #4
-33 UMRoles: outcome #2
-34 APP_Application: outcome #4
-35 APP_SubClientProp: outcome #4
-36 APP_Application: outcome #1
-37 APP_BackupSetName: outcome #1
-38 APP_BackupSetName: outcome #1
-39 APP_Application: outcome #1
-40 APP_BackupSetProp: outcome #1
-41 APP_SubClientProp: outcome #1
-42 APP_SubClientProp: outcome #1
-43 APP_InstanceName: outcome #1
-44 APP_Application: outcome #1
-45 APP_InstanceProp: outcome #1
-46 APP_BackupSetName: outcome #4
-47 APP_BackupSetName: outcome #1
-48 APP_BackupSetName: outcome #1
-49 APP_Application: outcome #1
-50 APP_BackupSetProp: outcome #1
-51 APP_BackupSetProp: outcome #1
-52 APP_Client: outcome #1
-53 APP_JOVName: outcome #1
-54 APP_InstanceName: outcome #1
-55 APP_BackupSetName: outcome #1
-56 APP_Application: outcome #1
-57 QZGlobalParam: outcome #1
-58 APP_Application: outcome #1
-59 APP_InstanceName: outcome #1
-60 APP_Application: outcome #1
-61 APP_SubClientProp: outcome #1
-62 APP_SubClientProp: outcome #1
-63 APP_SubClientProp: outcome #1
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+26 APP_JOVName: outcome #8
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+27 APP_InstanceName: outcome #7
+28 APP_Application: outcome #7
+29 APP_Application: outcome #7
+30 QZGlobalParam: outcome #9
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+31 APP_Application: outcome #7
+32 APP_InstanceName: outcome #7
+33 UMRoles: outcome #3
+34 APP_Application: outcome #10
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for dbbackpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+35 APP_SubClientProp: outcome #10
+36 APP_Application: outcome #11
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed lookup for backupset id; backupSet=SAMPLE
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+37 APP_BackupSetName: outcome #12
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed lookup; backupSet=66
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+38 APP_BackupSetName: outcome #12
+39 APP_Application: outcome #12
+40 APP_BackupSetProp: outcome #12
+41 APP_SubClientProp: outcome #13
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [-1] returned from update of the default DB2 subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_SubClientProp: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Error [23] returned from update of the default DB2 subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: failed to lookup instance 24
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+44 APP_Application: outcome #15
+45 APP_InstanceProp: outcome #15
+46 APP_BackupSetName: outcome #16
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClientCreate: AppAssociateNewBackupsetToSCP failed to associate new backupset with subclient policy, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_BackupSetName: outcome #17
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set password for new backupset [SAMPLE] [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+48 APP_BackupSetName: outcome #18
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set password for new backupset [SAMPLE] [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+49 APP_Application: outcome #17
+50 APP_BackupSetProp: outcome #18
+51 APP_BackupSetProp: outcome #17
+52 APP_Client: outcome #19
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId for commandLineSubclient, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+53 APP_JOVName: outcome #19
+54 APP_InstanceName: outcome #19
+55 APP_BackupSetName: outcome #19
+56 APP_Application: outcome #19
+57 QZGlobalParam: outcome #20
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId for commandLineSubclient, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+58 APP_Application: outcome #19
+59 APP_InstanceName: outcome #19
+60 APP_Application: outcome #21
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to mark the command line subclient, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+61 APP_SubClientProp: outcome #21
+62 APP_SubClientProp: outcome #21
+63 APP_SubClientProp: outcome #22
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set the encryption flag of the command line subclient, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     for (const Case& c : cases) {
@@ -742,6 +1234,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -749,33 +1244,58 @@ rows:
 + APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[125]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 APP_Client: outcome #2
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_InstanceName: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_BackupSetName: outcome #2
-15 JMJobStats: outcome #2
-16 APP_Application: outcome #2
-17 APP_Client: outcome #2
-18 APP_jOVType: outcome #2
-19 APP_jOVType: outcome #2
-20 APP_InstanceName: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMBrowserSessions: outcome #1
-24 APP_Halvorn: outcome #2
-25 APP_Client: outcome #2
-26 APP_jOVType: outcome #2
-27 APP_InstanceName: outcome #2
-28 APP_BackupSetName: outcome #2
-29 UMUsers: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 APP_Client: outcome #3
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_InstanceName: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_BackupSetName: outcome #3
+15 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+16 APP_Application: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_jOVType: outcome #3
+20 APP_InstanceName: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_Halvorn: outcome #3
+25 APP_Client: outcome #3
+26 APP_jOVType: outcome #3
+27 APP_InstanceName: outcome #3
+28 APP_BackupSetName: outcome #3
+29 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -783,55 +1303,121 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=125 instanceId=26 backupsetId=66 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-30 APP_BackupSetName: outcome #2
-31 APP_BackupSetName: outcome #2
-32 APP_Application: outcome #2
-33 APP_BackupSetProp: outcome #2
-34 APP_BackupSetName: outcome #2
-35 APP_BackupSetName: outcome #2
-36 APP_Application: outcome #2
-37 APP_BackupSetProp: outcome #2
-38 APP_BackupSetName: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [125] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_BackupSetName: outcome #7
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+31 APP_BackupSetName: outcome #8
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
+32 APP_Application: outcome #7
+33 APP_BackupSetProp: outcome #7
+34 APP_BackupSetName: outcome #3
+35 APP_BackupSetName: outcome #3
+36 APP_Application: outcome #3
+37 APP_BackupSetProp: outcome #3
+38 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-39 APP_InstanceName: outcome #2
-40 APP_BackupSetName: outcome #2
-41 APP_Client: outcome #5
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+39 APP_InstanceName: outcome #3
+40 APP_BackupSetName: outcome #3
+41 APP_Client: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-42 APP_JOVName: outcome #5
-43 APP_InstanceName: outcome #5
-44 APP_BackupSetName: outcome #5
-45 APP_Application: outcome #5
-46 QZGlobalParam: outcome #5
-47 APP_Application: outcome #5
-48 APP_InstanceName: outcome #5
-49 UMRoles: outcome #2
-50 APP_Application: outcome #5
-51 APP_SubClientProp: outcome #5
-52 APP_BackupSetName: outcome #6
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_JOVName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #10
+44 APP_BackupSetName: outcome #11
+45 APP_Application: outcome #10
+46 QZGlobalParam: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_Application: outcome #10
+48 APP_InstanceName: outcome #10
+49 UMRoles: outcome #3
+50 APP_Application: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for postgresqlconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+51 APP_SubClientProp: outcome #13
+52 APP_BackupSetName: outcome #14
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
 + APP_Application id=15 clientId=5 appTypeId=125 instance=26 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
-53 APP_BackupSetName: outcome #6
-54 APP_Application: outcome #6
-55 APP_BackupSetProp: outcome #6
-56 APP_Application: outcome #1
-57 APP_Application: outcome #2
-58 APP_InstanceName: outcome #2
+53 APP_BackupSetName: outcome #14
+54 APP_Application: outcome #14
+55 APP_BackupSetProp: outcome #14
+56 APP_Application: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to get default subclient for RepSet [66].  Cannot save PrePost Props.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+57 APP_Application: outcome #3
+58 APP_InstanceName: outcome #3
 )"},
         {"DB2, each read refused", kDb2, kDb2Instance, kDb2Set, R"(1 UMBrowserSessions: outcome #1
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -839,33 +1425,58 @@ rows:
 + APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[37]
 3 APP_jOVType: outcome #2
 4 APP_JOVProp: outcome #2
-5 APP_BackupSetName: outcome #2
-6 APP_BackupSetName: outcome #2
-7 APP_Application: outcome #2
-8 APP_BackupSetProp: outcome #2
-9 APP_Client: outcome #2
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_InstanceName: outcome #2
-13 APP_jOVType: outcome #2
-14 APP_BackupSetName: outcome #2
-15 JMJobStats: outcome #2
-16 APP_Application: outcome #2
-17 APP_Client: outcome #2
-18 APP_jOVType: outcome #2
-19 APP_jOVType: outcome #2
-20 APP_InstanceName: outcome #2
-21 APP_jOVType: outcome #2
-22 APP_BackupSetName: outcome #2
-23 UMBrowserSessions: outcome #1
-24 APP_Halvorn: outcome #2
-25 APP_Client: outcome #2
-26 APP_jOVType: outcome #2
-27 APP_InstanceName: outcome #2
-28 APP_BackupSetName: outcome #2
-29 UMUsers: outcome #3
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 APP_Client: outcome #3
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_InstanceName: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_BackupSetName: outcome #3
+15 JMJobStats: outcome #4
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+16 APP_Application: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_jOVType: outcome #3
+20 APP_InstanceName: outcome #3
+21 APP_jOVType: outcome #3
+22 APP_BackupSetName: outcome #3
+23 UMBrowserSessions: outcome #5
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_Halvorn: outcome #3
+25 APP_Client: outcome #3
+26 APP_jOVType: outcome #3
+27 APP_InstanceName: outcome #3
+28 APP_BackupSetName: outcome #3
+29 UMUsers: outcome #6
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -873,43 +1484,114 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 backupsetId=68 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-30 APP_BackupSetName: outcome #2
-31 APP_BackupSetName: outcome #2
-32 APP_Application: outcome #2
-33 APP_BackupSetProp: outcome #2
-34 APP_BackupSetName: outcome #2
-35 APP_BackupSetName: outcome #2
-36 APP_Application: outcome #2
-37 APP_BackupSetProp: outcome #2
-38 APP_BackupSetName: outcome #4
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [37] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_BackupSetName: outcome #7
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+31 APP_BackupSetName: outcome #8
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=15 clientId=5 appTypeId=37 instance=24 backupSet=68 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=<time> subclientName=weekend subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
+32 APP_Application: outcome #7
+33 APP_BackupSetProp: outcome #7
+34 APP_BackupSetName: outcome #3
+35 APP_BackupSetName: outcome #3
+36 APP_Application: outcome #3
+37 APP_BackupSetProp: outcome #3
+38 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-39 APP_InstanceName: outcome #2
-40 APP_BackupSetName: outcome #2
-41 APP_Client: outcome #5
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+39 APP_InstanceName: outcome #3
+40 APP_BackupSetName: outcome #3
+41 APP_Client: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-42 APP_JOVName: outcome #5
-43 APP_InstanceName: outcome #5
-44 APP_BackupSetName: outcome #5
-45 APP_Application: outcome #5
-46 QZGlobalParam: outcome #5
-47 APP_Application: outcome #5
-48 APP_InstanceName: outcome #5
-49 UMRoles: outcome #2
-50 APP_Application: outcome #5
-51 APP_SubClientProp: outcome #5
-52 APP_BackupSetName: outcome #1
-53 APP_BackupSetName: outcome #1
-54 APP_Application: outcome #1
-55 APP_BackupSetProp: outcome #1
-56 APP_InstanceName: outcome #1
-57 APP_Application: outcome #1
-58 APP_InstanceProp: outcome #1
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+42 APP_JOVName: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+43 APP_InstanceName: outcome #10
+44 APP_BackupSetName: outcome #11
+45 APP_Application: outcome #10
+46 QZGlobalParam: outcome #12
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+47 APP_Application: outcome #10
+48 APP_InstanceName: outcome #10
+49 UMRoles: outcome #3
+50 APP_Application: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for dbbackpack
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+51 APP_SubClientProp: outcome #13
+52 APP_BackupSetName: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed lookup; backupSet=68
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+53 APP_BackupSetName: outcome #14
+54 APP_Application: outcome #14
+55 APP_BackupSetProp: outcome #14
+56 APP_InstanceName: outcome #15
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: failed to lookup instance 24
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+57 APP_Application: outcome #15
+58 APP_InstanceProp: outcome #15
 )"},
     };
     for (const Denied& c : denied) {
@@ -984,14 +1666,34 @@ records: none
                                   return outcome == whole.outcome ? std::string("as created\n")
                                                                   : linesChanged(whole.outcome, outcome);
                               }),
-              R"(reads 1 23 52 53 54 55 56 57 58 59 60:
+              R"(reads 1:
 - answer: legacy, result 0
 - (6 more)
 + answer: legacy, result 1
 + no reply
 + rows: none
-reads 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 24 25 26 27 28 30 31 32 33 34 35 36 37 39 40 49:
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
++ log:
++ error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[37]
+reads 5 6 7 8 9 10 11 12 13 14 16 17 18 19 20 21 22 24 25 26 27 28 34 35 36 37 39 40 49:
 as created
+reads 15:
++ log:
++ error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+reads 23:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29:
 - answer: legacy, result 0
 - (7 more)
@@ -1002,18 +1704,109 @@ reads 29:
 + alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=37 instanceId=24 backupsetId=71 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
 +   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
++ error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
++ error EvAlertEx: Alert [3021] condition [12] client [5] agent [37] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 30 32 33:
++ log:
++ error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [23]
+reads 31:
++ log:
++ error EvSubClient::EvSubClientCreate: Failed to getSubclientPolicyId, error [-1]
 reads 38:
 - answer: legacy, result 0
 - (6 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 + rows: none
-reads 41 42 43 44 45 46 47 48 50 51:
++ log:
++ error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 41 43 45 47 48:
 - answer: legacy, result 0
 - (6 more)
 + answer: legacy, result 1
 + status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 + rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 42 44:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [23]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 46:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
++ log:
++ error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to <read> is prohibited
++ error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [-1]
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 50 51:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
++ rows: none
++ log:
++ error EvSubClient::initSubclientConfByApptype: Failed lookup for dbbackpack
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 52 53 54 55:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: Failed lookup; backupSet=71
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 56:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: Error [-1] returned from update of the default DB2 subclient
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 57:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: Error [23] returned from update of the default DB2 subclient
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 58 59 60:
+- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ no reply
++ rows: none
++ log:
++ error EvSubClient::EvSubClientCreate: failed to lookup instance 24
++ error EvSubClient::onMsgGUIDataSubClient: Failed to create
++ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )");
     reset();
 }

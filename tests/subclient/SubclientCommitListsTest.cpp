@@ -96,6 +96,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
 )"},
         {"the same two again", {inbox, names}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -140,6 +142,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail; Directory
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail; Directory] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann].]
 )"},
         {"a document added again", {sent, names}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -163,6 +167,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
 )"},
         {"the document dropped with its content line",
          {sent},
@@ -190,6 +196,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail; Directory
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail; Directory] to [mail\\ann.nsf\x12Ann Mail\x12($Sent)\x15R1\x15CN=Ann].]
 )",
          "\\names.nsf\x12"
          "Directory"},
@@ -213,6 +221,9 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_JOVName: outcome #2
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -239,12 +250,70 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
-3 APP_BackupSetName: outcome #2
-4 APP_BackupSetName: outcome #2
-5 APP_Application: outcome #2
-6 APP_BackupSetProp: outcome #2
-7 JMJobStats: outcome #2
-8 APP_Application: outcome #3
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[7]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
+3 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: S\x00\x00\x00docs-nsf\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docs-nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docs-nsf)
+  messageId=0x53000308 text=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
+4 APP_BackupSetName: outcome #3
+5 APP_Application: outcome #3
+6 APP_BackupSetProp: outcome #3
+7 JMJobStats: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: S\x00\x00\x00docs-nsf\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docs-nsf\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail7:($Sent)13:\\mail\\ann.nsf2:R10: created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=\\mail\\ann.nsf attrType=101 attrVal=6:CN=Ann8:Ann Mail8:($Inbox)13:\\mail\\ann.nsf2:R10: created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=\\names.nsf attrType=101 attrVal=6:CN=Ann9:Directory6:People10:\\names.nsf2:R10: created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docs-nsf)
+  messageId=0x53000308 text=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
+8 APP_Application: outcome #5
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -270,7 +339,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
-9 APP_Client: outcome #4
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
+9 APP_Client: outcome #6
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -296,16 +367,27 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=7 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=Ann Mail
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann
-10 APP_jOVType: outcome #2
-11 APP_jOVType: outcome #2
-12 APP_jOVType: outcome #2
-13 UMBrowserSessions: outcome #1
-14 APP_Halvorn: outcome #2
-15 APP_Client: outcome #2
-16 APP_jOVType: outcome #2
-17 APP_InstanceName: outcome #2
-18 APP_BackupSetName: outcome #2
-19 UMUsers: outcome #5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [7] user [1] [The content changed from [Ann Mail] to [mail\\ann.nsf\x12Ann Mail\x12($Inbox)\x15R1\x15CN=Ann; names.nsf\x12Directory\x12People\x15R1\x15CN=Ann].]
+10 APP_jOVType: outcome #3
+11 APP_jOVType: outcome #3
+12 APP_jOVType: outcome #3
+13 UMBrowserSessions: outcome #7
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+14 APP_Halvorn: outcome #3
+15 APP_Client: outcome #3
+16 APP_jOVType: outcome #3
+17 APP_InstanceName: outcome #3
+18 APP_BackupSetName: outcome #3
+19 UMUsers: outcome #8
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
@@ -313,40 +395,149 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=7 instanceId=1 backupsetId=83 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-20 APP_BackupSetName: outcome #2
-21 APP_BackupSetName: outcome #2
-22 APP_Application: outcome #2
-23 APP_BackupSetProp: outcome #2
-24 APP_BackupSetName: outcome #6
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [7] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+20 APP_BackupSetName: outcome #3
+21 APP_BackupSetName: outcome #3
+22 APP_Application: outcome #3
+23 APP_BackupSetProp: outcome #3
+24 APP_BackupSetName: outcome #9
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
-25 APP_Application: outcome #1
-26 APP_InstanceName: outcome #1
-27 APP_Application: outcome #7
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+25 APP_Application: outcome #10
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+26 APP_InstanceName: outcome #10
+27 APP_Application: outcome #11
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-28 APP_SubClientProp: outcome #7
-29 UMBrowserSessions: outcome #8
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for lnconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+28 APP_SubClientProp: outcome #11
+29 UMBrowserSessions: outcome #12
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
-30 APP_Client: outcome #8
-31 APP_Client: outcome #8
-32 APP_ClientProp: outcome #8
-33 SimOperatingSystem: outcome #2
-34 APP_SubClientProp: outcome #8
-35 APP_EntityContent: outcome #8
-36 APP_InstanceName: outcome #8
-37 APP_BackupSetName: outcome #8
-38 APP_Application: outcome #8
-39 APP_Application: outcome #8
-40 TM_Task: outcome #8
-41 APP_BackupSetName: outcome #8
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+30 APP_Client: outcome #13
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+31 APP_Client: outcome #14
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+32 APP_ClientProp: outcome #13
+33 SimOperatingSystem: outcome #3
+34 APP_SubClientProp: outcome #15
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: SubclientConf::setProperties failed. Error [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+35 APP_EntityContent: outcome #16
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: SubclientConf::getFiles failed. Error [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+36 APP_InstanceName: outcome #17
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+37 APP_BackupSetName: outcome #18
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+38 APP_Application: outcome #19
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+39 APP_Application: outcome #20
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+40 TM_Task: outcome #21
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+41 APP_BackupSetName: outcome #22
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )");
 }
 
@@ -387,6 +578,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 instanceId=1 backupsetId=84 subclientId=6 whomId=1 comments=Properties added: Ann\x12ann\x12ann@x;
   eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=11 sequence=1 text=Ann\x12ann\x12ann@x;
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [Properties added: Ann\x12ann\x12ann@x;]
 )"},
         {"the same mailbox again", kMailbox, 84, mailbox, {{kDeltaAdd, ann}}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -412,6 +606,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 instanceId=1 backupsetId=84 subclientId=6 whomId=1 comments=Properties added: Ann\x12ann\x12ann@x;
   eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=11 sequence=1 text=Ann\x12ann\x12ann@x;
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [Properties added: Ann\x12ann\x12ann@x;]
 )"},
         {"the mailbox removed", kMailbox, 84, mailbox, {{kDeltaRemove, ann}}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -439,6 +636,9 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 instanceId=1 backupsetId=84 subclientId=6 whomId=1 comments=Properties removed: Ann\x12ann\x12ann@x;
   eventMessageId=0x4A00003F commentMessageId=0x53000306 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000306 argumentType=11 sequence=1 text=Ann\x12ann\x12ann@x;
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [Properties removed: Ann\x12ann\x12ann@x;]
 )"},
         {"content added by delta",
          kDeltaMailbox,
@@ -451,6 +651,10 @@ rows:
 + APP_BackupSetProp id=8 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=9 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"content removed by delta", kDeltaMailbox, 85, delta, {{kContentToRemove, "/a"}}, R"(answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
@@ -460,6 +664,10 @@ rows:
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=9 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     for (const Case& c : cases) {
@@ -476,11 +684,18 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
 2 APP_BackupSetName: outcome #2
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 3 APP_BackupSetName: outcome #2
 4 APP_Application: outcome #2
 5 APP_BackupSetProp: outcome #2
@@ -493,17 +708,47 @@ rows:
 + APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
-7 APP_BackupSetName: outcome #3
-8 APP_BackupSetName: outcome #3
-9 APP_Application: outcome #3
-10 APP_BackupSetProp: outcome #3
-11 JMJobStats: outcome #3
-12 APP_Application: outcome #3
-13 APP_Client: outcome #3
-14 APP_jOVType: outcome #3
-15 APP_jOVType: outcome #3
-16 APP_jOVType: outcome #3
-17 UMBrowserSessions: outcome #4
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[26]
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+7 APP_BackupSetName: outcome #4
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows:
+- APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+8 APP_BackupSetName: outcome #4
+9 APP_Application: outcome #4
+10 APP_BackupSetProp: outcome #4
+11 JMJobStats: outcome #5
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows:
+- APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+12 APP_Application: outcome #4
+13 APP_Client: outcome #4
+14 APP_jOVType: outcome #4
+15 APP_jOVType: outcome #4
+16 APP_jOVType: outcome #4
+17 UMBrowserSessions: outcome #6
 answer: legacy, result 1
 no reply
 rows:
@@ -512,12 +757,17 @@ rows:
 + APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
-18 APP_Halvorn: outcome #3
-19 APP_Client: outcome #3
-20 APP_jOVType: outcome #3
-21 APP_InstanceName: outcome #3
-22 APP_BackupSetName: outcome #3
-23 UMUsers: outcome #5
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+18 APP_Halvorn: outcome #4
+19 APP_Client: outcome #4
+20 APP_jOVType: outcome #4
+21 APP_InstanceName: outcome #4
+22 APP_BackupSetName: outcome #4
+23 UMUsers: outcome #7
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows:
@@ -529,11 +779,17 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=26 instanceId=1 backupsetId=85 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-24 APP_BackupSetName: outcome #3
-25 APP_BackupSetName: outcome #3
-26 APP_Application: outcome #3
-27 APP_BackupSetProp: outcome #3
-28 APP_BackupSetName: outcome #6
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [26] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+24 APP_BackupSetName: outcome #4
+25 APP_BackupSetName: outcome #4
+26 APP_Application: outcome #4
+27 APP_BackupSetProp: outcome #4
+28 APP_BackupSetName: outcome #8
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows:
@@ -542,9 +798,25 @@ rows:
 + APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
-29 APP_Application: outcome #4
-30 APP_InstanceName: outcome #4
-31 APP_BackupSetProp: outcome #7
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+29 APP_Application: outcome #9
+answer: legacy, result 1
+no reply
+rows:
+- APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_InstanceName: outcome #9
+31 APP_BackupSetProp: outcome #10
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows:
@@ -552,6 +824,10 @@ rows:
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
 + APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )");
 }
 
@@ -596,6 +872,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530003A2 argumentType=11 sequence=3 text=age > 30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [].; The rules of kind 11 changed from [] to [size > 10].; The rules of kind 12 changed from [] to [age > 30].]
 )"},
         {"the first rule changed", {{11, "size > 20"}, {12, "age > 30"}}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -627,6 +905,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530003A1 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530003A1 argumentType=11 sequence=2 text=size > 10
   eventMessageId=0x4A00003F commentMessageId=0x530003A1 argumentType=11 sequence=2 text=size > 20
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [].; The rules of kind 11 changed from [size > 10] to [size > 20].]
 )"},
         {"the same rules again", {{11, "size > 20"}, {12, "age > 30"}}, R"(answer: legacy, result 0
 items type 1011 request 0x29
@@ -674,6 +954,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [].]
 )"},
     };
     for (const Case& c : cases) {
@@ -783,6 +1065,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=srv\\db1
   eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [9] user [1] [The content changed from [srv\\db1] to [db2].]
 )");
 }
 

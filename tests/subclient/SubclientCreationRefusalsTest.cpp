@@ -61,6 +61,10 @@ TEST_F(SubclientCreationRefusalsTest, WhatACreationRefusesIsAnsweredAndKeepsNoth
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Instance name specified without a backup set name.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"an instance name without a subclient name",
          {},
@@ -69,6 +73,10 @@ records: none
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Instance name specified without a sub-client name.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a new backup set of an agent whose defaults are not made",
          {},
@@ -79,24 +87,40 @@ records: none
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Subclients of agent type [38] are created with defaults this server does not make
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"a subclient of a backup set of wildcard content", [] { weeklyProperty("WildCardContentBackupset"); },
          [] { return addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"); }, R"(answer: legacy, result 1
 status code 0 request 0x29: A subclient cannot be created in backup set [weekly] of client [alpha] because its content is given by wildcards.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Cannot create subclient for backupset having wildcard content set
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"an edit of a subclient that was uninstalled", [&] { markDocs(&Subclient::setUninstalled); },
          [&] { return docsItems(); }, R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient cannot be changed because it has been uninstalled.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to update subclient because it has already been uninstalled.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
         {"an edit of a subclient that was deleted", [&] { markDocs(&Subclient::setDeleted); },
          [&] { return docsItems(); }, R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient cannot be changed because it has been deleted.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to update subclient because it has already been deleted.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
     };
     for (const Case& c : cases) {

@@ -399,12 +399,15 @@ TEST_F(SubclientIdentityOutcomesTest, ARenameWithEachReadRefused) {
                                         sql("UPDATE APP_Application SET subclientName = 'docs' WHERE id = ?1", {docs});
                                         sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
                                     }),
-        R"(reads 1 13:
+        R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 8 11:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -429,6 +432,36 @@ alert comments=0x53000261 (docs, papers)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[33]
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
+reads 5 6 7 8 11:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00papers\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=papers subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records:
+audit operation=0x54000115 userId=1 entityType=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000261 text=0x53000261 (docs, papers)
+alert comments=0x53000261 (docs, papers)
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
+  eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -454,6 +487,8 @@ alert comments=0x53000261 (docs, papers)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -479,6 +514,8 @@ alert comments=0x53000261 (docs, papers)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -503,6 +540,16 @@ alert comments=0x53000261 (docs, papers)
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=docs
   eventMessageId=0x4A00003F commentMessageId=0x53000261 argumentType=11 sequence=1 text=papers
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x53000261 (docs, papers)]
+reads 13:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to get ApplicationId [0] for SUB_CLIENT_CHANGE_NAME_SET_ITEM
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
 reads 14:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -511,11 +558,105 @@ records:
 alert condition=12 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-reads 15 16 17 18 19 20 21 22 23 24 25 26:
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to get ApplicationId [0] for SUB_CLIENT_CHANGE_NAME_SET_ITEM
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
+reads 15 16:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to getSubclientPolicyId, error [524289]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 17:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 18 20:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 19:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 21:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 22:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 23:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 24:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [5] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 25:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 26:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )");
 }
 
@@ -746,6 +887,9 @@ answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be renamed.
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Set Sub Client Name Failed [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
 )");
 }
 

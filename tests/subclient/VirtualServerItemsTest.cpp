@@ -288,13 +288,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setDiskKeepSnaps()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9321]
 )",
-         R"(reads 1 15 27 28 38:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25 31 32 33 34 35 36 37:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -318,6 +324,62 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[106]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25 31 32 33 34 35 36 37:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x53000198 text=0x53000198
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=DiskKeepSnaps attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x53000198 text=0x53000198
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -342,6 +404,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -366,6 +430,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -390,6 +456,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -413,6 +481,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -437,6 +507,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -460,6 +532,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -484,6 +558,18 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000198 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000198 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000198 (0)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -492,34 +578,150 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [106] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 39 40 41 42 43 44 45 46 47 48:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for vsvrconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 38:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[-1] calling setDiskKeepSnaps()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9321]
+reads 39:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 47:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 48:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the transport mode", with(editOf(kVirtualServer, vms), Item::VsaTransportMode, word(2)), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setTransportMode()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9478]
 )",
-         R"(reads 1 15 27 28 38:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25 31 32 33 34 35 36 37:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -545,6 +747,66 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[106]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25 31 32 33 34 35 36 37:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=TransportMode attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530005D1 text=0x530005D1 (0, 2, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D1 (0, 2, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=TransportMode attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530005D1 text=0x530005D1 (0, 2, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005D1 (0, 2, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -571,6 +833,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -597,6 +861,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -623,6 +889,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -648,6 +916,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -674,6 +944,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -699,6 +971,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -725,6 +999,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=8 sequence=1 text=2
   eventMessageId=0x4A00003F commentMessageId=0x530005D1 argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530005D1 (0, 2, vms)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -733,34 +1019,150 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [106] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 39 40 41 42 43 44 45 46 47 48:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for vsvrconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 38:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[-1] calling setTransportMode()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9478]
+reads 39:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 47:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 48:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
         {"the ESX server", with(editOf(kVirtualServer, vms), Item::VsaEsxServerName, text("esx1.lan")), R"(writes 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set ESX Server name, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9374]
 )",
-         R"(reads 1 15 27 28 36:
+         R"(reads 1:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
-reads 2 3 4 5 6 7 16 17 18 19 20 22 23 24 25 31 32 33 34 35:
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2:
 answer: legacy, result 0
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
@@ -786,6 +1188,66 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[106]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
+reads 3 4 5 6 16 17 18 19 20 22 23 24 25 31 32 33 34 35:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ESXServer attrType=1 attrVal=esx1.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530003AB text=0x530003AB (, esx1.lan, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003AB (, esx1.lan, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
+reads 7:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=ESXServer attrType=1 attrVal=esx1.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x530003AB text=0x530003AB (, esx1.lan, vms)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530003AB (, esx1.lan, vms)
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 8:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -812,6 +1274,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 9:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -838,6 +1302,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 10:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -864,6 +1330,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 11:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -889,6 +1357,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 12:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -915,6 +1385,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 13:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -940,6 +1412,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
 reads 14:
 answer: legacy, result 0
 items type 1011 request 0x29
@@ -966,6 +1440,18 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=esx1.lan
   eventMessageId=0x4A00003F commentMessageId=0x530003AB argumentType=11 sequence=1 text=vms
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x530003AB (, esx1.lan, vms)]
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 21:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -974,21 +1460,131 @@ records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [106] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 26:
 answer: legacy, result 1
 status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
 rows: none
 records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 reads 29 30:
 answer: legacy, result 1
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
-reads 37 38 39 40 41 42 43 44 45 46:
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for vsvrconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 36:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set ESX Server name, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9374]
+reads 37:
 answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
     for (const StepCase& c : cases) {
