@@ -58,6 +58,9 @@ records: none
          R"(response [The backup activity of the subclient could not be changed.]
 rows: none
 records: none
+log:
+error JMActivityCtrl: Subclient [999999] does not exist
+error EvSubClient::updateActivityControl: The backup activity of the subclient could not be changed.
 )"},
     };
     for (const Case& c : cases) {
@@ -65,9 +68,9 @@ records: none
         EvSubClient sc;
         const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
-        EXPECT_EQ(outcomeWithoutLogText("response [" + std::string(sc.returnResponse()) + "]\n",
-                                        before.changesTo(RowSnapshot::take())),
-                  c.changed);
+        EXPECT_EQ(
+            outcomeText("response [" + std::string(sc.returnResponse()) + "]\n", before.changesTo(RowSnapshot::take())),
+            c.changed);
         EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
         EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
         if (c.result == EvSubClient::kActivityFailed) {
@@ -194,8 +197,7 @@ TEST_F(ActivityControlTest, AnEditThatSwitchesDataClassificationTellsTheClient) 
                     " scan " +
                     std::to_string(sent.getint64(App::AppDcScanMethodModificationMessageFields::scanEnabled)) + "\n";
         }
-        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                     before.changesTo(RowSnapshot::take())) +
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
                "told:\n" + told;
     };
     EXPECT_EQ(scan(1), R"(answer: legacy, result 0
@@ -220,6 +222,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=17 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530001D1 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D1 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [17] user [1] [0x530001D1 (0)]
 told:
 subclient 6 scan 1
 )");
@@ -247,6 +251,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=17 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530001D2 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D2 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [17] user [1] [0x530001D2 (0)]
 told:
 subclient 6 scan 1
 subclient 6 scan 0

@@ -1100,20 +1100,28 @@ TEST_F(PropertiesFlagsOutcomesTest, EachWriteAndReadOfArchivingFilesOnlyRefused)
         const FailingWrite refused("APP_SubClientProp", nth);
         const LegacyAnswer answer =
             console.send("onMsgGUIDataClient", flags(editOf(kOracle, subclient), 0), kAdmin, kOpenSession);
-        return std::make_pair(refused.writes(), outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                                                      before.changesTo(RowSnapshot::take())));
+        return std::make_pair(refused.writes(), outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                                            before.changesTo(RowSnapshot::take())));
     };
     const SavedRows world;
     const int writes = run(1000).first;
     ASSERT_EQ(writes, 4) << "the stored switch and the time updated, the new switch and the reason added";
     world.restore();
-    for (int nth = 1; nth <= writes; ++nth) {
-        SCOPED_TRACE(nth);
-        EXPECT_EQ(run(nth).second, R"(answer: legacy, result 1
+    // The switch's two writes, then the backup time's two.
+    auto refused = [](const char* what) {
+        return std::string(R"(answer: legacy, result 1
 no reply
 rows: none
 records: none
-)");
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from )") +
+               what + R"( for subClient(6)
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9055]
+)";
+    };
+    for (int nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE(nth);
+        EXPECT_EQ(run(nth).second, refused(nth <= 2 ? "setBackupOnlyArchivingFiles" : "removeBackupTime"));
     }
     world.restore();
     ReadsDeniedInTurn reads;
