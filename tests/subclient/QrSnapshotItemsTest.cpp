@@ -166,6 +166,409 @@ TEST_F(QrSnapshotItemsTest, AFailedVolumeUpdateTakesThePolicyChangeBack) {
     EXPECT_EQ(property(qr, "QR Policy Id"), "12");
 }
 
+// A policy change from 12 (engine 5) to 14 (engine 9) over two volumes, the
+// replication manager failing at each of its steps in turn, then answering
+// them all: each run's whole outcome; then the change with each of its
+// reads refused in turn.
+TEST_F(QrSnapshotItemsTest, EachStepOfAnEngineChangeFailing) {
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "1\t/a\n2\t/b\n");
+    struct Case {
+        const char* what;
+        unsigned long failing;  // the request the manager fails; 0: none
+        int32_t policy;         // the policy it fails to give, of kQueryReplicationPolicy
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the stored policy unknown", ReplicationMgr::kQueryReplicationPolicy, 12, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not retrieve QR policy information
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)"},
+        {"the new policy unknown", ReplicationMgr::kQueryReplicationPolicy, 14, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not retrieve QR Policy information
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)"},
+        {"the new engine unknown", ReplicationMgr::kQuerySnapEngineInfo42, 0, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not query Snap Engine information
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)"},
+        {"a volume's parameters unknown", ReplicationMgr::kQueryVolSnapParams, 0, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: refused by the manager
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)"},
+        {"a volume's update refused", ReplicationMgr::kUpdateVolSnapParam, 0, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: refused by the manager
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)"},
+        {"every step answered", 0, 0, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+)"},
+    };
+    const unsigned long steps[] = {ReplicationMgr::kQuerySnapEngineInfo42, ReplicationMgr::kQueryVolSnapParams,
+                                   ReplicationMgr::kUpdateVolSnapParam};
+    auto script = [&](const Case& c) {
+        replication.answerWith(ReplicationMgr::kQueryReplicationPolicy, [c](const PeerMessage& message) {
+            const int32_t id = wordAt(message.payload, 0);
+            if (c.failing == ReplicationMgr::kQueryReplicationPolicy && id == c.policy)
+                return std::vector<PeerReply>{failed(ReplicationMgr::kQueryReplicationPolicy, 7, "no such policy")};
+            return std::vector<PeerReply>{policy(id, id == 12 ? 5 : 9)};
+        });
+        for (unsigned long step : steps) {
+            replication.answerWith(step, [c, step](const PeerMessage& message) {
+                if (c.failing == step) return std::vector<PeerReply>{failed(step, 5, "refused by the manager")};
+                if (step == ReplicationMgr::kQuerySnapEngineInfo42) return std::vector<PeerReply>{engine42(9, 3)};
+                if (step == ReplicationMgr::kQueryVolSnapParams)
+                    return std::vector<PeerReply>{volumeParams(wordAt(message.payload, 0), 5)};
+                return std::vector<PeerReply>{done(step)};
+            });
+        }
+    };
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 14).u32(itemId(Item::SubclientCommit), 0);
+    auto outcome = [&] {
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        return outcomeText(answerText(answer), before.changesTo(RowSnapshot::take()));
+    };
+    ReadsDeniedInTurn runs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script(c);
+        EXPECT_EQ(outcome(), c.outcome);
+    }
+    EXPECT_EQ(runs.outcomes([&] { return answerText(send(items)); }), R"(1 UMBrowserSessions: outcome #1
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+2 APP_JOVName: outcome #2
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[47]
+3 APP_jOVType: outcome #2
+4 APP_JOVProp: outcome #2
+5 APP_BackupSetName: outcome #3
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+6 APP_BackupSetName: outcome #3
+7 APP_Application: outcome #3
+8 APP_BackupSetProp: outcome #3
+9 JMJobStats: outcome #4
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+10 APP_Application: outcome #5
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 ()
+11 APP_Client: outcome #6
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+12 APP_jOVType: outcome #3
+13 APP_jOVType: outcome #3
+14 APP_jOVType: outcome #3
+15 UMBrowserSessions: outcome #7
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+16 APP_Halvorn: outcome #3
+17 APP_Client: outcome #3
+18 APP_jOVType: outcome #3
+19 APP_InstanceName: outcome #3
+20 APP_BackupSetName: outcome #3
+21 UMUsers: outcome #8
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [47] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+22 APP_BackupSetName: outcome #3
+23 APP_BackupSetName: outcome #3
+24 APP_Application: outcome #3
+25 APP_BackupSetProp: outcome #3
+26 APP_BackupSetName: outcome #9
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+27 APP_Application: outcome #10
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+28 APP_InstanceName: outcome #10
+29 APP_Application: outcome #11
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for repconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+30 APP_SubClientProp: outcome #11
+31 APP_Application: outcome #12
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to retrieve list of subclients with overlapping content. Error [524292]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+32 APP_EntityContent: outcome #13
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to retrieve the QR volume map, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+33 APP_Application: outcome #14
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to retrieve the QR volume map, error [23]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+34 APP_SubClientProp: outcome #14
+35 UMBrowserSessions: outcome #15
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+36 APP_Client: outcome #16
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+37 APP_Client: outcome #17
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+38 APP_ClientProp: outcome #16
+39 APP_InstanceName: outcome #18
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+40 APP_BackupSetName: outcome #19
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+41 APP_Application: outcome #20
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+42 APP_Application: outcome #21
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+43 TM_Task: outcome #22
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+44 APP_BackupSetName: outcome #23
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
+}
+
 TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMustShareTheEngine) {
     setProperty(qr, "QR Policy Id", "12");
     setProperty(qr, "QR Volumes", "1\t/old\n2\t/gone\n");
