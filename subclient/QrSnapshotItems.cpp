@@ -190,8 +190,13 @@ ItemEnd replicatedVolume(SubclientEdit& edit) {
     if (!qr) return ItemEnd::Fail;
     char* text = value.data() + 4;
     char reason[kReplyTextSize] = "";
-    if (!edit.sc.setVolumesForSubclient(qr, &edit.sc.m_volumeMapNotCleared, static_cast<int>(edit.number()), text,
-                                        static_cast<int>(std::strlen(text)), reason, nullptr, nullptr))
+    // A map written in part is undone: the stored map stays whole.
+    if (edit.undoneIfRefused([&] {
+            return edit.sc.setVolumesForSubclient(qr, &edit.sc.m_volumeMapNotCleared, static_cast<int>(edit.number()),
+                                                  text, static_cast<int>(std::strlen(text)), reason, nullptr, nullptr)
+                       ? 0
+                       : 1;
+        }))
         failureReply(edit, reason);
     return ItemEnd::Next;
 }

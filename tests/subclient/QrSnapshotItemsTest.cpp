@@ -599,6 +599,429 @@ TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMu
     EXPECT_EQ(wordAt(removals[0].payload, 0), 2);
 }
 
+// A new volume of the map, its engine the policy's: the whole edit; its
+// engine check failing; then each of its writes and each of its reads
+// refused in turn.
+TEST_F(QrSnapshotItemsTest, ANewVolumeWithEachStepRefused) {
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "1\t/old\n");
+    bool volumeKnown = true;
+    replication.answerWith(ReplicationMgr::kQueryReplicationPolicy,
+                           [](const PeerMessage&) { return std::vector<PeerReply>{policy(12, 5)}; });
+    replication.answerWith(ReplicationMgr::kQueryVolSnapParams, [&volumeKnown](const PeerMessage& message) {
+        if (!volumeKnown)
+            return std::vector<PeerReply>{failed(ReplicationMgr::kQueryVolSnapParams, 5, "no such volume")};
+        return std::vector<PeerReply>{volumeParams(wordAt(message.payload, 0), 5)};
+    });
+    replication.answerWith(ReplicationMgr::kRemoveVolSnapParam, [](const PeerMessage&) {
+        return std::vector<PeerReply>{
+            failed(ReplicationMgr::kRemoveVolSnapParam, ReplicationMgr::kNothingToRemove, "no parameters")};
+    });
+    RequestItems items = qrItems(qr);
+    items.numbered(itemId(Item::ReplicatedVolume), 4, "/four").u32(itemId(Item::SubclientCommit), 0);
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_SubClientProp SET modified = 0");
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    auto outcome = [&] {
+        reset();
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        return outcomeText(answerText(answer), before.changesTo(RowSnapshot::take()));
+    };
+    EXPECT_EQ(outcome(), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+)");
+    volumeKnown = false;
+    EXPECT_EQ(outcome(), R"(answer: legacy, result 0
+status code 0 request 0x29: The snapshot engine of the content volume could not be checked.
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::setVolumesForSubclient: no such volume
+error EvSubClient::setVolumesForSubclient: Unable to check Content volume's snap engine
+)");
+    volumeKnown = true;
+    auto sent = [&] { return send(items); };
+    EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1 2:
+answer: legacy, result 0
+status code 0 request 0x29: 
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::setVolumesForSubclient: Unable to send updated QR volume map to the server, error [19]
+)");
+    EXPECT_EQ(outcomesWithEachReadRefused(sent, reset), R"(reads 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[47]
+reads 5 6 7 8 12 13 14 16 17 18 19 20 22 23 24 25:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+reads 9:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+reads 10:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 ()
+reads 11:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+reads 15:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 21:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [47] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 26:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27 28:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 29 30:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for repconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 31:
+answer: legacy, result 0
+status code 0 request 0x29: 
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::setVolumesForSubclient: Unable to retrieve the QR volume map, error [-1]
+reads 32 33:
+answer: legacy, result 1
+status code 0 request 0x29: 
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::setVolumesForSubclient: Unable to retrieve the QR volume map, error [23]
+error EvSubClient::EvSubClientCommit: Unable to getSubclientPolicyId, error [524289]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 34:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: Unable to obtain list of clients for halvorn[2], appType[47], error[-1]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 35 36:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: Unable to obtain the default backup set from the database for client id [5]. [-1]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 37 38:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: Unable to obtain list of subclients for backup set id [41]. [-1]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: Unable to delete status for subclient [6]. [23]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40 41 42:
+answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: Unable to get contents for subclient [6]. [23]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44 46:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 47:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 48:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 49:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 50:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 51:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 52:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
+}
+
 TEST_F(QrSnapshotItemsTest, ParametersOfAVolumeAnotherLiveSubclientMapsStay) {
     const uint32_t other = addQrSubclient("other"), gone = addQrSubclient("gone");
     setProperty(other, "QR Volumes", "5\t/e\n");
