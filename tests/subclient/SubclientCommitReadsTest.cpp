@@ -5,9 +5,11 @@
 #include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1302,6 +1304,93 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
         const std::string answer = answerText(send(c.items));
         EXPECT_EQ(wholeOutcome(answer, before.changesTo(RowSnapshot::take())), c.committed);
         EXPECT_EQ(runs.outcomes([&] { return answerText(send(c.items)); }), c.runs);
+    }
+}
+
+// A personal workstation hears of its subclient's new content through a
+// work-queue token after the commit; a token refused is logged and the
+// commit stays.
+TEST_F(SubclientCommitReadsTest, APersonalWorkstationHearsOfItsContent) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, "
+        "'Personal Workstation Enabled', 7, '1', 1, 0)",
+        {kClient});
+    const struct {
+        const char* what;
+        int refused;  // the work-queue write refused; 0: none
+        const char* path;
+        const char* outcome;
+    } cases[] = {
+        {"the token queued", 0, "C:\\Users", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=C:\\Users modified=<time>
++ APP_WorkQueue id=1 token=7 clientId=5 secondId=0 details=<TMMsg_SubclientChangeReq subclientId="5" /> flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [] to [C:\\Users].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [] to [C:\\Users].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\Users
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\Users].]
+)"},
+        {"the token refused", 1, "C:\\Music", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=C:\\Users modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=C:\\Music modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [C:\\Users] to [C:\\Music].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [C:\\Users] to [C:\\Music].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\Users
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\Music
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [C:\\Users] to [C:\\Music].]
+error CWorkQueueRequest: Work item [7] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: Failed to insert WORK_TOKEN_SUBCLIENT_CONTENT WorkQueue request for clientId [5].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        RequestItems items = docsItems();
+        content(items, kContentPath, c.path);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            std::optional<FailingWrite> refused;
+            if (c.refused) refused.emplace("APP_WorkQueue", c.refused);
+            answer = send(items);
+        }
+        EXPECT_EQ(wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take())), c.outcome);
     }
 }
 
