@@ -6,6 +6,7 @@
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
@@ -2724,6 +2725,115 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Rman_util, Util_file)]
 )"},
+    };
+    expectOutcomes(cases);
+}
+
+// Block-level backup switched off over a stored one, by its own item and by
+// the copy interface: the client's work-queue token refused is logged and
+// the edit goes on; so does a reference time whose removal is refused.
+TEST_F(OracleItemsTest, BlockLevelBackupOffWithItsFollowUpsRefused) {
+    const uint32_t oracle = subclientOf(kOracle, "ora");
+    auto blockLevel = [&] {
+        sql("DELETE FROM APP_SubClientProp");
+        sql("DELETE FROM APP_WorkQueue");
+        store(oracle, "UseBlockLevelBackup", "1");
+        store(oracle, "BackupTime:1", "1700000000");
+    };
+    auto off = [&] { return with(editOf(kOracle, oracle), Item::BlockLevelBackup, word(0)); };
+    auto copyInterface = [&] { return with(editOf(kOracle, oracle), Item::OraBackupCopyInterface, word(0)); };
+    const Case cases[] = {
+        {"off, the client's token refused", blockLevel, off, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000460 text=0x53000460
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000460 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=5 sequence=1
+log:
+error CWorkQueueRequest: Work item [15] for client [5] not queued: write refused
+error EvSubClient::onMsgGUIDataSubClient: Error failed to add work queue token on USE_BLOCK_LEVEL_BACKUPS.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000460 (0)]
+)",
+         "APP_WorkQueue", 1},
+        {"off, the reference time's removal refused", blockLevel, off, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=15 clientId=5 secondId=0 details=6 flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+  messageId=0x53000460 text=0x53000460
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000460 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=5 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to remove full backup reference time for ApplicationId, error [19]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000460 (0)]
+)",
+         "APP_SubClientProp", 3},
+        {"the copy interface, the client's token refused", blockLevel, copyInterface, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00ora\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=8 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 22)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (ora)
+log:
+error CWorkQueueRequest: Work item [15] for client [5] not queued: write refused
+error EvSubClient::onMsgGUIDataSubClient: Error failed to add work queue token on ORA_BACKUP_COPY_INTERFACE_ITEM.
+)",
+         "APP_WorkQueue", 1},
     };
     expectOutcomes(cases);
 }

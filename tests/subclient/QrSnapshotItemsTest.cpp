@@ -600,8 +600,8 @@ TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMu
 }
 
 // A new volume of the map, its engine the policy's: the whole edit; its
-// engine check failing; then each of its writes and each of its reads
-// refused in turn.
+// engine check failing; the dropped volume's parameters not removed; then
+// each of its writes and each of its reads refused in turn.
 TEST_F(QrSnapshotItemsTest, ANewVolumeWithEachStepRefused) {
     setProperty(qr, "QR Policy Id", "12");
     setProperty(qr, "QR Volumes", "1\t/old\n");
@@ -613,7 +613,10 @@ TEST_F(QrSnapshotItemsTest, ANewVolumeWithEachStepRefused) {
             return std::vector<PeerReply>{failed(ReplicationMgr::kQueryVolSnapParams, 5, "no such volume")};
         return std::vector<PeerReply>{volumeParams(wordAt(message.payload, 0), 5)};
     });
-    replication.answerWith(ReplicationMgr::kRemoveVolSnapParam, [](const PeerMessage&) {
+    bool removalFails = false;
+    replication.answerWith(ReplicationMgr::kRemoveVolSnapParam, [&removalFails](const PeerMessage&) {
+        if (removalFails)
+            return std::vector<PeerReply>{failed(ReplicationMgr::kRemoveVolSnapParam, 5, "the volume is busy")};
         return std::vector<PeerReply>{
             failed(ReplicationMgr::kRemoveVolSnapParam, ReplicationMgr::kNothingToRemove, "no parameters")};
     });
@@ -674,6 +677,18 @@ error EvSubClient::setVolumesForSubclient: no such volume
 error EvSubClient::setVolumesForSubclient: Unable to check Content volume's snap engine
 )");
     volumeKnown = true;
+    // The dropped volume's parameters not removed at the commit.
+    removalFails = true;
+    EXPECT_EQ(outcome(), R"(answer: legacy, result 1
+status code 0 request 0x29: The snapshot parameters of a volume could not be removed.
+rows: none
+records: none
+log:
+error EvSubClient::RemoveVolSnapParam: [the volume is busy]
+error EvSubClient::onMsgGUIDataSubClient: Unable to remove snap parameters
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
+    removalFails = false;
     auto sent = [&] { return send(items); };
     EXPECT_EQ(outcomesWithEachWriteRefused(sent, reset), R"(writes 1 2:
 answer: legacy, result 0

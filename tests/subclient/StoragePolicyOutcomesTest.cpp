@@ -229,6 +229,48 @@ rows:
 + APP_WorkQueue id=5 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
 )"},
+        {"a compliance archiver's backup set, its mark refused",
+         {},
+         [&] {
+             RequestItems items = addBackupSet(kClassicMailbox, KZ_DEFAULT_INSTANCE_ID, "compliance three", "default");
+             items.u32(itemId(Item::BackupSetFlags), 0x4000)
+                 .u32(itemId(Item::SubclientId), 0)
+                 .u32(itemId(Item::SubclientDataPolicy), 1)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error : Failed to set as Compliance Archiver BackupSet for BackupSet [35l]. Error Code [19].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+)",
+         "APP_BackupSetProp",
+         2},
+        {"a backup set of wildcard content, its mark refused",
+         {},
+         [&] {
+             RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "wildcards two", "wild two");
+             items.u32(itemId(Item::BackupSetFlags), 0x800)
+                 .u32(itemId(Item::SubclientId), 0)
+                 .u32(itemId(Item::SubclientDataPolicy), 1)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1)
+                 .u32(itemId(Item::SubclientCommit), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setWildCardContentBackupset.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+)",
+         "APP_BackupSetProp",
+         2},
     };
     expectOutcomes(cases);
 }
