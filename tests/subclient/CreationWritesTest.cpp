@@ -1,6 +1,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -286,6 +287,78 @@ audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
 )"},
     };
     expectOutcomes(cases);
+}
+
+// With a "Master" role the new subclient's creator is recorded on it: each
+// write of the creation refused in turn, what each run keeps and logs.
+TEST_F(CreationWritesTest, EachWriteOfANewSubclientWithItsCreatorRefused) {
+    sql("INSERT INTO UMRoles (name, flags, permissionsString) VALUES ('Master', 1, '1')");
+    const RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
+    const AddedRows world;
+    auto reset = [&] {
+        world.undo();
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    };
+    auto send = [&] { return console.send("onMsgGUIDataClient", items, kAdmin, kOpenSession); };
+    EXPECT_EQ(outcomesWithEachWriteRefused(send, reset), R"(writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to create ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Sec_setCreatorForEntity failed with DB error [19] errorString [write refused] for subclient association
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Sec_setCreatorForEntity failed with DB error [19] errorString [write refused] for subclient association
+error EvSubClient::EvSubClientCreate: Failed to set index archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set data archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Failed to set index archive group for ApplicationId error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+writes 7:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ UMEntityCreators type1=3 id1=5 type2=4 id2=33 type3=5 id3=1 type4=6 id4=31 type5=7 id5=6 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=2 userId=1 groupId=0 roleId=2 halvornId=2 clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=6
+records: none
+log:
+error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
+error onMsgGUIDataSubClient: The client update [4] for client [5] could not be queued.
+)");
 }
 
 }  // namespace creation_writes_test
