@@ -16,6 +16,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"
 #include "subclient/SubclientLists.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -74,6 +75,14 @@ protected:
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0);
         return items;
+    }
+    // The answer to `items` and the run's whole outcome (answer, changed
+    // rows, records, log).
+    std::pair<LegacyAnswer, std::string> sentWhole(const RequestItems& items) {
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer = send(items);
+        std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+        return {std::move(answer), std::move(outcome)};
     }
 
     // The stored entries of a subclient: files (kind 0) or filters of a type (kind 1).
@@ -364,8 +373,75 @@ TEST_F(SubclientCommitTest, DataPathsAndFiltersAreWrittenForTheirSubclientOnly) 
     content(items, 1, "C:\\b");
     content(items, 3, "*.b");
     items.u32(itemId(Item::SubclientCommit), 0);
-    LegacyAnswer answer = send(items);
+    const auto [answer, outcome] = sentWhole(items);
     ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00A\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00B\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=A subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=B subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=C:\\a modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=1 contentType=3 path=*.a modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=C:\\b modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.b modified=<time>
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=1 copyId=2 archGroupId=3 flags=0
++ APP_SubclientDataPath id=2 subclientId=6 dataPathId=42 kind=1 copyId=2 archGroupId=3 flags=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (A)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x55000482 text=Exclude filters added: *.a
+  messageId=0x53000308 text=The content changed from [] to [C:\\a].
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (B)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x55000482 text=Exclude filters added: *.b
+  messageId=0x53000308 text=The content changed from [] to [C:\\b].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Exclude filters added: *.a\nThe content changed from [] to [C:\\a].
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=11 sequence=1 text=*.a
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=C:\\a
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Exclude filters added: *.b\nThe content changed from [] to [C:\\b].
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=11 sequence=1 text=*.b
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=C:\\b
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Exclude filters added: *.a; The content changed from [] to [C:\\a].]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Exclude filters added: *.b; The content changed from [] to [C:\\b].]
+)");
     const std::string paths = "SELECT COUNT(*) FROM APP_SubclientDataPath WHERE subclientId = ?1";
     EXPECT_EQ(number(paths, {subclientNamed("A")}), 2) << "a repeated record is stored once";
     EXPECT_EQ(number(paths + " AND dataPathId IN (41, 42)", {subclientNamed("A")}), 2);
@@ -413,6 +489,7 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
           "  550000D3 0 0 0x550000D3 (docs)", "  53000308 0 0 The content changed from [] to []."},
          true},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forgetRecords();
@@ -420,7 +497,9 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
         RequestItems items = docsItems();
         for (const auto& [kind, filter] : c.filters) content(items, kind, filter);
         items.u32(itemId(Item::SubclientCommit), 0);
-        ASSERT_TRUE(edited(send(items)));
+        const auto [answer, outcome] = sentWhole(items);
+        ASSERT_TRUE(edited(answer));
+        outcomes += std::string(c.what) + ":\n" + outcome;
         for (const auto& [kind, filter] : c.filters) {
             const std::vector<std::string> kept = stored(docs, 1, static_cast<int>(kind));
             EXPECT_NE(std::find(kept.begin(), kept.end(), filter), kept.end()) << filter;
@@ -430,6 +509,117 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
                   tokens + (c.contentToken ? 1 : 0));
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4"), 0) << "an update queues no client update";
+    EXPECT_EQ(outcomes, R"(new include filters:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.a modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.b modified=<time>
++ APP_WorkQueue id=1 token=7 clientId=5 secondId=0 details=<TMMsg_SubclientChangeReq subclientId="5" /> flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x55000484 text=Include filters added: *.a;  *.b
+  messageId=0x53000308 text=The content changed from [] to [].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Include filters added: *.a;  *.b\nThe content changed from [] to [].
+  eventMessageId=0x4A00003F commentMessageId=0x55000484 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000484 argumentType=11 sequence=1 text=*.a;  *.b
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Include filters added: *.a;  *.b; The content changed from [] to [].]
+the same include filters:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+one include filter less:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.a modified=<time>
+- APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.b modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.a modified=<time>
++ APP_WorkQueue id=2 token=7 clientId=5 secondId=0 details=<TMMsg_SubclientChangeReq subclientId="5" /> flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x55000485 text=Include filters removed: *.b
+  messageId=0x53000308 text=The content changed from [] to [].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Include filters removed: *.b\nThe content changed from [] to [].
+  eventMessageId=0x4A00003F commentMessageId=0x55000485 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000485 argumentType=11 sequence=1 text=*.b
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Include filters removed: *.b; The content changed from [] to [].]
+a rule of kind 4 changes without a record:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=3 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.a modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=5 contentKind=1 contentType=2 path=*.a modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=5 contentKind=1 contentType=4 path=rule modified=<time>
++ APP_WorkQueue id=3 token=7 clientId=5 secondId=0 details=<TMMsg_SubclientChangeReq subclientId="5" /> flags=0 queued=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [] to [].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [] to [].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [].]
+)");
 }
 
 TEST_F(SubclientCommitTest, SystemStateAndOcsEntriesJoinTheContentOfAFileSystem) {
@@ -496,6 +686,7 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
          {"alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31 subclient 5",
           "  53000308 [P:\\policy] [E:\\new]"}},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forgetRecords();
@@ -506,9 +697,71 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
         RequestItems items = docsItems();
         content(items, c.kind, c.sent);
         items.u32(itemId(Item::SubclientCommit), 0);
-        ASSERT_TRUE(edited(send(items)));
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        const auto [answer, outcome] = sentWhole(items);
+        ASSERT_TRUE(edited(answer));
+        outcomes += std::string(c.what) + ":\n" + outcome;
         EXPECT_EQ(recordedAlerts(), c.alerts);
     }
+    EXPECT_EQ(outcomes, R"(its own content:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=C:\\own modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=0 contentType=18 path=P:\\policy modified=0
++ APP_EntityContent id=3 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=D:\\new modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=5 contentKind=0 contentType=18 path=P:\\policy modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [C:\\own] to [D:\\new].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [C:\\own] to [D:\\new].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\own
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=D:\\new
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [C:\\own] to [D:\\new].]
+a policy's subclient: the content it has of the policy:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=3 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=D:\\new modified=<time>
+- APP_EntityContent id=4 ownerKind=4 ownerId=5 contentKind=0 contentType=18 path=P:\\policy modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=E:\\new modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=5 contentKind=0 contentType=18 path=P:\\policy modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [P:\\policy] to [E:\\new].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [P:\\policy] to [E:\\new].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=P:\\policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=E:\\new
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [P:\\policy] to [E:\\new].]
+)");
 }
 
 TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
@@ -518,6 +771,7 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     seedAgent(5, 9);
     seedSubclient(5, 9, 60, 61, "mail");
     const long long mail = subclientNamed("mail");
+    std::string outcomes;
     auto commit = [&](const std::vector<std::string>& entries) {
         RequestItems items = request();
         items.u32(itemId(Item::Operation), 3)
@@ -530,7 +784,10 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
             .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mail));
         for (const std::string& entry : entries) content(items, 1, entry);
         items.u32(itemId(Item::SubclientCommit), 0);
-        return edited(send(items));
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        const auto [answer, outcome] = sentWhole(items);
+        outcomes += outcome;
+        return edited(answer);
     };
     // The stored databases as the lookup reads them back: server, backslash, database.
     auto databases = [&] {
@@ -551,6 +808,87 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     EXPECT_EQ(databases(), (std::vector<std::string>{"srv1\\db1"})) << "a database no longer sent is removed";
     ASSERT_TRUE(commit({"*No content*", "srv3\\db3"}));
     EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: <\x00\x00\x00exchange\x00
+  2012 BackupSetEntry: =\x00\x00\x00databases\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=srv1\\db1 modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=srv2\\db2 modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=no separator modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=db1 modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=db2 modified=<time>
++ APP_SubClientProp id=1 componentNameId=6 attrName=db1 attrType=112 attrVal=4:srv113:no_value_prop13:no_value_prop1:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=db2 attrType=112 attrVal=4:srv213:no_value_prop13:no_value_prop1:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x53000308 text=The content changed from [] to [db1; db2].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=60 backupsetId=61 subclientId=6 whomId=1 comments=The content changed from [] to [db1; db2].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1; db2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [9] user [1] [The content changed from [] to [db1; db2].]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: <\x00\x00\x00exchange\x00
+  2012 BackupSetEntry: =\x00\x00\x00databases\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=db2 attrType=112 attrVal=4:srv213:no_value_prop13:no_value_prop1:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=db2 attrType=112 attrVal=4:srv213:no_value_prop13:no_value_prop1:1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x53000308 text=The content changed from [db1; db2] to [db1].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=60 backupsetId=61 subclientId=6 whomId=1 comments=The content changed from [db1; db2] to [db1].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1; db2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [9] user [1] [The content changed from [db1; db2] to [db1].]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: <\x00\x00\x00exchange\x00
+  2012 BackupSetEntry: =\x00\x00\x00databases\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=db1 attrType=112 attrVal=4:srv113:no_value_prop13:no_value_prop1:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=db1 attrType=112 attrVal=4:srv113:no_value_prop13:no_value_prop1:1 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x53000308 text=The content changed from [db1] to [*No content*; srv3\\db3].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=60 backupsetId=61 subclientId=6 whomId=1 comments=The content changed from [db1] to [*No content*; srv3\\db3].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=*No content*; srv3\\db3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [9] user [1] [The content changed from [db1] to [*No content*; srv3\\db3].]
+)");
 }
 
 // An archiver of the mailbox agents edits in dirty mode: the mark its
