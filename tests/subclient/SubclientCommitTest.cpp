@@ -135,7 +135,54 @@ TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity
     content(items, 3, "*.tmp");
     content(items, 3, "*.log");
     items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = sentWhole(items);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00A\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=A subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_EntityContent id=10 ownerKind=4 ownerId=6 contentKind=1 contentType=3 path=*.log modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=C:\\data modified=<time>
++ APP_EntityContent id=7 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=D:\\docs modified=<time>
++ APP_EntityContent id=8 ownerKind=4 ownerId=6 contentKind=1 contentType=2 path=C:\\data\\keep modified=<time>
++ APP_EntityContent id=9 ownerKind=4 ownerId=6 contentKind=1 contentType=3 path=*.tmp modified=<time>
++ APP_SubClientProp id=1 componentNameId=6 attrName=Number Of Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (A)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000258 text=0x53000258 (1, 4)
+  messageId=0x55000484 text=Include filters added: C:\\data\\keep
+  messageId=0x55000482 text=Exclude filters added: *.tmp;  *.log
+  messageId=0x53000308 text=The content changed from [] to [C:\\data; D:\\docs].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=0x53000258 (1, 4)\nInclude filters added: C:\\data\\keep\nExclude filters added: *.tmp;  *.log\nThe content changed from [] to [C:\\data; D:\\docs].
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x55000484 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000484 argumentType=11 sequence=2 text=C:\\data\\keep
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=11 sequence=3 text=*.tmp;  *.log
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=4 text=C:\\data; D:\\docs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000258 (1, 4); Include filters added: C:\\data\\keep; Exclude filters added: *.tmp;  *.log; The content changed from [] to [C:\\data; D:\\docs].]
+)");
     EXPECT_TRUE(edited(answer));
 
     const long long a = subclientNamed("A");
@@ -300,7 +347,42 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     creating(first, "A");
     content(first, 1, "C:\\a");
     first.u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(first)));
+    {
+        const auto [answer, outcome] = sentWhole(first);
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00A\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=A subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=C:\\a modified=<time>
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (A)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000308 text=The content changed from [] to [C:\\a].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=The content changed from [] to [C:\\a].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\a
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\a].]
+)");
+    }
     const long long a = subclientNamed("A");
     const long long contentRows = number("SELECT COUNT(*) FROM APP_EntityContent");
     const long long audits = number("SELECT COUNT(*) FROM EvGuiAudits");
@@ -314,7 +396,31 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     content(second, 1, "E:\\refused");
     second.u32(itemId(Item::SubclientCommit), 0);
     EvLogCapture log;
-    LegacyAnswer answer = send(second);
+    auto [answer, outcome] = sentWhole(second);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00B\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Exclude filters added: *.b\nThe content changed from [] to [C:\\b].
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=11 sequence=1 text=*.b
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=C:\\b
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Exclude filters added: *.b; The content changed from [] to [C:\\b].]
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client configuration error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
     EXPECT_FALSE(edited(answer));
     EXPECT_TRUE(log.contains("All changes rolled back. Last item :["));
     EXPECT_FALSE(log.contains("own transaction left open")) << "rolled back where it failed";
@@ -929,7 +1035,41 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
         {exchange.subclient});
     RequestItems items = exchange.edit();
     items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
+    {
+        const auto [answer, outcome] = sentWhole(items);
+        ASSERT_TRUE(edited(answer)) << "the dirty mark leaves the time the console sent";
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: Q\x00\x00\x00mailboxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=FoldersToMigrate attrType=1 attrVal=Inbox\nOld created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=FoldersToMigrate attrType=1 attrVal=Inbox\nOld created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=FoldersToMigrate attrType=1 attrVal=Inbox;Sent\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x55000555 text=0x55000555 (sent)
+  messageId=0x55000556 text=0x55000556 (old)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=81 subclientId=6 whomId=1 comments=0x55000555 (sent)\n0x55000556 (old)
+  eventMessageId=0x4A00003F commentMessageId=0x55000555 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000555 argumentType=11 sequence=1 text=sent
+  eventMessageId=0x4A00003F commentMessageId=0x55000556 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000556 argumentType=11 sequence=2 text=old
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x55000555 (sent); 0x55000556 (old)]
+)");
+    }
     EXPECT_EQ(column("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = 'Subclients "
                      "Dirty' AND modified = 0",
                      {exchange.backupSet}),
@@ -954,7 +1094,31 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
         static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {exchange.backupSet}));
     RequestItems again = exchange.edit(after);
     again.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(again))) << "the time after the edit is the one the next edit names";
+    {
+        const auto [answer, outcome] = sentWhole(again);
+        EXPECT_TRUE(edited(answer)) << "the time after the edit is the one the next edit names";
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: Q\x00\x00\x00mailboxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=81 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+)");
+    }
 
     const EditTarget notes = targetOf(kNotesArchiver, 82, "notes");
     RequestItems notesItems = notes.edit();
@@ -962,7 +1126,35 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
         .text(itemId(Item::FolderToMigrate), "Archive")
         .text(itemId(Item::FolderToExclude), "Trash")
         .u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(notesItems)));
+    {
+        const auto [answer, outcome] = sentWhole(notesItems);
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: R\x00\x00\x00notes\x00
+  2013 SubclientEntry: \x07\x00\x00\x00notes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=7 attrName=FoldersToMigrate attrType=1 attrVal=Mail\nArchive\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=FoldersToExclude attrType=1 attrVal=Trash\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (notes)
+  messageId=0x55000555 text=0x55000555 (mail)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 instanceId=1 backupsetId=82 subclientId=7 whomId=1 comments=0x55000555 (mail)
+  eventMessageId=0x4A00003F commentMessageId=0x55000555 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000555 argumentType=11 sequence=1 text=mail
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x55000555 (mail)]
+)");
+    }
     EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToMigrate"), "Mail\nArchive\n");
     EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToExclude"), "Trash\n");
 }
@@ -1071,7 +1263,41 @@ TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
     content(items, 1, "SYSTEM");
     content(items, 1, "NOSUCH\\missing.dbf");
     items.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(items))) << "an object the instance lacks is logged, the walk goes on";
+    {
+        const auto [answer, outcome] = sentWhole(items);
+        EXPECT_TRUE(edited(answer)) << "an object the instance lacks is logged, the walk goes on";
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x0B\x00\x00\x00rac-one\x00
+  2012 BackupSetEntry: G\x00\x00\x00ora\x00
+  2013 SubclientEntry: \x06\x00\x00\x00tablespaces\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+- OracleObjects objId=502 parentId=0 instId=11 subClientId=0 type=5
+- OracleObjects objId=601 parentId=501 instId=11 subClientId=0 type=1
+- OracleObjects objId=602 parentId=501 instId=11 subClientId=0 type=1
+- OracleObjects objId=603 parentId=501 instId=11 subClientId=6 type=1
++ OracleObjects objId=502 parentId=0 instId=11 subClientId=6 type=5
++ OracleObjects objId=601 parentId=501 instId=11 subClientId=6 type=1
++ OracleObjects objId=602 parentId=501 instId=11 subClientId=6 type=1
++ OracleObjects objId=603 parentId=501 instId=11 subClientId=0 type=1
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (rac-one)
+  messageId=0x550000D0 text=0x550000D0 (ora)
+  messageId=0x550000D3 text=0x550000D3 (tablespaces)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to mark [NOSUCH\\missing.dbf] for backup by subclient [6], error [100]: the instance has no data file [missing.dbf] in table space [NOSUCH]
+)");
+    }
     EXPECT_EQ(column("SELECT objId || ':' || subClientId FROM OracleObjects ORDER BY objId"),
               (std::vector<std::string>{"501:0", "502:" + std::to_string(oracle), "601:" + std::to_string(oracle),
                                         "602:" + std::to_string(oracle), "603:0"}))
@@ -1084,7 +1310,37 @@ TEST_F(SubclientCommitTest, ContentEntriesOfUnknownKindAreLoggedAndTheWalkGoesOn
     content(items, 99, "ignored");
     content(items, 1, "C:\\kept");
     items.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = sentWhole(items);
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=C:\\kept modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000308 text=The content changed from [] to [C:\\kept].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=The content changed from [] to [C:\\kept].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\kept
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unknown Sub-client filter type [99] specified.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\kept].]
+)");
+    }
     EXPECT_EQ(stored(docs, 0, 1), (std::vector<std::string>{"C:\\kept"}));
 }
 
@@ -1247,7 +1503,15 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
     content(items, 1, "/vol/a");
     items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
     EvLogCapture log;
-    const LegacyAnswer answer = send(items);
+    auto [answer, outcome] = sentWhole(items);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: Filtering is not supported and the new path [/vol/a] overlaps the content [/vol/a/b/] of subclient [vol-b].
+rows: none
+records: none
+log:
+error ValidateSubclientContent: Unable to add new subclient content. Filtering is not supported and new subclient path:[/vol/a] is a parent path of subclient:[vol-b] content:[/vol/a/b/]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
     EXPECT_FALSE(edited(answer));
     EXPECT_EQ(answer.reply.statusText().rfind(textOf(Msg::PathOverlapsContentWithoutFiltering).substr(0, 12), 0), 0u)
         << answer.reply.statusText();
