@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -13,9 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace subclient_creation_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class SubclientCreationTest : public SubclientEditFixture {
 protected:
@@ -33,12 +44,33 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     seedBackupSet(41, "migrated").modified(kWeeklyTime);
     seedSubclient(5, 58, 14, 41, "default");
 
-    EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
+    {
+        const auto [answer, outcome] = whole([&] { return send(addSubclient(kFileSystem, 0, kWeekly, "music")); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=music subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    }
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
 
     RequestItems ordered = addBackupSet(kDataMigrator, kInstance, "stubbed", "stubs");
     ordered.u32(itemId(Item::SubclientId), 0);
-    EXPECT_TRUE(edited(send(ordered)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(ordered); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=8 clientId=5 appTypeId=58 instance=14 backupSet=42 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=stubs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=stubbed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    }
     EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
 }
 
@@ -46,7 +78,17 @@ TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (?1, 'Associated subclient Policy', 7, '22', 0)",
         {kWeekly});
-    LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    auto [answer, outcome] =
+        whole([&] { return send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music")); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: Subclient [music] cannot be added to backup set [weekly] because the backup set belongs to subclient policy [archive].
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Cannot add subclient [music] to backupset [weekly] because backupset is associated with SCP [archive]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
     EXPECT_FALSE(edited(answer));
     EvEvent event;
     event << "music"
@@ -112,7 +154,17 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
 
 TEST_F(SubclientCreationTest, TheSubclientMaximumRefusesOneMoreWithItsReason) {
     ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1), 0);
-    const LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    auto [answer, outcome] =
+        whole([&] { return send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music")); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: Maximum number of subclients for this Rarazize has been reached.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Maximum number of subClients for this Rarazize has been reached.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR));
@@ -123,7 +175,21 @@ TEST_F(SubclientCreationTest, TheSubclientMaximumRefusesOneMoreWithItsReason) {
 TEST_F(SubclientCreationTest, AnObjectServerSubclientComesWithItsDataStore) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server')");
     seedAgent(5, 131);
-    EXPECT_TRUE(edited(send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"))));
+    {
+        const auto [answer, outcome] =
+            whole([&] { return send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music")); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=131 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=music subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=131 instance=1 backupSet=31 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Data_Store_music_<time> subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=7 attrName=ObjServerDataStoreSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=Parent Subclient Id attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    }
     const long long music = number("SELECT id FROM APP_Application WHERE subclientName = 'music'");
     const long long dataStore = number(
         "SELECT id FROM APP_Application WHERE subclientName LIKE 'Data_Store_music_%' AND appTypeId = 131 AND "
@@ -143,7 +209,17 @@ TEST_F(SubclientCreationTest, AnObjectServerSubclientWhoseDataStoreIsOneTooMany)
               0);
     const EvLogCapture log;
     const RowSnapshot before = RowSnapshot::take();
-    const LegacyAnswer answer = send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    auto [answer, outcome] = whole([&] { return send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music")); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvAppMgr::createObjServerDataStoreSubclient: Maximum number of subClients for this Rarazize has been reached.
+error EvSubClient::EvSubClientCreate: Failed to create datastore subclient
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
     EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
               R"(answer: legacy, result 1
 no reply

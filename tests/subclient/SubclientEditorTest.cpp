@@ -6,6 +6,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -13,11 +14,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace subclient_editor_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 std::string textOf(unsigned long messageId, uint32_t number, const char* name) {
@@ -92,7 +103,15 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
 
 TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     const RequestItems items = dailyPhotos();
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
     EXPECT_TRUE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 1u);
@@ -116,7 +135,22 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
 // the new subclient, and holds that role on each.
 TEST_F(SubclientEditorTest, TheCreatorHoldsTheMasterRoleOnWhatItCreated) {
     sql("INSERT INTO UMRoles (id, name, flags, permissionsString) VALUES (40, 'Master', 1, '1')");
-    EXPECT_TRUE(edited(send(dailyPhotos())));
+    {
+        const auto [answer, outcome] = whole([&] { return send(dailyPhotos()); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ UMEntityCreators type1=3 id1=5 type2=4 id2=33 type3=5 id3=1 type4=6 id4=32 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMEntityCreators type1=3 id1=5 type2=4 id2=33 type3=5 id3=1 type4=6 id4=32 type5=7 id5=6 userId=1 userGroupId=0 created=<time>
++ UMRoleAssociations id=2 userId=1 groupId=0 roleId=40 halvornId=2 clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupsetId=32 subclientId=0
++ UMRoleAssociations id=3 userId=1 groupId=0 roleId=40 halvornId=2 clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupsetId=32 subclientId=6
+records: none
+)");
+    }
     const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'daily'");
     const long long photos = number("SELECT id FROM APP_Application WHERE subclientName = 'photos'");
     const std::string set = "6:" + std::to_string(backupSet);
@@ -150,7 +184,25 @@ TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
         .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120)
         .text(itemId(Item::ISeriesTargetRelease), "V7R3M0")
         .u32(itemId(Item::ISeriesSavfDataFlag), 0);  // stored off already: nothing to record
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=iSeriesSCCustomFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=iSeriesSaveActiveWaitTime attrType=7 attrVal=120 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=iSeriesBackupTargetRelease attrType=1 attrVal=V7R3M0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000587\n0x5300058D (0, 120)\n0x5300058C (, V7R3M0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000587 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=6 sequence=2 text=120
+  eventMessageId=0x4A00003F commentMessageId=0x5300058C argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300058C argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300058C argumentType=11 sequence=3 text=V7R3M0
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000587; 0x5300058D (0, 120); 0x5300058C (, V7R3M0)]
+)");
     EXPECT_TRUE(edited(answer));
     EXPECT_EQ(answer.reply.status(), 1u);
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
@@ -160,7 +212,24 @@ TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
 
     RequestItems again = docsItems();
     again.u32(itemId(Item::ISeriesSaveActiveWaitTime), 0).text(itemId(Item::ISeriesTargetRelease), "V7R3M0");
-    EXPECT_TRUE(edited(send(again)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(again); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=5 attrName=iSeriesSaveActiveWaitTime attrType=7 attrVal=120 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=iSeriesSaveActiveWaitTime attrType=7 attrVal=120 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=iSeriesSaveActiveWaitTime attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x5300058D (120, 0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=8 sequence=1 text=120
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=6 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300058D (120, 0)]
+)");
+    }
     EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'iSeriesBackupTargetRelease'"), 1)
         << "the same release again writes nothing";
@@ -175,7 +244,15 @@ TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
         .text(itemId(Item::ISeriesSyncQueue), "QUEUE1")
         .u32(itemId(Item::ISeriesSplfDataFlag), 1)
         .u32(itemId(Item::ISeriesQueueDataFlag), 1);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setiSeriesBackupSyncQueue
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[16260]
+)");
     EXPECT_FALSE(edited(answer));
     for (const char* name : {"iSeriesSCCustomFlag", "iSeriesBackupSyncLibFlag", "iSeriesBackupSyncQueue",
                              "iSeriesBackupLibSPLFDTAFlag", "iSeriesBackupLibQDTAFlag"})
@@ -205,7 +282,20 @@ TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) 
     items
         .u32(12345, 7)  // no body: skipped
         .u32(itemId(Item::ISeriesCustomFlag), 1);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=iSeriesSCCustomFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000587
+  eventMessageId=0x4A00003F commentMessageId=0x53000587 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000587]
+)");
+    }
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
 
     // An item longer than the item buffer refuses the whole edit, the items before it too.
@@ -214,7 +304,14 @@ TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) 
     oversizedEdit.u32(itemId(Item::ISeriesSyncLibFlag), 1)
         .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()));
     const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = send(oversizedEdit);
+    auto [answer, outcome] = whole([&] { return send(oversizedEdit); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: Item [16260] of [4200] bytes is refused: it does not fit the request's item buffer of [4104] bytes
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGUIDataClient: Item [16260] of [4200] bytes is refused: it does not fit the request's item buffer of [4104] bytes
+)");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_NE(answer.reply.statusText().find("of [4200] bytes is refused"), std::string::npos)
