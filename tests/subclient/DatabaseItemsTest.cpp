@@ -22,11 +22,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace database_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 // Subclients of the database agents on client 5, each in a backup set of
 // its own, edited item by item through the property dispatcher.
@@ -184,7 +194,43 @@ TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
         .u32(itemId(Item::OracleConnectOptions), 5)
         .u32(itemId(Item::OracleSizeLimitSelected), 1)
         .u32(itemId(Item::RacDataStreams), 4);  // not a RAC subclient: nothing
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=1 attrVal=1 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=UseBackupArchiveLogDests attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=IsMaxBackupSetOrSectionSizeSelected attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=UseBackupArchiveLogDests attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=31 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseSQLConnect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseBackupArchiveLogDests attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=UseDeleteArchiveLogDests attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=6 whomId=1 comments=0x53000604 (Util_File, Util_vol)\n0x530002D0 (0)\n0x5300026B (0)\n0x5300026D (0)\n0x53000549 (Section Size)\n0x5300054A (Max BackupSet Size)
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_File
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_vol
+  eventMessageId=0x4A00003F commentMessageId=0x530002D0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002D0 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300026B argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300026B argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000549 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000549 argumentType=11 sequence=5 text=Section Size
+  eventMessageId=0x4A00003F commentMessageId=0x5300054A argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x5300054A argumentType=11 sequence=6 text=Max BackupSet Size
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Util_File, Util_vol); 0x530002D0 (0); 0x5300026B (0); 0x5300026D (0); 0x53000549 (Section Size); 0x5300054A (Max BackupSet Size)]
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "BackupDevice"), "3");
     EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
     EXPECT_EQ(property(oracle.subclient, "BackupTime:2"), "1700000100") << "the device removes the full time only";
@@ -209,7 +255,30 @@ TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
     forgetRecords();
     RequestItems browse = editOf(oracle);
     browse.u32(itemId(Item::OracleTableBrowse), 1).u32(itemId(Item::OracleSizeLimitSelected), 0);
-    ASSERT_TRUE(edited(send(browse)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(browse); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=10 componentNameId=6 attrName=IsMaxBackupSetOrSectionSizeSelected attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:2 attrType=1 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=IsMaxBackupSetOrSectionSizeSelected attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=EnableTableBrowse attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=IsMaxBackupSetOrSectionSizeSelected attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:2 attrType=1 attrVal=1700000100 created=0 modified=<time> hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=6 whomId=1 comments=0x53000293 (0)\n0x53000549 (Max BackupSet Size)\n0x5300054A (Section Size)
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000293 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000549 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000549 argumentType=11 sequence=2 text=Max BackupSet Size
+  eventMessageId=0x4A00003F commentMessageId=0x5300054A argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300054A argumentType=11 sequence=3 text=Section Size
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000293 (0); 0x53000549 (Max BackupSet Size); 0x5300054A (Section Size)]
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "BackupTime:2"), "");
     EXPECT_EQ(property(oracle.subclient, "EnableTableBrowse"), "1");
     EXPECT_EQ(recordedAlerts(),
@@ -224,7 +293,24 @@ TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
     forgetRecords();
     RequestItems device = editOf(oracle);
     device.u32(itemId(Item::OracleBackupDevice), 7);
-    ASSERT_TRUE(edited(send(device)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(device); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=3 created=<time> modified=<time> hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=6 whomId=1 comments=0x53000604 (Util_Vol, )
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1 text=Util_Vol
+  eventMessageId=0x4A00003F commentMessageId=0x53000604 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000604 (Util_Vol, )]
+)");
+    }
     EXPECT_EQ(recordedAlerts(),
               (std::vector<std::string>{
                   "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
@@ -239,7 +325,30 @@ TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
     items.u32(itemId(Item::RacDataStreams), 4)
         .u32(itemId(Item::RacLogStreams), 2)
         .u32(itemId(Item::RacArchiveLogOption), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupArchiveLog attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupArchiveLog attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DataBackupStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupArchiveLogOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=180 subclientId=6 whomId=1 comments=0x53000259 (0, 4)\n0x5300025A (0, 2)
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=6 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300025A argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300025A argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300025A argumentType=6 sequence=2 text=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x53000259 (0, 4); 0x5300025A (0, 2)]
+)");
+    }
     EXPECT_EQ(property(rac.subclient, "DataBackupStreams"), "4");
     EXPECT_EQ(property(rac.subclient, "Log Backup Streams"), "2");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "0");
@@ -255,7 +364,26 @@ TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
     forgetRecords();
     RequestItems option = editOf(rac);
     option.u32(itemId(Item::RacArchiveLogOption), 3);
-    ASSERT_TRUE(edited(send(option)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(option); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=BackupArchiveLogOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupArchiveLogOption attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=BackupArchiveLogOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=80 instanceId=1 backupsetId=180 subclientId=6 whomId=1 comments=0x5300026D (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300026D argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [80] user [1] [0x5300026D (0)]
+)");
+    }
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "1");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "3");
     EXPECT_EQ(recordedAlerts(),
@@ -274,7 +402,31 @@ TEST_F(DatabaseItemsTest, TheCommitStoresTheRacStreamLists) {
         .add(itemId(Item::RacDataNode), second.data(), 8)
         .add(itemId(Item::RacLogNode), log.data(), 8)
         .u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \xB4\x00\x00\x00set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00db\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:21:31:41:11:51:61:2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:81:91:1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (set)
+  messageId=0x550000D3 text=0x550000D3 (db)
+)");
+    }
     std::vector<DbRow> rows = ::rows(
         "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 "
         "AND modified = 0",
@@ -337,7 +489,29 @@ TEST_F(DatabaseItemsTest, TheCommitItemWritesTheDestinationsAndTheDb2Streams) {
         .text(itemId(Item::BackupArchiveLogDestination), "/arch2")
         .text(itemId(Item::DeleteArchiveLogDestination), "/old")
         .u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: z\x00\x00\x00set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00db\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupArchiveLogDests attrType=1 attrVal=/arch1\n/arch2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DeleteArchiveLogDests attrType=1 attrVal=/old\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (db)
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "BackupArchiveLogDests"), "/arch1\n/arch2\n");
     EXPECT_EQ(property(oracle.subclient, "DeleteArchiveLogDests"), "/old\n");
 
@@ -353,7 +527,28 @@ TEST_F(DatabaseItemsTest, TheCommitItemWritesTheDestinationsAndTheDb2Streams) {
     db2Items.add(itemId(Item::Db2PartitionStreams), first.data(), 16)
         .add(itemId(Item::Db2PartitionStreams), second.data(), 16)
         .u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(db2Items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(db2Items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x89\x00\x00\x00set\x00
+  2013 SubclientEntry: \x07\x00\x00\x00db\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=7 attrName=DataPartitionStreams attrType=1 attrVal=1,2 3,4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (db)
+)");
+    }
     EXPECT_EQ(property(db2.subclient, "DataPartitionStreams"), "1,2 3,4");
     EXPECT_EQ(property(oracle.subclient, "DataPartitionStreams"), "") << "only the Db2 subclient takes the text";
 }
@@ -413,7 +608,36 @@ TEST_F(DatabaseItemsTest, AnEmptyPostgreSqlListEmptiesTheDefaultSubclient) {
     sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 8 WHERE id = ?1", {target.subclient});
     RequestItems items = editOf(target);
     items.u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \xE1\x00\x00\x00set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00db\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=sales attrType=122 attrVal= created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=sales attrType=122 attrVal= created=0 modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (db)
+  messageId=0x53000308 text=The content changed from [] to [].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1 backupsetId=225 subclientId=6 whomId=1 comments=The content changed from [] to [].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [The content changed from [] to [].]
+)");
+    }
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 AND "
                      "modified = 0",
                      {target.subclient, PostgreSqlProperty::kTypeCode}),
@@ -507,7 +731,41 @@ TEST_F(DatabaseItemsTest, SqlServerItems) {
     std::memcpy(group.data(), &database, 4);
     group += std::string("sales\0", 6);
     items.add(itemId(Item::SqlFileGroupDatabase), group.data(), static_cast<uint32_t>(group.size()));
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=Data Backup Streams attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Data Backup Streams attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=FFGDbName attrType=1 attrVal=sales created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupStagingDirectory attrType=1 attrVal=/stage created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Tunable_BlockSize attrType=7 attrVal=65536 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=OnDemandSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=UseProxy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=BkpCOnversion attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=SQLSubclientType attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=FFGDbId attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x53000259 (1, 4)\n0x53000353 (, /stage)\n0x530003C8 (0, 65536)\n0x5300053E\n0x53000309 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=6 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000353 argumentType=11 sequence=2 text=/stage
+  eventMessageId=0x4A00003F commentMessageId=0x530003C8 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530003C8 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530003C8 argumentType=6 sequence=3 text=65536
+  eventMessageId=0x4A00003F commentMessageId=0x5300053E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000309 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000309 argumentType=5 sequence=5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000259 (1, 4); 0x53000353 (, /stage); 0x530003C8 (0, 65536); 0x5300053E; 0x53000309 (0)]
+)");
+    }
     EXPECT_EQ(property(sql81.subclient, "Data Backup Streams"), "4");
     EXPECT_EQ(property(sql81.subclient, "Log Backup Streams"), "") << "type 81 keeps its log streams";
     EXPECT_EQ(property(sql81.subclient, "BackupStagingDirectory"), "/stage");
@@ -536,7 +794,26 @@ TEST_F(DatabaseItemsTest, SqlServerKind78SetsBothStreamsAndRecordsItsTimeOut) {
     items.u32(itemId(Item::DataBackupStreams), 4)
         .u32(itemId(Item::VdiTimeout), 300)
         .u32(itemId(Item::SqlBlockSize), 512);  // type 81 only
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=178 subclientId=6 whomId=1 comments=0x53000259 (0, 4)\n0x530001F5 (300, 300)
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=6 sequence=1 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=2 text=300
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=2 text=300
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x53000259 (0, 4); 0x530001F5 (300, 300)]
+)");
+    }
     EXPECT_EQ(property(kind78.subclient, "Data Backup Streams"), "4");
     EXPECT_EQ(property(kind78.subclient, "Log Backup Streams"), "4");
     EXPECT_EQ(property(kind78.subclient, "Tunable_BlockSize"), "");
@@ -559,7 +836,28 @@ TEST_F(DatabaseItemsTest, SybaseItems) {
         .text(itemId(Item::SybaseAuxServerUserAgain), "sa")
         .add(itemId(Item::SybaseConfiguredInstance), configured.data(), static_cast<uint32_t>(configured.size()))
         .u32(itemId(Item::SybaseDataStreams), 3);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=IsAuxilaryServerEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=AuxilaryServerUser attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=DataBackupStreams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=105 subclientId=6 whomId=1 comments=0x530005A2\n0x530005C3 (, sa)\n0x53000259 (0, 3)
+  eventMessageId=0x4A00003F commentMessageId=0x530005A2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005C3 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005C3 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005C3 argumentType=11 sequence=2 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000259 argumentType=6 sequence=3 text=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005A2; 0x530005C3 (, sa); 0x53000259 (0, 3)]
+)");
+    }
     EXPECT_EQ(property(sybase.subclient, "IsAuxilaryServerEnabled"), "1");
     EXPECT_EQ(property(sybase.subclient, "AuxilaryServerUser"), "sa");
     EXPECT_EQ(property(sybase.subclient, "UseConfiguredClientId"), "4") << "the instance is unchanged";
@@ -581,7 +879,26 @@ TEST_F(DatabaseItemsTest, MySqlProxyForcesAFullTwiceWhenSwitchedOff) {
     store(mySql.subclient, "BackupTime:1", "1700000000");
     RequestItems items = editOf(mySql);
     items.u32(itemId(Item::MySqlUseProxy), 0).u32(itemId(Item::MySqlFailOverToProduction), 1);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=UseProxyForBackup attrType=1 attrVal=1 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=UseProxyForBackup attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=UseProxyForBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToProduction attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=104 instanceId=1 backupsetId=204 subclientId=6 whomId=1 comments=0x53000459\n0x5300045A
+  eventMessageId=0x4A00003F commentMessageId=0x53000459 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300045A argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [104] user [1] [0x53000459; 0x5300045A]
+)");
+    }
     EXPECT_EQ(property(mySql.subclient, "UseProxyForBackup"), "0");
     EXPECT_EQ(property(mySql.subclient, "BackupTime:1"), "");
     EXPECT_EQ(property(mySql.subclient, "FailOverToProduction"), "1");
@@ -595,7 +912,15 @@ TEST_F(DatabaseItemsTest, MySqlProxyForcesAFullTwiceWhenSwitchedOff) {
     const Target sybase = addDatabaseSubclient(kSybase);
     RequestItems other = editOf(sybase);
     other.u32(itemId(Item::MySqlUseProxy), 1);
-    ASSERT_TRUE(edited(send(other)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(other); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
+    }
     EXPECT_EQ(property(sybase.subclient, "UseProxyForBackup"), "") << "another agent type changes nothing";
 }
 
@@ -610,7 +935,33 @@ TEST_F(DatabaseItemsTest, Db2Items) {
     items.add(itemId(Item::Db2PartitionStreams), streams.data(), 16);
     std::memcpy(streams.data(), pairs + 2, 16);
     items.add(itemId(Item::Db2PartitionStreams), streams.data(), 16);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupDataValue attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDataValue attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupDataValue attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=DB2DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Db2Parallelism attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=37 instanceId=1 backupsetId=137 subclientId=6 whomId=1 comments=0x530002AB (0)\n0x5300026A (0)\n0x53000437 (0)\n0x530002AD (0, 8)
+  eventMessageId=0x4A00003F commentMessageId=0x530002AB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002AB argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300026A argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300026A argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000437 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000437 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002AD argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002AD argumentType=6 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002AD argumentType=6 sequence=4 text=8
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [37] user [1] [0x530002AB (0); 0x5300026A (0); 0x53000437 (0); 0x530002AD (0, 8)]
+)");
+    }
     EXPECT_EQ(property(db2.subclient, "BackupArchiveLog"), "1");
     EXPECT_EQ(property(db2.subclient, "DB2DisableSwitch"), "1");
     EXPECT_EQ(property(db2.subclient, "BackupDataValue"), "0");
@@ -631,7 +982,30 @@ TEST_F(DatabaseItemsTest, InformixFilesAreTwoFlags) {
     store(informix.subclient, "IXBAR", "1");
     RequestItems items = editOf(informix);
     items.u32(itemId(Item::InformixBackupFiles), 2).u32(itemId(Item::InformixBackupMode), 1);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=IXBAR attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=IXBAR attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=IXBAR attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=OnCFG attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=3 instanceId=1 backupsetId=103 subclientId=6 whomId=1 comments=0x530002BA (0)\n0x530002B9 (0)\n0x5300029A (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530002BA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002BA argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002B9 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300029A argumentType=6 sequence=3 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [3] user [1] [0x530002BA (0); 0x530002B9 (0); 0x5300029A (0, 1)]
+)");
+    }
     EXPECT_EQ(property(informix.subclient, "IXBAR"), "0");
     EXPECT_EQ(property(informix.subclient, "OnCFG"), "1");
     EXPECT_EQ(recordedAlerts(),
@@ -692,7 +1066,14 @@ TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledB
     store(other, "IncludeSRMaction", "1");
     RequestItems items = editOf(mine);
     items.u32(itemId(Item::ProxyStubSubclient), 1).u32(itemId(Item::IncludeSrmAction), 1);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: Another subclient of backup set [set], [archiver], already includes the SRM action.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[10215]
+)");
     EXPECT_FALSE(edited(answer));
     EvEvent event;
     event << "set"
@@ -703,7 +1084,24 @@ TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledB
     EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "");
 
     sql("DELETE FROM APP_SubClientProp");
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=ProxyStubSubClient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=IncludeSRMaction attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 instanceId=1 backupsetId=158 subclientId=6 whomId=1 comments=0x530002A1 (0)\n0x5300037C (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002A1 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300037C argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x530002A1 (0); 0x5300037C (0)]
+)");
+    }
     EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "1");
     EXPECT_EQ(recordedAlerts(),
               (std::vector<std::string>{
@@ -723,7 +1121,34 @@ TEST_F(DatabaseItemsTest, TheSystemRecoveryMarkMovesToTheRequestsSubclient) {
     store(three, "SystemRecoverySubclient", "1");
     RequestItems items = editOf(oracle);
     items.u32(itemId(Item::SystemRecoverySubclient), 1).u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: z\x00\x00\x00set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00db\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=SystemRecoverySubclient attrType=1 attrVal=1 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=8 attrName=SystemRecoverySubclient attrType=1 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=SystemRecoverySubclient attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=SystemRecoverySubclient attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=SystemRecoverySubclient attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=SystemRecoverySubclient attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SystemRecoverySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (db)
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "SystemRecoverySubclient"), "1");
     EXPECT_EQ(property(two, "SystemRecoverySubclient"), "0");
     EXPECT_EQ(property(three, "SystemRecoverySubclient"), "0");
@@ -734,7 +1159,25 @@ TEST_F(DatabaseItemsTest, ReplicationOptionsRecordBits14And19Only) {
     store(oracle.subclient, "ReplicationOptionFlags", std::to_string(1u << 19));
     RequestItems items = editOf(oracle);
     items.u32(itemId(Item::ReplicationOptionFlags), (1u << 14) | (1u << 3));
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=ReplicationOptionFlags attrType=1 attrVal=524288 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=ReplicationOptionFlags attrType=1 attrVal=524288 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ReplicationOptionFlags attrType=7 attrVal=16392 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=6 whomId=1 comments=Replication option 14 selected\nReplication option 19 unselected
+  eventMessageId=0x4A00003F commentMessageId=0x5300032F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300032F argumentType=11 sequence=1 text=selected
+  eventMessageId=0x4A00003F commentMessageId=0x5300019C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300019C argumentType=11 sequence=2 text=unselected
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [Replication option 14 selected; Replication option 19 unselected]
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "ReplicationOptionFlags"), std::to_string((1u << 14) | (1u << 3)));
     EXPECT_EQ(recordedAlerts(),
               (std::vector<std::string>{
@@ -747,14 +1190,41 @@ TEST_F(DatabaseItemsTest, ReplicationOptionsRecordBits14And19Only) {
 TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
     RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     created.u32(itemId(Item::HashMinFileSize), 0).u32(itemId(Item::HashBlockSize), 0);
-    ASSERT_TRUE(edited(send(created)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(created); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=fresh subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    }
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 
     const Target postgres = addDatabaseSubclient(kPostgreSql);
     store(postgres.subclient, "HashMinFileSize", "1024");
     RequestItems items = editOf(postgres);
     items.u32(itemId(Item::HashMinFileSize), 4096);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=HashMinFileSize attrType=1 attrVal=1024 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=HashMinFileSize attrType=1 attrVal=1024 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=HashMinFileSize attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1 backupsetId=225 subclientId=7 whomId=1 comments=0x530003E6 (1024, 4096)
+  eventMessageId=0x4A00003F commentMessageId=0x530003E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003E6 argumentType=5 sequence=1 text=1024
+  eventMessageId=0x4A00003F commentMessageId=0x530003E6 argumentType=6 sequence=1 text=4096
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [0x530003E6 (1024, 4096)]
+)");
+    }
     EXPECT_EQ(property(postgres.subclient, "HashMinFileSize"), "4096");
     EXPECT_EQ(recordedAlerts(),
               (std::vector<std::string>{
@@ -788,7 +1258,16 @@ TEST_F(DatabaseItemsTest, ArchiveOptionsKeepTheStoredPassword) {
     };
     RequestItems first = editOf(oracle);
     first.text(itemId(Item::ArchiveConfigOptions), optionsText("arch", "secret").c_str());
-    ASSERT_TRUE(edited(send(first)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(first); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions><historyConnectUser userName="arch" password="<sealed#1>" password_enc="1" /></App_DatabaseArchiveOptions> created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     const FkProtectedText sealed = storedPassword();
     EXPECT_FALSE(sealed.value.empty());
     EXPECT_EQ(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("secret"), std::string::npos)
@@ -796,7 +1275,18 @@ TEST_F(DatabaseItemsTest, ArchiveOptionsKeepTheStoredPassword) {
 
     RequestItems second = editOf(oracle);
     second.text(itemId(Item::ArchiveConfigOptions), optionsText("archiver", nullptr).c_str());
-    ASSERT_TRUE(edited(send(second)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(second); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions><historyConnectUser userName="arch" password="<sealed#1>" password_enc="1" /></App_DatabaseArchiveOptions> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions><historyConnectUser userName="arch" password="<sealed#1>" password_enc="1" /></App_DatabaseArchiveOptions> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions><historyConnectUser userName="archiver" password="<sealed#1>" password_enc="5" /></App_DatabaseArchiveOptions> created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_NE(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("archiver"), std::string::npos);
     EXPECT_EQ(storedPassword().value, sealed.value);
 }
@@ -810,7 +1300,34 @@ TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsFixTheSyntheticFullSettings) {
     options.serialize(text, true);
     RequestItems items = editOf(sql81);
     items.text(itemId(Item::ArchiveConfigOptions), text.c_str());
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigOptionsXML attrType=1 attrVal=<App_DatabaseArchiveOptions synthFullVersionDays="7" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=KeepOlderSynthFullVersions attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=NumberOfSynthFullVersions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=NumberOfDaysOfSynthFullVersions attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=181 subclientId=6 whomId=1 comments=0x53000434 (0, 1)\n0x53000434 (3, 0)\n0x53000434 (0, 7)
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000434 argumentType=5 sequence=3 text=7
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000434 (0, 1); 0x53000434 (3, 0); 0x53000434 (0, 7)]
+)");
+    }
     EXPECT_EQ(property(sql81.subclient, "KeepOlderSynthFullVersions"), "1");
     EXPECT_EQ(property(sql81.subclient, "NumberOfSynthFullVersions"), "0");
     EXPECT_EQ(property(sql81.subclient, "NumberOfDaysOfSynthFullVersions"), "7");
@@ -828,7 +1345,16 @@ TEST_F(DatabaseItemsTest, TheOracleSubclientTypeIsStoredAsText) {
     const Target oracle = addDatabaseSubclient(kOracle);
     RequestItems items = editOf(oracle);
     items.u32(itemId(Item::DatabaseSubclientType), 2);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SubclientType attrType=1 attrVal=2 created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_EQ(property(oracle.subclient, "SubclientType"), "2");
 }
 
