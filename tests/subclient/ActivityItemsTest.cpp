@@ -2,15 +2,26 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace activity_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class ActivityItemsTest : public SubclientEditFixture {
 protected:
@@ -71,7 +82,29 @@ TEST_F(ActivityItemsTest, TheReEnableAsksForTheOppositeStateAfterItsDelay) {
     uint32_t record[4] = {0, 0, 7, 1800000000};
     RequestItems items = docsItems();
     items.add(itemId(Item::ActivityReenableTime), record, sizeof record).u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=0 reEnableTime=<time> reEnableTimeZone=7 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)");
+    }
     EXPECT_EQ(
         number("SELECT reEnableTime FROM APP_ActivityControl WHERE subClientId = ?1 AND activityType = 4", {docs}),
         1800000000);
@@ -88,7 +121,36 @@ TEST_F(ActivityItemsTest, BackupSetFlagsAndTheArchivingMarkReachTheStoragePolicy
         .u32(itemId(Item::SubclientDataPolicy), 3)
         .u32(itemId(Item::Db2ArchiveGroup), 3)
         .u32(itemId(Item::SubclientCommit), 0);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00mailarchive\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mail\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=mail subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=mailarchive refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=WildCardContentBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Local Content attrType=10 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (mailarchive)
+  messageId=0x550000D3 text=0x550000D3 (mail)
+  messageId=0x5300035A text=Wildcard content enabled for backup set [mailarchive]
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+)");
     ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
     const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'mailarchive'");
 
@@ -140,7 +202,41 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchWritesAChangeAndAlwaysOnCreation) 
     }
     RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     created.u32(itemId(Item::SystemStateSubclient), 0).u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(created)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(created); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00fresh\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=fresh subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=6 attrName=SystemState attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (fresh)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000264 text=0x53000264
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=0x53000264 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000264 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000264 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000264 (0)]
+)");
+    }
     EXPECT_EQ(audited(0x53000264), 2) << "a creation writes the switch though it matches";
 }
 

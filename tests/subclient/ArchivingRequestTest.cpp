@@ -5,6 +5,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -12,10 +13,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace archiving_request_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class ArchivingRequestTest : public SubclientEditFixture {
 protected:
@@ -76,14 +87,60 @@ TEST_F(ArchivingRequestTest, ACommandNeedsTheSubclientItemAndRoomForItsEnd) {
     early.u32(itemId(Item::SubclientBackupSet), kWeekly).u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime);
     command(early, Item::SetPostScanCommand, "/opt/post.sh");
     early.u32(itemId(Item::SubclientId), docs).u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(early)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(early); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: No sub-client specified (SUB_CLIENT_POSTIFIND_SET_ITEM).
+)");
+    }
     EXPECT_EQ(property(docs, "PostCommand:1"), "") << "dropped before item 4009";
 
     RequestItems tooLong = docsItems();
     const std::string full(EvSubClient::kTextSize, 'x');
     tooLong.add(itemId(Item::SetPreScanCommand), full.data(), static_cast<uint32_t>(full.size()));
     tooLong.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(tooLong)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(tooLong); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Command of 4104 bytes does not fit its buffer (SUB_CLIENT_PREIFIND_SET_ITEM); the item is ignored.
+)");
+    }
     EXPECT_EQ(property(docs, "PreCommand:1"), "") << "no room for its NUL";
 }
 
@@ -138,7 +195,48 @@ TEST_F(ArchivingRequestTest, TheStoragePolicyItemAppliesTheNasTurboValue) {
         .u32(itemId(Item::SubclientDataPolicy), 1)
         .u32(itemId(Item::Db2ArchiveGroup), 1)
         .u32(itemId(Item::SubclientCommit), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=Number Of Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PercentFreeDiskSpace attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=5 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=5 attrName=UseArchiveBit attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=5 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=5 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000258 text=0x53000258 (1, 2)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000258 (1, 2)
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000258 argumentType=8 sequence=1 text=2
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000258 (1, 2)]
+)");
+    }
     EXPECT_EQ(column("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 31 AND attrName = "
                      "'NasTurboBackupset' AND modified = 0"),
               (std::vector<std::string>{"1"}));

@@ -12,11 +12,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace block_level_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 constexpr uint32_t kSqlServer = 81;
 
@@ -187,7 +197,29 @@ TEST_F(BlockLevelItemsTest, TheRebootAndOptimizeItemsRecordTheirChanges) {
         .u32(itemId(Item::SubclientId), sqlDb)
         .u32(itemId(Item::BlockLevelRebootOption), 2)
         .u32(itemId(Item::BlockLevelOptimizeRecovery), 1);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BlockLevelBackupOptimizeRecovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=35 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=IndexingV2 attrType=1 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005E0 (0, 2)\n0x53000620 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005E0 argumentType=5 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000620 argumentType=11 sequence=2 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute: Reboot for this sub client
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x530005E0 (0, 2); 0x53000620 (Off, On)]
+)");
+    }
     EXPECT_EQ(stored("RebootOptions"), "2");
     EXPECT_EQ(stored("BlockLevelBackupOptimizeRecovery"), "1");
     EXPECT_EQ(stored("IndexingV2"), "1") << "SQL Server moves to the second indexing version";

@@ -16,11 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace qr_snapshot_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 constexpr uint32_t kQr = 47, kQrSet = 41;
 
@@ -104,7 +113,16 @@ protected:
 TEST_F(QrSnapshotItemsTest, APolicyOnASubclientWithoutOneIsSetWithoutChecks) {
     RequestItems items = qrItems(qr);
     items.u32(itemId(Item::QrPolicy), 12);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_EQ(property(qr, "QR Policy Id"), "12");
     EXPECT_TRUE(replication.received().empty()) << "no policy before: nothing asked of the replication manager";
 }
@@ -117,7 +135,15 @@ TEST_F(QrSnapshotItemsTest, AnEngineChangeOverOverlappingContentIsRefused) {
     replication.onEach(ReplicationMgr::kQueryReplicationPolicy, {{policy(12, 5)}, {policy(14, 6)}});
     RequestItems items = qrItems(qr);
     items.u32(itemId(Item::QrPolicy), 14);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: The snapshot engine of the content volume is not the snapshot engine of the subclient's QR policy.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Cannot update subclient's QR Policy because overlapping content was detected
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)");
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -135,7 +161,18 @@ TEST_F(QrSnapshotItemsTest, AnEngineChangeRewritesTheParametersOfEveryVolume) {
     replication.on(ReplicationMgr::kUpdateVolSnapParam, {done(ReplicationMgr::kUpdateVolSnapParam)});
     RequestItems items = qrItems(qr);
     items.u32(itemId(Item::QrPolicy), 14);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=QR Policy Id attrType=1 attrVal=12 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Policy Id attrType=7 attrVal=14 created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_EQ(property(qr, "QR Policy Id"), "14");
 
     std::vector<int32_t> queried;
@@ -584,7 +621,31 @@ TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMu
         .numbered(itemId(Item::ReplicatedVolume), 4, "/four")
         .numbered(itemId(Item::ReplicatedVolume), 6, "/six")  // engine kind 2: refused, the walk goes on
         .u32(itemId(Item::SubclientCommit), 0);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 0 request 0x29: The snapshot engine of the content volume is not the snapshot engine of the subclient's QR policy.
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00qr set\x00
+  2013 SubclientEntry: \x06\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n2\t/gone\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/old\n2\t/gone\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/new\t/other\n created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=QR Volumes attrType=1 attrVal=1\t/new\t/other\n4\t/four\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+log:
+error EvSubClient::setVolumesForSubclient: Content volume's snap engine is different from subclient's snap engine
+)");
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(property(qr, "QR Volumes"), "1\t/new\t/other\n4\t/four\n");
     std::vector<std::pair<uint32_t, std::string>> statuses;
@@ -1071,7 +1132,38 @@ TEST_F(QrSnapshotItemsTest, CommandsAndTheirAccountAreStoredAndRecorded) {
         .text(itemId(Item::RecoveryScript), "recover.sh")
         .numbered(itemId(Item::DefaultImportHost), 0, "importer")
         .u32(itemId(Item::SnapCommandHost), 6);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SnapCommand attrType=1 attrVal=snap.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UnSnapCommand attrType=1 attrVal=unsnap.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=RecoveryScript attrType=1 attrVal=recover.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=DefaultImportHost attrType=1 attrVal=importer created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=0x53000253 (, snap.sh)\n0x53000256 (, unsnap.sh)\n0x53000254 (, recover.sh)\n0x53000255 (, importer)\nSnapshot command execution host changed from client [0] to client [6].
+  eventMessageId=0x4A00003F commentMessageId=0x53000253 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000253 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000253 argumentType=11 sequence=1 text=snap.sh
+  eventMessageId=0x4A00003F commentMessageId=0x53000256 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000256 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000256 argumentType=11 sequence=2 text=unsnap.sh
+  eventMessageId=0x4A00003F commentMessageId=0x53000254 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000254 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000254 argumentType=11 sequence=3 text=recover.sh
+  eventMessageId=0x4A00003F commentMessageId=0x53000255 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000255 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000255 argumentType=11 sequence=4 text=importer
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=5 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53000253 (, snap.sh); 0x53000256 (, unsnap.sh); 0x53000254 (, recover.sh); 0x53000255 (, importer); Snapshot command execution host changed from client [0] to client [6].]
+)");
+    }
     EXPECT_EQ(property(qr, "SnapCommand"), "snap.sh");
     EXPECT_EQ(property(qr, "UnSnapCommand"), "unsnap.sh");
     EXPECT_EQ(property(qr, "RecoveryScript"), "recover.sh");

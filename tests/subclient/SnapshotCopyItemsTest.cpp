@@ -9,10 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace snapshot_copy_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class SnapshotCopyItemsTest : public SubclientEditFixture {};
 
@@ -128,7 +138,16 @@ TEST_F(SnapshotCopyItemsTest, TheProxiesOfTheCopyToTapeAreWrittenAfterTheWalk) {
     const std::string first = word(0) + "proxyA" + '\0', second = word(0) + "proxyB" + '\0';
     items.add(itemId(Item::SnapCopyProxyName), first.data(), static_cast<uint32_t>(first.size()))
         .add(itemId(Item::SnapCopyProxyName), second.data(), static_cast<uint32_t>(second.size()));
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=SnapCopyToTapeProxyList attrType=1 attrVal=proxyA\nproxyB created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_EQ(property(docs, "SnapCopyToTapeProxyList"), "proxyA\nproxyB");
 }
 
@@ -150,7 +169,41 @@ TEST_F(SnapshotCopyItemsTest, AProxyListThatCannotBeWrittenRaisesNoAlert) {
 TEST_F(SnapshotCopyItemsTest, ANewSubclientRecordsTheSystemStateSwitchEvenUnchanged) {
     RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     items.u32(itemId(Item::SystemStateOnFullOnly), 0).u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00fresh\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=fresh subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupSystemStateOnFullOnly attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (fresh)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000430 text=0x53000430
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=0x53000430 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000430 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000430 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000430 (0)]
+)");
+    }
     EXPECT_EQ(recordedAlerts(),
               (std::vector<std::string>{
                   "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 33 instance 1 backup set 31",

@@ -7,16 +7,27 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace storage_policy_item_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class StoragePolicyItemTest : public SubclientEditFixture {
 protected:
@@ -59,10 +70,58 @@ TEST_F(StoragePolicyItemTest, AMoveInArchivingModeSubmitsASyntheticFull) {
                   {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
     jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
     RequestItems plain = moveDocs(3, 3);
-    EXPECT_TRUE(edited(send(plain)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(plain); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Log storage policy changed from [Default Policy] to [Gold Policy]\nStorage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Default Policy] to [Gold Policy]; Storage policy changed from [Default Policy] to [Gold Policy]]
+)");
+    }
     RequestItems archiving = moveDocs(1, 1);
     archiving.u32(itemId(Item::ArchivingModeFlag), 1);
-    EXPECT_TRUE(edited(send(archiving)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(archiving); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Log storage policy changed from [Gold Policy] to [Default Policy]\nStorage policy changed from [Gold Policy] to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024D argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=2 text=Default Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Gold Policy] to [Default Policy]; Storage policy changed from [Gold Policy] to [Default Policy]]
+error EvSubClient::onMsgGUIDataSubClient: Submitted synthetic full backup for subclients in archiving mode due to SP change.
+)");
+    }
     const auto sent = jobManager.receivedAtLeast(1);
     ASSERT_EQ(sent.size(), 1u) << "only the request in archiving mode";
     EXPECT_EQ(sent[0].payload, ClientPeer::be32(1) + ClientPeer::be32(docs));
@@ -76,7 +135,28 @@ TEST_F(StoragePolicyItemTest, ARefusedMoveFailsTheEditAndKeepsTheOtherItems) {
         .u32(itemId(Item::SubclientDataPolicy), 3)
         .u32(itemId(Item::Db2ArchiveGroup), 9)  // no such log policy
         .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=iSeriesSCCustomFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=iSeriesSaveActiveWaitTime attrType=7 attrVal=120 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000587\n0x5300058D (0, 120)
+  eventMessageId=0x4A00003F commentMessageId=0x53000587 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300058D argumentType=6 sequence=2 text=120
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[5], DataSP[3], LogSP[9]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000587; 0x5300058D (0, 120)]
+)");
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -91,7 +171,30 @@ TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults
         "('bFollowExtendedStoragePolicyRetention', '1', 1, 1)");
     RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
     items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 0);
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=photos subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=31 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Storage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Default Policy] to [Gold Policy]]
+)");
+    }
     EXPECT_EQ(policies("photos"), "3/1") << "a log policy of 0 for a named subclient is the first policy";
     const uint32_t photos =
         static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'photos'"));
@@ -146,7 +249,14 @@ TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotC
     sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
     RequestItems items = addSubclient(13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1");
     items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy's data path through media server [media] needs the NDMP remote server module.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+)");
     EXPECT_FALSE(edited(answer));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'vol1'"), 0);
 }
@@ -187,7 +297,35 @@ TEST_F(StoragePolicyItemTest, TheNetAppImageMarkResetsTheFullBackupAndIsAudited)
     EXPECT_EQ(number(audited), 0);
     sql("DROP TRIGGER planted");
 
-    const LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00filers\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vol1\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=32 name=filers refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=filers refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=NetAppImageBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=17 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (vol1)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (vol1)
+  messageId=0x5300033F text=0x5300033F (false, true)
+)");
     ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(property(vol, "BackupTime:1"), "");
     EXPECT_EQ(property(vol, "ReasonForClearBackupTime"), "17");

@@ -6,9 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace subclient_agent_defaults_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 // Database agents of client 5, each with an instance and a backup set.
 class SubclientAgentDefaultsTest : public SubclientEditFixture {
@@ -105,7 +115,26 @@ TEST_F(SubclientAgentDefaultsTest, ANewDb2BackupSetGetsItsCommandLineSubclientFr
     db2CommandLineDefaults();
     RequestItems items = addBackupSet(kDb2, kDb2Instance, "SAMPLE", "default");
     items.u32(itemId(Item::SubclientId), 0);
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=37 instance=24 backupSet=66 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=9 compressionLocation=2 value=4 networkThrottle=-1
++ APP_BackupSetName id=66 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=66 attrName=SQL Connect Password attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=66 attrName=SQL Connect User attrType=1 attrVal=db2admin created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=Backup Data attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=Backup Logs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=10 attrName=EncryptionFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
+    }
 
     const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'SAMPLE'");
     const auto db2 = static_cast<uint32_t>(idOf("default", kDb2));
@@ -1146,7 +1175,19 @@ TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesO
     items.u32(itemId(Item::SubclientBackupSet), kOracleSet)
         .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
         .u32(itemId(Item::SubclientId), static_cast<uint32_t>(commandLine));
-    EXPECT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- OracleObjects objId=1 parentId=0 instId=21 subClientId=6 type=5
+- OracleObjects objId=2 parentId=1 instId=21 subClientId=6 type=1
++ OracleObjects objId=1 parentId=0 instId=21 subClientId=0 type=5
++ OracleObjects objId=2 parentId=1 instId=21 subClientId=0 type=1
+records: none
+)");
+    }
     EXPECT_EQ(number("SELECT COUNT(*) FROM OracleObjects WHERE subClientId = 0"), 2) << "its marks on the instance";
     EXPECT_EQ(number("SELECT subClientId FROM OracleObjects WHERE objId = 3"), commandLine) << "another instance";
     EXPECT_EQ(number("SELECT subClientId FROM OracleObjects WHERE objId = 4"), 777) << "another subclient";
@@ -1159,7 +1200,17 @@ TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) 
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (51, 'User Centric BackupSet', 7, '1', 0)");
     RequestItems items = addSubclient(kPolicy, 0, kPolicySet, "alice");
-    ASSERT_TRUE(edited(send(items)));
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        ASSERT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=9 clientId=2 appTypeId=1030 instance=1 backupSet=51 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=alice subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=3 componentNameId=9 attrName=User Centric Subclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)");
+    }
     EXPECT_EQ(property(static_cast<uint32_t>(idOf("alice", kPolicy)), "User Centric Subclient"), "1");
 }
 

@@ -11,10 +11,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace subclient_identity_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 constexpr uint32_t kBob = 11;  // no rights on client 5
 
@@ -71,7 +81,17 @@ TEST_F(SubclientIdentityItemsTest, ARenameWithoutItsEntityItemsIsPassedOver) {
     const std::string value = renameValue("papers");
     items.text(itemId(Item::SubclientName), "docs")
         .add(itemId(Item::SubclientNewName), value.data(), static_cast<uint32_t>(value.size()));
-    EXPECT_TRUE(edited(send(items))) << "no backup set named: the walk goes on";
+    {
+        const auto [answer, outcome] = whole([&] { return send(items); });
+        EXPECT_TRUE(edited(answer)) << "no backup set named: the walk goes on";
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: No backup set specified (SUB_CLIENT_CHANGE_NAME_SET_ITEM).
+)");
+    }
     EXPECT_EQ(nameOf(docs), "docs");
 }
 
@@ -116,7 +136,25 @@ TEST_F(SubclientIdentityItemsTest, ABackupLevelChangeMarksTheLiveSubclientsDatab
         .u32(itemId(Item::SubclientId), first)
         .u32(itemId(Item::ExchangeBackupLevel), 2);
     ReadsDeniedInTurn runs;  // the world before the change
-    LegacyAnswer answer = send(items);
+    auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=7 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=Backup Level attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000262 (0, 2)
+  eventMessageId=0x4A00003F commentMessageId=0x53000262 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000262 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000262 argumentType=6 sequence=1 text=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000262 (0, 2)]
+)");
     EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
     EXPECT_EQ(property(first, "Mailbox Store"), database(true));
     EXPECT_EQ(property(second, "Mailbox Store"), database(true));

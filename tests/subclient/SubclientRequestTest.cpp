@@ -1,17 +1,28 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvGuiAudit.h"
 #include "subclient/EvSubClient.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace subclient_request_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class SubclientRequestTest : public SubclientEditFixture {
 protected:
@@ -176,7 +187,15 @@ TEST_F(SubclientRequestTest, EachAgentTypeFindsItsConfigurationSlot) {
 TEST_F(SubclientRequestTest, TheDispatcherLogsWhatItDoesNotRouteAndGoesOn) {
     RequestItems nothing;
     nothing.u32(itemId(Item::PropertyRequest), 8005).u32(4242, 1);
-    LegacyAnswer answer = send(nothing);
+    auto [answer, outcome] = whole([&] { return send(nothing); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGUIDataClient: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgGUIDataClient: Has received an unprocessed element type [4242-UNKNOWN_ITEM]
+)");
     EXPECT_FALSE(edited(answer));
     EXPECT_TRUE(answer.reply.empty());
     for (uint32_t code : {8004u, 9009u}) {
