@@ -1036,6 +1036,7 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
           "  5300045F [0]"},
          0},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         sql("DELETE FROM APP_Application WHERE backupSet > 100");
@@ -1048,7 +1049,11 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
         store(oracle.subclient, "BackupTime:1", "1700000000");
         RequestItems items = editOf(oracle);
         items.u32(itemId(Item::BlockLevelBackup), c.value);
-        ASSERT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            ASSERT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(oracle.subclient, "UseBlockLevelBackup"), std::to_string(c.value));
         EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
         EXPECT_EQ(property(oracle.subclient, "ReasonForClearBackupTime"), "29");
@@ -1057,6 +1062,38 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
                          std::to_string(oracle.subclient) + "'"),
                   c.workItems);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=UseBlockLevelBackup attrType=1 attrVal=1 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=UseBlockLevelBackup attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=UseBlockLevelBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=15 clientId=5 secondId=0 details=6 flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=6 whomId=1 comments=0x53000460 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000460 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53000460 (0)]
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=7 attrName=UseBlockLevelBackup attrType=1 attrVal=1 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=7 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=UseBlockLevelBackup attrType=1 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=BackupTime:1 attrType=1 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=UseBlockLevelBackup attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=7 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=22 instanceId=1 backupsetId=122 subclientId=7 whomId=1 comments=0x5300045F (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300045F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300045F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x5300045F (0)]
+)");
 }
 
 TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledBack) {

@@ -6,6 +6,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/password/KZPassword.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -17,9 +18,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace documentum_properties_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 constexpr uint32_t kDocumentum = 128, kRepoSet = 41;
 
@@ -312,17 +322,103 @@ error EvSubClient::onMsgGUIDataSubClient: Unable to preprocess the xml for passw
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
 )"},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RequestItems items = c.request();
         const RowSnapshot before = RowSnapshot::take();
         std::optional<FailingWrite> refused;
         if (c.refusedTable) refused.emplace(c.refusedTable, 1);
-        const LegacyAnswer answer = send(items);
+        auto [answer, outcome] = whole([&] { return send(items); });
+        outcomes += outcome;
         refused.reset();
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=StoragePolicyId attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SA Streams attrType=1 attrVal=8\t2\n created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [3]
+  messageId=0x530001B9 text=Instance name changed from [0] to [4]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [3]\nInstance name changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=4
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getStroragePolicyId.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataBkpStream.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [3]; Instance name changed from [0] to [4]]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=DataThreshold attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=DataThresholdBool attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [2]
+  messageId=0x530001B9 text=Instance name changed from [0] to [50]
+  messageId=0x530001B9 text=Instance name changed from [0] to [1]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [2]\nInstance name changed from [0] to [50]\nInstance name changed from [0] to [1]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=50
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3 text=1
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getLogBkpStream.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThreshold.
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getDataThresholdBool.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [2]; Instance name changed from [0] to [50]; Instance name changed from [0] to [1]]
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [19] returned from setDataBkpStream.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to preprocess the xml for password for DocumentumSubclientProperties
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
 }
 
 }  // namespace documentum_properties_test

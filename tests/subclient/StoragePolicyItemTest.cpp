@@ -223,6 +223,7 @@ TEST_F(StoragePolicyItemTest, ADataMigratorBackupSetTakesItsOnDemandAndCdrMarks)
         {"cdr", kCdrFileSystem, 64, "1"},
     };
     seedAgent(5, kDataMigrator);
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.backupSet);
         RequestItems items = addBackupSet(kDataMigrator, KZ_DEFAULT_INSTANCE_ID, c.backupSet, "migrated");
@@ -230,7 +231,11 @@ TEST_F(StoragePolicyItemTest, ADataMigratorBackupSetTakesItsOnDemandAndCdrMarks)
             .u32(itemId(Item::SubclientId), 0)
             .u32(itemId(Item::SubclientDataPolicy), 1)
             .u32(itemId(Item::Db2ArchiveGroup), 1);
-        EXPECT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = ?1", {c.backupSet});
         EXPECT_EQ(number("SELECT status & 64 FROM APP_BackupSetName WHERE id = ?1", {backupSet}), c.onDemandBit);
         EXPECT_EQ(queryText("SELECT coalesce((SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND "
@@ -238,6 +243,32 @@ TEST_F(StoragePolicyItemTest, ADataMigratorBackupSetTakesItsOnDemandAndCdrMarks)
                             {backupSet}),
                   c.cdrMark);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=58 instance=1 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=migrated subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=plain refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=58 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=migrated subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=on demand refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=33 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=8 clientId=5 appTypeId=58 instance=1 backupSet=34 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=migrated subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=cdr refTime=0 modified=<time> status=64 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=34 attrName=CDRFSDMBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=34 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)");
 }
 
 TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {

@@ -30,11 +30,20 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace subclient_commit_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 
@@ -1010,6 +1019,7 @@ TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgen
         {9, 71, {"db1", "old", "srv1\\db1"}},  // added to what is stored
         {53, 72, {"srv1\\db1"}},               // the whole content
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appType);
         const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
@@ -1022,9 +1032,66 @@ TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgen
         RequestItems items = target.edit();
         content(items, 1, "srv1\\db1");
         items.u32(itemId(Item::SubclientCommit), 0);
-        ASSERT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            ASSERT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(stored(target.subclient, 0, 1), c.content);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: G\x00\x00\x00mail9\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mail9\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=old modified=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=old modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=srv1\\db1 modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=db1 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mail9)
+  messageId=0x53000308 text=The content changed from [db1] to [db1].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=9 instanceId=1 backupsetId=71 subclientId=6 whomId=1 comments=The content changed from [db1] to [db1].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [9] user [1] [The content changed from [db1] to [db1].]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: H\x00\x00\x00mail53\x00
+  2013 SubclientEntry: \x07\x00\x00\x00mail53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_EntityContent id=5 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=old modified=0
++ APP_EntityContent id=6 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=srv1\\db1 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mail53)
+  messageId=0x53000308 text=The content changed from [db1; old] to [db1].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=72 subclientId=7 whomId=1 comments=The content changed from [db1; old] to [db1].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1; old
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=db1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [The content changed from [db1; old] to [db1].]
+)");
 }
 
 TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
@@ -1164,6 +1231,7 @@ TEST_F(SubclientCommitTest, TheCommitItemGivesTheSubclientItsBackupSetsSharePoin
     constexpr uint32_t kSharePoint = 78;
     const char* const kinds[] = {"SPSiteCollection", "SPOffice365"};
     uint32_t backupSet = 90;
+    std::string outcomes;
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         const EditTarget target = targetOf(kSharePoint, ++backupSet, std::string("sp-") + kind);
@@ -1172,9 +1240,48 @@ TEST_F(SubclientCommitTest, TheCommitItemGivesTheSubclientItsBackupSetsSharePoin
             {backupSet, kind});
         RequestItems items = target.edit();
         items.u32(itemId(Item::SubclientCommit), 0);
-        ASSERT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            ASSERT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(static_cast<uint32_t>(target.subclient), kind), "1");
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: [\x00\x00\x00sp-SPSiteCollection\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sp-SPSiteCollection\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SPSiteCollection attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp-SPSiteCollection)
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \\\x00\x00\x00sp-SPOffice365\x00
+  2013 SubclientEntry: \x07\x00\x00\x00sp-SPOffice365\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=7 attrName=SPOffice365 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp-SPOffice365)
+)");
 }
 
 // Notes databases are content entries "path 0x12 title 0x12 id"; the key

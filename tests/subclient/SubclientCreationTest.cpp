@@ -243,6 +243,7 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
         "VALUES (15, 'VM Instance', 7, '1', 0)");
     seedSubclient(5, 106, 15, 31, "vm");
     seedSubclient(5, 106, 16, 31, "host");
+    std::string outcomes;
     for (const char* name : {"vm", "host"}) {
         SCOPED_TRACE(name);
         const auto subclient = static_cast<uint32_t>(
@@ -259,9 +260,27 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .u32(itemId(Item::SubclientId), subclient)
             .u32(itemId(Item::ISeriesCustomFlag), 1);
-        EXPECT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(subclient, "iSeriesSCCustomFlag"), std::string(name) == "vm" ? "" : "1");
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=7 attrName=iSeriesSCCustomFlag attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=16 backupsetId=31 subclientId=7 whomId=1 comments=0x53000587
+  eventMessageId=0x4A00003F commentMessageId=0x53000587 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x53000587]
+)");
 }
 
 TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {

@@ -339,6 +339,7 @@ TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
         {"uninstalled", old, kWeeklyTime, Msg::SubclientUninstalled},
         {"changed since the console read it", docs, kWeeklyTime + 60, Msg::ClientViewOutOfDate},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RequestItems items;
@@ -351,11 +352,37 @@ TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
             .u32(itemId(Item::BackupSetModifiedTime), c.consoleTime)
             .u32(itemId(Item::SubclientId), c.subclient)
             .u32(itemId(Item::ISeriesCustomFlag), 1);
-        LegacyAnswer answer = send(items);
+        auto [answer, outcome] = whole([&] { return send(items); });
+        outcomes += outcome;
         EXPECT_FALSE(edited(answer));
         EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
         EXPECT_EQ(property(c.subclient, "iSeriesSCCustomFlag"), "");
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient cannot be changed because it has been deleted.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to update subclient because it has already been deleted.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+answer: legacy, result 1
+status code 0 request 0x29: The subclient cannot be changed because it has been uninstalled.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: Unable to update subclient because it has already been uninstalled.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)");
 }
 
 TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {

@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
@@ -17,10 +18,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace subclient_option_items_test {
+
+// The answer of `run` and its whole outcome (answer, changed rows, records, log).
+std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
+}
 
 class SubclientOptionItemsTest : public SubclientEditFixture {
 protected:
@@ -176,6 +187,7 @@ TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMail
          "53000553"},
         {Item::MailboxQuotaSize, word(40), "MBQuotaSizeBasedOnDiskUsage", "40", "53000565"},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.property);
         RequestItems other = docsItems();
@@ -192,13 +204,73 @@ TEST_F(SubclientOptionItemsTest, PstPathsAndQuotaSizeAreSettingsOfTheClassicMail
             .u32(itemId(Item::SubclientId), mailbox)
             .add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .u32(itemId(Item::SubclientCommit), 0);
-        EXPECT_TRUE(edited(send(items)));
+        {
+            const auto [answer, outcome] = whole([&] { return send(items); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(mailbox, c.property), c.stored);
         const std::vector<std::string> comments = recordedAlertComments();
         EXPECT_TRUE(std::any_of(comments.begin(), comments.end(), [&](const std::string& comment) {
             return comment.rfind(c.recorded, 0) == 0;
         })) << c.recorded;
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=PSTStartingFolderPath attrType=1 attrVal=\\\\pst\\start created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x53000553 text=0x53000553 (, \\\\pst\\start, mailboxes)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000553 (, \\\\pst\\start, mailboxes)
+  eventMessageId=0x4A00003F commentMessageId=0x53000553 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000553 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000553 argumentType=11 sequence=1 text=\\\\pst\\start
+  eventMessageId=0x4A00003F commentMessageId=0x53000553 argumentType=11 sequence=1 text=mailboxes
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000553 (, \\\\pst\\start, mailboxes)]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00mailboxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=MBQuotaSizeBasedOnDiskUsage attrType=7 attrVal=40 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (mailboxes)
+  messageId=0x53000565 text=0x53000565 (0, 40)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000565 (0, 40)
+  eventMessageId=0x4A00003F commentMessageId=0x53000565 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000565 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000565 argumentType=6 sequence=1 text=40
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000565 (0, 40)]
+)");
 }
 
 TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheirClearText) {
