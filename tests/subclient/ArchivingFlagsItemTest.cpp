@@ -25,6 +25,11 @@ TEST_F(ArchivingFlagsItemTest, FlagWordsOfTheArchivingAgents) {
     auto flags = [&](uint32_t type, const uint32_t& subclient, uint64_t word) {
         return [&, type, word] { return with(editOf(type, subclient), Item::ReferenceCopyFlags, word64(word)); };
     };
+    // The RBS client's agent not yet prepared, the farm's file BLOBs not archived.
+    auto rbsUnprepared = [&] {
+        sql("DELETE FROM APP_JOVProp");
+        sql("DELETE FROM APP_SubClientProp WHERE attrName = 'EnableFileBLOBStorageArchiving'");
+    };
     const Case cases[] = {
         {"SharePoint archives its site collections",
          [&] {
@@ -344,6 +349,109 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000521 (classic)]
 )"},
+        {"the RBS client's archiving switch refused", rbsUnprepared, flags(kSharePoint, farm, bit(19) | bit(20)),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not [set] [Enable For Archiving property] client[5], appType[33].
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9523]
+)",
+         "APP_JOVProp", 1},
+        {"its stub recoveries refused", rbsUnprepared, flags(kSharePoint, farm, bit(19) | bit(20)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=5 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=6 attrName=EnableFileBLOBStorageArchiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x55000430 text=0x55000430
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x55000430
+  eventMessageId=0x4A00003F commentMessageId=0x55000430 argumentType=14 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setMaxSimultStubRecoveries.
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeBtwRecalls.
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeToWaitAfterMax.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000430]
+)",
+         "APP_JOVProp", 2},
+        {"its time between recalls refused", rbsUnprepared, flags(kSharePoint, farm, bit(19) | bit(20)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=6 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=6 attrName=EnableFileBLOBStorageArchiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x55000430 text=0x55000430
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x55000430
+  eventMessageId=0x4A00003F commentMessageId=0x55000430 argumentType=14 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeBtwRecalls.
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeToWaitAfterMax.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000430]
+)",
+         "APP_JOVProp", 3},
+        {"its wait after the maximum refused", rbsUnprepared, flags(kSharePoint, farm, bit(19) | bit(20)),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=10 componentNameId=1 attrName=TimeBtwRecalls attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=1 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=1 attrName=MaxSimultStubRecoveries attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=6 attrName=EnableFileBLOBStorageArchiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x55000430 text=0x55000430
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x55000430
+  eventMessageId=0x4A00003F commentMessageId=0x55000430 argumentType=14 sequence=1
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeToWaitAfterMax.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000430]
+)",
+         "APP_JOVProp", 4},
     };
     expectOutcomes(cases);
 }
