@@ -30,14 +30,6 @@
 
 namespace database_items_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 // Subclients of the database agents on client 5, each in a backup set of
 // its own, edited item by item through the property dispatcher.
 class DatabaseItemsTest : public SubclientEditFixture {

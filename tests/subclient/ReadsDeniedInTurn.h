@@ -15,6 +15,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,14 @@ inline std::string wholeOutcome(const std::string& answer, const RowChanges& cha
         from = (*at)[0].second;
     }
     return stable.append(from, text.cend());
+}
+
+// The answer of `run` and its whole outcome (wholeOutcome).
+inline std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = run();
+    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
+    return {std::move(answer), std::move(outcome)};
 }
 
 class ReadsDeniedInTurn {

@@ -16,14 +16,6 @@
 
 namespace snapshot_copy_items_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 class SnapshotCopyItemsTest : public SubclientEditFixture {};
 
 // Each item: the stored value and what it records; the same value again

@@ -21,14 +21,6 @@
 
 namespace storage_policy_item_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 class StoragePolicyItemTest : public SubclientEditFixture {
 protected:
     static std::string policies(const char* subclient) {

@@ -12,14 +12,6 @@
 
 namespace subclient_agent_defaults_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 // Database agents of client 5, each with an instance and a backup set.
 class SubclientAgentDefaultsTest : public SubclientEditFixture {
 protected:

@@ -37,14 +37,6 @@
 
 namespace subclient_commit_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 
 std::string entry(uint32_t kind, const std::string& text) {
@@ -85,13 +77,9 @@ protected:
         items.u32(itemId(Item::SubclientRequestOption), 0);
         return items;
     }
-    // The answer to `items` and the run's whole outcome (answer, changed
-    // rows, records, log).
+    // The answer to `items` and the run's whole outcome.
     std::pair<LegacyAnswer, std::string> sentWhole(const RequestItems& items) {
-        const RowSnapshot before = RowSnapshot::take();
-        LegacyAnswer answer = send(items);
-        std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-        return {std::move(answer), std::move(outcome)};
+        return whole([&] { return send(items); });
     }
 
     // The stored entries of a subclient: files (kind 0) or filters of a type (kind 1).

@@ -22,14 +22,6 @@
 
 namespace subclient_editor_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
 std::string textOf(unsigned long messageId, uint32_t number, const char* name) {
     EvEvent event;

@@ -18,14 +18,6 @@
 
 namespace subclient_identity_items_test {
 
-// The answer of `run` and its whole outcome (answer, changed rows, records, log).
-std::pair<LegacyAnswer, std::string> whole(const std::function<LegacyAnswer()>& run) {
-    const RowSnapshot before = RowSnapshot::take();
-    LegacyAnswer answer = run();
-    std::string outcome = wholeOutcome(answerText(answer), before.changesTo(RowSnapshot::take()));
-    return {std::move(answer), std::move(outcome)};
-}
-
 constexpr uint32_t kBob = 11;  // no rights on client 5
 
 class SubclientIdentityItemsTest : public SubclientEditFixture {
