@@ -49,13 +49,125 @@ TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
         {"7461 switches it off, recorded without an alert comment", Item::ActivityEnable, 0, 0, 2, 1},
         {"7461 with the state it has", Item::ActivityEnable, 0, 0, 2, 1},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(edited(sendItem(c.item, c.value)));
+        {
+            const auto [answer, outcome] = whole([&] { return sendItem(c.item, c.value); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(backupEnabled(docs), c.enabled);
         EXPECT_EQ(audited(0x550000DD), c.offRecords);
         EXPECT_EQ(audited(0x550000DC), c.onRecords);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000DB text=0x550000DB (Backup)
+  messageId=0x550000DD text=0x550000DD
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x550000DD
+  eventMessageId=0x4A00003F commentMessageId=0x550000DD argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x550000DD]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000DB text=0x550000DB (Backup)
+  messageId=0x550000DC text=0x550000DC
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x550000DC
+  eventMessageId=0x4A00003F commentMessageId=0x550000DC argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x550000DC]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=1 backupSetId=31 subClientId=5 activityType=4 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x550000DB text=0x550000DB (Backup)
+  messageId=0x550000DD text=0x550000DD
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to change BKPACTIVITY control for subclient [5]
+)");
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1 AND text LIKE '%(Backup)'", {0x550000DB}),
         3);
@@ -185,13 +297,92 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchWritesAChangeAndAlwaysOnCreation) 
         {"on again: nothing", 1, "1", 1, 0},
         {"off", 0, "0", 1, 1},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(edited(sendItem(Item::SystemStateSubclient, c.value)));
+        {
+            const auto [answer, outcome] = whole([&] { return sendItem(Item::SystemStateSubclient, c.value); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(docs, "SystemState"), c.stored);
         EXPECT_EQ(audited(0x53000265), c.onRecords);
         EXPECT_EQ(audited(0x53000264), c.offRecords);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=[System State] modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=[System State BCD] modified=<time>
++ APP_SubClientProp id=1 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000265 text=0x53000265
+  messageId=0x53000308 text=The content changed from [] to [[System State]; [System State BCD]].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000265 (0)\nThe content changed from [] to [[System State]; [System State BCD]].
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=[System State]; [System State BCD]
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000265 (0); The content changed from [] to [[System State]; [System State BCD]].]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=SystemState attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000264 text=0x53000264
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000264 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000264 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000264 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000264 (0)]
+)");
     RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     created.u32(itemId(Item::SystemStateSubclient), 0).u32(itemId(Item::SubclientCommit), 0);
     {
@@ -246,6 +437,7 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchesTheWindowsFlagOfAnOlderClientsOr
         {"the default subclient below release 12", 11, 8, ""},
         {"at release 12", 12, 0, ""},
     };
+    std::string outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
@@ -253,10 +445,94 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchesTheWindowsFlagOfAnOlderClientsOr
         sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName IN ('SystemState', "
             "'WinSystemState')",
             {docs});
-        EXPECT_TRUE(edited(sendItem(Item::SystemStateSubclient, 1)));
+        {
+            const auto [answer, outcome] = whole([&] { return sendItem(Item::SystemStateSubclient, 1); });
+            EXPECT_TRUE(edited(answer));
+            outcomes += outcome;
+        }
         EXPECT_EQ(property(docs, "SystemState"), "1");
         EXPECT_EQ(property(docs, "WinSystemState"), c.windowsFlag);
     }
+    EXPECT_EQ(outcomes, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_EntityContent id=1 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=[System State] modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=5 contentKind=0 contentType=1 path=[System State BCD] modified=<time>
++ APP_SubClientProp id=1 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=WinSystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000265 text=0x53000265
+  messageId=0x53000308 text=The content changed from [] to [[System State]; [System State BCD]].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000265 (0)\nThe content changed from [] to [[System State]; [System State BCD]].
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=[System State]; [System State BCD]
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000265 (0); The content changed from [] to [[System State]; [System State BCD]].]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000265 text=0x53000265
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000265 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000265 (0)]
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=5 attrName=SystemState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000265 text=0x53000265
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000265 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000265 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000265 (0)]
+)");
 }
 
 // The backup of a workstation's deleted files, from release 14: only a
@@ -264,14 +540,65 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchesTheWindowsFlagOfAnOlderClientsOr
 TEST_F(ActivityItemsTest, DeletedFilesOfAWorkstationRecordOnlyAStoredChange) {
     constexpr uint32_t kChanged = 0x530003D6;
     sql("INSERT OR REPLACE INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '14', 80)");
-    EXPECT_TRUE(edited(sendItem(Item::WorkstationDeleteFiles, 1)));
+    {
+        const auto [answer, outcome] = whole([&] { return sendItem(Item::WorkstationDeleteFiles, 1); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=BkupWkstationDeleteFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530003D6 text=0x530003D6 (enabled)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003D6 (enabled)
+  eventMessageId=0x4A00003F commentMessageId=0x530003D6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D6 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003D6 (enabled)]
+)");
+    }
     EXPECT_EQ(property(docs, "BkupWkstationDeleteFiles"), "1");
     EXPECT_EQ(audited(kChanged), 1);
     for (const char* event : {"INSERT", "UPDATE"})
         sql(std::string("CREATE TRIGGER refused_") + event + " BEFORE " + event +
             " ON APP_SubClientProp WHEN NEW.attrName = 'BkupWkstationDeleteFiles' BEGIN SELECT RAISE(ABORT, "
             "'refused'); END");
-    EXPECT_TRUE(edited(sendItem(Item::WorkstationDeleteFiles, 0)));
+    {
+        const auto [answer, outcome] = whole([&] { return sendItem(Item::WorkstationDeleteFiles, 0); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error clearing [Backup workstation Deleted Files] property for subClient[5], error[19]
+)");
+    }
     EXPECT_EQ(property(docs, "BkupWkstationDeleteFiles"), "1");
     EXPECT_EQ(audited(kChanged), 1) << "a write that failed records nothing";
 }
