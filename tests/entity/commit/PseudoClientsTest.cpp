@@ -138,7 +138,7 @@ records: none
                                    std::to_string(backupSet) + ", subclient " + std::to_string(subclient) + "\n";
         // The data-store subclient's name ends in the time of its creation.
         const std::string outcome =
-            std::regex_replace(outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())),
+            std::regex_replace(outcomeText(answer, before.changesTo(RowSnapshot::take())),
                                std::regex("Data_Store_default_[0-9]+"), "Data_Store_default_<seconds>");
         EXPECT_EQ(outcome, c.outcome);
         const long long id = static_cast<long long>(client);
@@ -225,18 +225,29 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         const char* refusal;  // the WHEN clause of a trigger refusing the row
         const char* table;
         const char* line;
+        const char* logged;  // every error line of the run
     };
     const Case cases[] = {
-        {"client record", 80, false, "1", "APP_Client", "Error [19] updating client data"},
-        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base."},
-        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps."},
-        {"default entities", 80, false, "1", "APP_BackupSetName", "Failed to create subclient: "},
+        {"client record", 80, false, "1", "APP_Client", "Error [19] updating client data",
+         "error EvAppMgr::createPseudoClient: Error [19] updating client data\n"},
+        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base.",
+         "error KZSimDb::updateSimClientApplication: refused\n"},
+        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps.",
+         "error KZSimDb::updateSimClientApplication: refused\nerror EvAppMgr::createPseudoClient: Failed to update "
+         "simClientApps.\n"},
+        {"default entities", 80, false, "1", "APP_BackupSetName",
+         "Failed to create subclient: ", "error EvAppMgr::createPseudoClient: Failed to create subclient: 19\n"},
         {"dummy instance", 103, false, "NEW.name = 'defaultDummyInstanceForOracle'", "APP_InstanceName",
-         "Unable to create instance named [defaultDummyInstanceForOracle]"},
+         "Unable to create instance named [defaultDummyInstanceForOracle]",
+         "error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [19]\nerror "
+         "EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]\n"},
         {"data-store subclient", 131, false, "NEW.subclientName LIKE 'Data_Store_%'", "APP_Application",
-         "Unable to data store subclient"},
+         "Unable to data store subclient",
+         "error EvAppMgr::createObjServerDataStoreSubclient: Failed to create ApplicationId for subclient, error "
+         "[19]\nerror EvAppMgr::createPseudoClient: Unable to data store subclient\n"},
         {"pureScale mark", 103, true, "NEW.attrName = 'DB2 Purescale Client'", "APP_ClientProp",
-         "setIsDB2PurescaleClient failed with error ["},
+         "setIsDB2PurescaleClient failed with error [",
+         "error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [refused].\n"},
     };
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
@@ -250,8 +261,8 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         EXPECT_FALSE(manager.createPseudoClient(2, "step", "inst", client, backupSet, subclient, c.appType, nullptr,
                                                 c.pureScale, nullptr));
         EXPECT_TRUE(log.contains(c.line)) << c.line;
-        EXPECT_EQ(outcomeWithoutLogText("answer: false\n", before.changesTo(RowSnapshot::take())),
-                  "answer: false\nrows: none\nrecords: none\n");
+        EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())),
+                  std::string("answer: false\nrows: none\nrecords: none\nlog:\n") + c.logged);
         sql("DROP TRIGGER refuse_step");
     }
 }
@@ -345,6 +356,8 @@ records: none
 A client named [alpha] exists already.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Error [0] looking up data
 )"},
         {"", 3, 14, {33}, R"(answer: xml, result 524292
 The pseudo client [] could not be created.
@@ -359,6 +372,8 @@ records: none
 The agent [33] of pseudo client [refcopy2] could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create the agent [33] of client [8]: 19
 )",
          "BEFORE INSERT ON APP_BackupSetName"},
         {"refcopy3",
@@ -369,6 +384,8 @@ records: none
 The agent [33] of pseudo client [refcopy3] could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to mark the default subclient of agent [33] of client [8]
 )",
          "BEFORE UPDATE ON APP_Application"},
     };
@@ -404,7 +421,7 @@ records: none
             rc = service.createPseudoClient(xml);
             answer = rc == 0 ? xml : service.getErrorMessage();
         }
-        EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
         if (c.refusal) sql("DROP TRIGGER refuse_creation");
     }
 }

@@ -90,8 +90,7 @@ protected:
         const size_t directory = m_directory.received().size(), client = m_client.received().size();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(items);
-        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                     before.changesTo(RowSnapshot::take())) +
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
                "directory:\n" + receivedSince(m_directory, directory) + "client:\n" + receivedSince(m_client, client);
     }
 
@@ -132,6 +131,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000107 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000107 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000107 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000107 (0)]
 directory:
 client:
 )"},
@@ -156,6 +157,8 @@ client:
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication: Password After decryption has zero length. Password came from Database
 directory:
 client:
 )"},
@@ -183,6 +186,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (, dc.lan); 0x53000103 (, svc-migrate); 0x53000104]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 client:
@@ -196,6 +201,8 @@ client:
 status code 0 request 0x29: The directory server [] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication. Not all reqd parameters present DomainController[0], UserName[9], Password[0]
 directory:
 client:
 )"},
@@ -228,6 +235,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (dc.lan, ); 0x53000103 (svc-migrate, ); 0x53000104]
 directory:
 client:
 )"},
@@ -253,6 +262,8 @@ client:
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error binding to AD Server [dc.lan] with supplied Username and PW.
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 client:
@@ -271,6 +282,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (, E:\\logs)]
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00
@@ -281,6 +294,8 @@ sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00
 status code 0 request 0x29: The log location lies on a volume that a replication source path already uses.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Log Location [d:\\logs] Conflict found: same volume [D:\\data] already used by source path
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
@@ -299,6 +314,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=LVM
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=Teskal
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x53000106 (LVM, Teskal)]
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x00\x00\x00\x00
@@ -320,6 +337,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=Teskal
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=LVM
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x53000106 (Teskal, LVM)]
 directory:
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x00

@@ -77,8 +77,13 @@ protected:
 
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
 
-    // A run's whole outcome since `before`: its answer, the rows it changed and its records.
+    // A run's whole outcome since `before`: its answer, the rows it changed,
+    // its records and its error lines.
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
+    // The same without the error lines, for the tables that compare those apart.
+    static std::string outcomeBesideLog(const LegacyAnswer& answer, const RowSnapshot& before) {
         return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
                                      before.changesTo(RowSnapshot::take()));
     }
@@ -182,6 +187,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=6 sequence=1 text=30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000E4 (0, 30)]
 )"},
         {"the same value writes nothing",
          forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30),
@@ -219,6 +226,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=11 sequence=1 text=0x53000194
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000D3 (0, 0x53000194)]
 )"},
         {"the end-user erase flag 2 means off, 1 on",
          forAgent(kDocsAgent).u32(itemId(Item::EndUserEraseEnabled), 2).u32(itemId(Item::EndUserEraseEnabled), 1),
@@ -241,6 +250,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300019F (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300019F (0)]
 )"},
         {"OCS with any non-zero value",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 2),
@@ -263,6 +274,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000295 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000295 (0)]
 )"},
         {"a change before the header is refused",
          RequestItems()
@@ -301,6 +314,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5500026B (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5500026B (enabled)]
 )"},
         {"refused rights: nothing written, the refusal alert",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
@@ -321,6 +336,9 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=11 co
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [11] [Permission denied for [Application Properties]: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]]
 )"},
     };
     for (const Case& c : cases) {
@@ -422,7 +440,7 @@ records: none
         const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] {
             return send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2));
         });
-        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(outcomeBesideLog(answer, before), c.outcome);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -486,6 +504,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-other
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000103 (svc-migrate, svc-other)]
 )");
     ASSERT_EQ(directory.received().size(), 3u);
     EXPECT_EQ(directory.received()[2].payload, std::string("svc-other\0s3cret\0", 17));
@@ -603,6 +623,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
 )"},
         {"5 counts as the stored true",
          forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 5),
@@ -635,6 +657,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001E8 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E8 (0); 0x530001E9 (0)]
 )"},
         {"snapshot cache size recorded though unchanged",
          forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
@@ -653,6 +677,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E5 (0, 0)]
 )"},
         {"description written",
          forAgent(kDocsAgent).text(itemId(Item::Description), "Finance"),
@@ -845,6 +871,8 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )");
     sql("DELETE FROM APP_ClientProp WHERE attrName = 'DAG Client'");
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
@@ -955,6 +983,8 @@ rows:
 + APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
         {"0 before the policy item",
          forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false,
@@ -965,6 +995,8 @@ rows:
 + APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
         {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -991,6 +1023,8 @@ rows:
 + APP_SubClientProp id=11 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
 + APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
     };
     for (const Case& c : cases) {
@@ -1035,6 +1069,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (, D:\\ci)]
 )"},
         {"the same again", {share}, "D:\\ci\tci$\n", {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1061,6 +1097,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (D:\\ci, )]
 )"},
         {"pairs joined by their directories",
          {share, lone, share},
@@ -1081,6 +1119,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci;D:\\ci
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (, D:\\ci;D:\\ci)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1305,6 +1345,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx01
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx01)]
 )"},
         {"the same server name again", with(kArchiver, Item::FilerName, named("mx01")), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1325,6 +1367,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1 text=outlook
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F0 (, outlook)]
 )"},
         {"the mailbox name", forAgent(kArchiver).text(itemId(Item::ExchangeMailboxName), "backup"),
          R"(answer: legacy, result 0
@@ -1340,6 +1384,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1 text=backup
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F1 (, backup)]
 )"},
         {"the online profile name", forAgent(kArchiver).text(itemId(Item::ExchangeOnlineProfileName), "cloud"),
          R"(answer: legacy, result 0
@@ -1355,6 +1401,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1 text=cloud
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300057C (, cloud)]
 )"},
         {"deleted-item retention as a raw flag of 2",
          forAgent(kArchiver).u32(itemId(Item::BackupDeletedItemRetention), 2), R"(answer: legacy, result 0
@@ -1370,6 +1418,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=6 sequence=1 text=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F2 (0, 2)]
 )"},
         {"hidden mailboxes", forAgent(kArchiver).u32(itemId(Item::BackupHiddenMailbox), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1384,6 +1434,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F4 (0, 1)]
 )"},
         {"recalls for the Outlook add-in", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOutlookAddin), 1),
          R"(answer: legacy, result 0
@@ -1399,6 +1451,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FD (0, 1)]
 )"},
         {"recalls for web access", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOwa), 1),
          R"(answer: legacy, result 0
@@ -1414,12 +1468,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FE (0, 1)]
 )"},
         {"web access recalls of an agent type without recalls",
          forAgent(kMailbox).u32(itemId(Item::ForceRecallsForOwa), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"directory discovery text", forAgent(kArchiver).text(itemId(Item::UseCsvdeDiscovery), "csvde"),
          R"(answer: legacy, result 0
@@ -1435,6 +1493,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1 text=csvde
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000061 (, csvde)]
 )"},
         {"the online account and its password",
          with(kArchiver, Item::ExchangeOnlineAccount, account)
@@ -1455,6 +1515,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300057A argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300057A (0); 0x5300057B (0)]
 )"},
         {"throttling", forAgent(kArchiver).u32(itemId(Item::ThrottlingParameter), 12), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1469,6 +1531,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1 text=12
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300011F (0, 12)]
 )"},
         {"agent auto discovery on", forAgent(kArchiver).u32(itemId(Item::AutoDiscoveryEnabled), 3),
          R"(answer: legacy, result 0
@@ -1483,6 +1547,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E5 (enabled)]
 )"},
         {"search optimizing on", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 1),
          R"(answer: legacy, result 0
@@ -1497,6 +1563,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000367 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000367 (0)]
 )"},
         {"search optimizing off", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 0),
          R"(answer: legacy, result 0
@@ -1513,6 +1581,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000368 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000368 (0)]
 )"},
         {"the Exchange version", forAgent(kArchiver).u32(itemId(Item::ExchangeVersion), 3), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1527,6 +1597,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530003E1 (Exchange unknown version, Exchange unknown version)]
 )"},
         {"content managed automatically", forAgent(kArchiver).u32(itemId(Item::DbAutoDiscovery), 1),
          R"(answer: legacy, result 0
@@ -1541,12 +1613,16 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E5 (enabled)]
 )"},
         {"the mining tool path is obsolete", forAgent(kArchiver).text(itemId(Item::ExchangeMiningToolPath), "C:\\m"),
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EXCH_MINING_TOOL_PATH_ITEM moved to client property.
 )"},
         {"the NetApp filer name", with(kNetAppMigrator, Item::FilerName, named("filer1")), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1561,6 +1637,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EA (, filer1)]
 )"},
         {"SharePoint: topology lock, index path and remote database",
          forAgent(kSharePoint)
@@ -1588,6 +1666,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EE argumentType=11 sequence=2 text=D:\\index
   eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=11 sequence=3 text=on
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000ED (on); 0x530000EE (, D:\\index); 0x530000EF (on)]
 )"},
         {"Notes: restores to the recovered-items folder",
          forAgent(kNotesMigrator).u32(itemId(Item::ForceRecallsForOutlookAddin), 1), R"(answer: legacy, result 0
@@ -1602,6 +1683,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 whomId=1 comments=0x53000349 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x53000349 ()]
 )"},
         {"the three restore messages",
          forAgent(kArchiver)
@@ -1631,12 +1714,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3 text=offline
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FA (, on disk); 0x530000FB (, on tape); 0x530000FC (, offline)]
 )"},
         {"a restore message of an agent type without them",
          forAgent(kMailbox).text(itemId(Item::RestoreMessageTape), "on tape"), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the journal mailbox threshold", forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 80),
          R"(answer: legacy, result 0
@@ -1652,6 +1739,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1 text=80
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F3 (0, 80)]
 )"},
         {"the NetApp stubs location", forAgent(kNetAppMigrator).text(itemId(Item::StubsLocation), "/vol/stubs"),
          R"(answer: legacy, result 0
@@ -1667,6 +1756,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/vol/stubs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EC (, /vol/stubs)]
 )"},
         {"the stubs location of another agent type",
          forAgent(kArchiver).text(itemId(Item::StubsLocation), "/vol/stubs"), R"(answer: legacy, result 0
@@ -1687,6 +1778,9 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comments=0x530000ED (on)
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [69] user [1] [0x530000ED (on)]
 )"},
         {"the SharePoint stub retention, written from release 8.0, audited beside a recorded change",
          forAgent(kSharePoint)
@@ -1708,6 +1802,9 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000ED (off)
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=off
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000ED (off)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1769,6 +1866,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=12 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nw-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [12] user [1] [User name changed from [] to [nw-admin]]
 )"},
         {"NetWare file-system user again", kNetware, Item::FsUserCredential, Item::AgentUserPassword, "nw-admin",
          R"(answer: legacy, result 0
@@ -1794,6 +1893,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=10 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nds-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [10] user [1] [User name changed from [] to [nds-admin]]
 )"},
         {"Active Directory user", kActiveDirectory, Item::FsUserCredential, Item::AgentUserPassword, "ad-admin",
          R"(answer: legacy, result 0
@@ -1810,6 +1911,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=41 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=ad-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [41] user [1] [User name changed from [] to [ad-admin]]
 )"},
         {"SharePoint database server user", kSharePointDb, Item::FsUserCredential, Item::AgentUserPassword, "sql-sp",
          R"(answer: legacy, result 0
@@ -1826,6 +1929,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=sql-sp
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [69] user [1] [User name changed from [] to [sql-sp]]
 )"},
         {"SharePoint mailbox instance user", kSharePoint, Item::FsUserCredential, Item::AgentUserPassword, "sp-farm",
          R"(answer: legacy, result 0
@@ -1844,6 +1950,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=sp-farm
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000E7 (, sp-farm); 0x530000E9 (0)]
 )"},
         {"NetApp migrator account", kNetAppMigrator, Item::FilerUserCredential, Item::AgentSecondPassword, "filer",
          R"(answer: legacy, result 0
@@ -1863,6 +1971,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=filer
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000E6 (, filer); 0x530000E8 (0)]
 )"},
         {"SharePoint account", kSharePoint, Item::FilerUserCredential, Item::AgentSecondPassword, "sp-sql",
          R"(answer: legacy, result 0
@@ -1882,6 +1992,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=sp-sql
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000E6 (, sp-sql); 0x530000E8 (0)]
 )"},
         {"mailbox archiver account", kArchiver, Item::FilerUserCredential, Item::AgentSecondPassword, "exch-svc",
          R"(answer: legacy, result 0
@@ -1901,6 +2013,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=exch-svc
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E7 (, exch-svc); 0x530000E9 (0)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1949,6 +2063,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036B (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300036B (alpha)]
 )"},
         {"storage resource management off", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 0),
          R"(answer: legacy, result 0
@@ -1965,6 +2081,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036C (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300036C (alpha)]
 )"},
         {"NAS filer: policy clients, HTTP port, CIFS path and proxy stub address",
          forAgent(kNas)
@@ -2001,6 +2119,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=11 sequence=4 text=\\\\filer\\share
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=5 text=10.0.0.9
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x53000417 (alpha); 0x53000418 (beta); 0x53000419 (8080); 0x5300041A (\\\\filer\\share); 0x5300029F (10.0.0.9)]
 )"},
         {"NAS filer items of another agent type", forAgent(kDocsAgent).u32(itemId(Item::NasHttpPort), 8080),
          R"(answer: legacy, result 0
@@ -2028,6 +2148,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm-svc
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm-svc); 0x530000E3 (0)]
 )"},
         {"the same data migrator account again",
          sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
@@ -2043,6 +2165,9 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Item [16003-SqlUseWindowsAuth] is skipped: it comes before the SQL Server agent is named
+error EvAppMgr::onMsgSetAppTypeProperties: Item [9376-AutoDiscoverSqlServer] is skipped: it comes before the SQL Server agent is named
 )"},
         {"SQL Server: global authentication overridden, Windows authentication, account and discovery",
          sealedItem(sealedItem(forAgent(kSqlServer)
@@ -2080,6 +2205,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=5 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=5 text=Windows authentication
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x5300012A (enabled); SQL Server authentication changed: Windows authentication.; The SQL Server user name changed from [] to [sa-backup].; The SQL Server password changed.; SQL Server authentication changed: Windows authentication.]
 )"},
         {"Db2 instances discovered", forAgent(kDb2).u32(itemId(Item::AutoDiscoverDb2), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2114,6 +2241,8 @@ audit operation=0x54000112 userId=1 entityType=4 entityId=13 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x530003A9 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x530003A9 (0)]
 )"},
         {"a meta-data location too long for the client",
          forAgent(kClassification).text(itemId(Item::MetaDataFileLocation), std::string(1024, 'm')),
@@ -2121,6 +2250,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comm
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: The meta data location of [1024] characters is refused: at most [1023] fit
 )"},
         {"cache sizes and the object server interval, written after the last item",
          forAgent(kDocsAgent)
@@ -2150,6 +2281,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3 text=10
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003AD (0, 15); 0x53000108 (0, 100); 0x53000109 (0, 10)]
 )"},
         {"the same cache sizes again", forAgent(kDocsAgent).u32(itemId(Item::MaxCacheSize), 100),
          R"(answer: legacy, result 0
@@ -2171,6 +2304,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1 text=C:\\erase
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000315 (, C:\\erase)]
 )"},
         {"stub recoveries from one limit to another",
          forAgent(kDocsAgent)
@@ -2194,6 +2329,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=5
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=8
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000D5 (0, 5); 0x530000D5 (5, 8)]
 )"},
         {"SQL Server content managed automatically", forAgent(kSqlServer).u32(itemId(Item::DbAutoDiscovery), 1),
          R"(answer: legacy, result 0
@@ -2208,6 +2345,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x530000E5 (enabled)]
 )"},
     };
     for (const Case& c : cases) {
@@ -2263,6 +2402,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=filer-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [User name changed from [] to [filer-admin]]
 )"},
         {"the same user again", "filer-admin", 0x80000000000000ULL, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2497,6 +2638,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000313 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000313 (0)]
 )"},
         {"the snapshot writer on again", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1),
          R"(answer: legacy, result 0
@@ -2519,6 +2662,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000314 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000314 (0)]
 )"},
         {"copy backups on", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2532,6 +2677,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034B (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034B (0)]
 )"},
         {"copy backups by a negative number: off", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0xFFFFFFFF),
          R"(answer: legacy, result 0
@@ -2548,6 +2695,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034C (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034C (0)]
 )"},
         {"copy backups off again", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0),
          R"(answer: legacy, result 0
@@ -2561,12 +2710,16 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 user again", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-admin")),
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 password", with(kSharePoint, Item::Office365Password, sealed("o365-secret")),
          R"(answer: legacy, result 0
@@ -2574,6 +2727,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=6 componentNameId=9 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Azure user account", with(kSharePoint, Item::AzureUserAccountCredential, sealed(named + "azure-svc")),
          R"(answer: legacy, result 0
@@ -2581,6 +2736,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=7 componentNameId=9 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the tenant address", forAgent(kSharePoint).text(itemId(Item::TenantUrl), "https://t.example"),
          R"(answer: legacy, result 0
@@ -2588,6 +2745,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the File Replication destination account",
          with(kReplication, Item::FsUserCredential, sealedName("repl-svc"))
@@ -2607,6 +2766,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=repl-svc
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [User name changed from [] to [repl-svc]]
 )"},
         {"Exchange Online on", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
          R"(answer: legacy, result 0
@@ -2639,6 +2800,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000578 (0)]
 )"},
         {"Exchange Online on again", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
          R"(answer: legacy, result 0
@@ -2661,6 +2824,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000579 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000579 (0)]
 )"},
         {"the tenant address in capitals: the same",
          forAgent(kSharePoint).text(itemId(Item::TenantUrl), "HTTPS://T.Example"),
@@ -2668,6 +2833,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the tenant address cleared", forAgent(kSharePoint).text(itemId(Item::TenantUrl), ""),
          R"(answer: legacy, result 0
@@ -2677,6 +2844,8 @@ rows:
 + APP_JOVProp id=11 componentNameId=9 attrName=TenantUrl attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 user cleared", with(kSharePoint, Item::Office365UserCredential, sealed(named)),
          R"(answer: legacy, result 0
@@ -2686,6 +2855,8 @@ rows:
 + APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"another Office 365 user", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-other")),
          R"(answer: legacy, result 0
@@ -2695,6 +2866,8 @@ rows:
 + APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=<time> hjpId=0
 + APP_JOVProp id=13 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-other created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
     };
     for (const Case& c : cases) {
@@ -2866,7 +3039,7 @@ error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setCopyBacku
         const EvLogCapture capture;
         const LegacyAnswer answer =
             underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return sendSealed(c.items); });
-        EXPECT_EQ(outcome(answer, before), notSet);
+        EXPECT_EQ(outcomeBesideLog(answer, before), notSet);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -2927,6 +3100,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4 text=D:\\meta
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x530000DF (0, 3); 0x530000E0 (0, 60); 0x530000E1 (0, 14); 0x530000DD (, D:\\meta); 0x53000105]
 )"},
         {"the same again",
          ended(forAgent(kClassification)
@@ -2944,6 +3119,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
   messageId=0x550000CE text=0x550000CE (Data Classification)
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comments=0x53000105
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x53000105]
 )"},
         {"the interval alone",
          ended(forAgent(kClassification).u32(itemId(Item::ClassificationUpdateInterval), 30)),
@@ -2964,6 +3141,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=60
   eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=30
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x530000E0 (60, 30); 0x53000105]
 )"},
         {"a number of another agent type",
          ended(forAgent(kDocsAgent).u32(itemId(Item::ClassificationClientPriority), 5)),

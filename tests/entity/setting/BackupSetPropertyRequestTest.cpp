@@ -51,9 +51,10 @@ protected:
         value.push_back('\0');
         return items.add(itemId(Item::BackupSetRename), value.data(), static_cast<uint32_t>(value.size()));
     }
-    // A run's whole outcome: its answer, the rows it changed and its records.
+    // A run's whole outcome: its answer, the rows it changed, its records and
+    // its error lines.
     static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
-        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), changes);
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
     }
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
         return outcome(answer, before.changesTo(RowSnapshot::take()));
@@ -124,6 +125,8 @@ alert alertId=3020 condition=7 whomId=1 comments=Backup set renamed from [weekly
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2 text=long keep
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Backup set renamed from [weekly] to [monthly]; 0x55000201 (, long keep)]
 )"},
         {"the same name and description change nothing",
          renamed(forBackupSet(kWeekly), "monthly").text(itemId(Item::Description), "long keep"),
@@ -165,6 +168,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CB (0)\n0x530001CF (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=11 sequence=3 text=monthly
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CB (0); 0x530001CF (0); Wildcard content enabled for backup set [monthly]]
 )"},
         {"decompression on, then off",
          forBackupSet(kWeekly)
@@ -190,6 +195,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )"},
         {"fan-in moves to the named set",
          forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
@@ -215,6 +222,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530003D7 (0)]
 )"},
         {"an empty name is left",
          renamed(forBackupSet(kWeekly), ""),
@@ -226,6 +235,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Empty backupset name passed for backupSet=31
 )"},
     };
     for (const Case& c : cases) {
@@ -321,6 +332,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001D8 (, db2admin)\n0x5300
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4 text=7
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D8 (, db2admin); 0x530001D9 (0); 0x530001DA (0); 0x530001D7 (0, 7)]
 )"},
         {"Db2: the same user and setting again, the catalog connect off, the password stored again", [] {},
          [&] {
@@ -354,6 +367,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001D9 (0)\n0x530001DB (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D9 (0); 0x530001DB (0)]
 )"},
         {"file system: archive bit and single-instance silo", [] {},
          [&] {
@@ -378,6 +393,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001C9 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001C9 (0)]
 )"},
         {"NAS: turbo on, the archive bit not a NAS set's",
          [&] {
@@ -424,6 +441,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Databases are discovered automatically]
 )"},
         {"SharePoint on a release 14 client: the database flag and the on-demand set",
          [&] {
@@ -473,6 +492,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Databases are discovered automatically]
 )"},
         {"subclient policy associated by the administrator", [] {},
          [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50).u32(itemId(Item::End), 0); },
@@ -490,6 +511,8 @@ records: none
 status code 0 request 0x29: User [alice] does not have the right to [Permission 177] on [Client [2] Agent [1030] Instance [1] Backup set [51]]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: User [10] may not associate subclient policy [51]: User [alice] does not have the right to [Permission 177] on [Client [2] Agent [1030] Instance [1] Backup set [51]]
 )"},
         {"on-demand: the default subclient starts its index cycle",
          [] { seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, kWeekly, "default").status(8); },
@@ -529,6 +552,12 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Error, USER_DESCRIPTION_ITEM,BackupSet not set for appType [0].
+error EvAppMgr::onMsgSetBackupsetProperties: Could not set the NasTurbo flag for backupset id[0], backupset class not instantiated.
+error EvAppMgr::onMsgSetBackupsetProperties: Error, SINGLE_INSTANCE_SILO_ITEM, FsBackupSet not set for appType [0].
+error EvAppMgr::onMsgSetBackupsetProperties: Item [8499-BACKUPSET_PROPERTIES_FLAGS_ITEM] skipped: no backup set is named yet
+error EvAppMgr::onMsgSetBackupsetProperties: Has received an unprocessed element type [9999-UNKNOWN_ITEM]
 )"},
         {"mailbox and PostgreSQL items on a file-system set", [] {},
          [&] {
@@ -543,6 +572,41 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Item [8553-AutoDiscover] skipped: the backup set of agent type [33] is no Exchange mailbox backup set
+error EvAppMgr::onMsgSetBackupsetProperties: Item [15960-DiscoveryFlags] skipped: the backup set of agent type [33] is no Exchange mailbox backup set
+)"},
+        {"Db2: a user and a password that do not open are skipped, the setting after them stored", [] {},
+         [&] {
+             return identity(5, 37, 45, 36)
+                 .text(itemId(Item::Db2ConnectUser), "db2plain")
+                 .text(itemId(Item::Db2ConnectPassword), "plain")
+                 .u32(itemId(Item::Db2Setting), 8)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=15 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=7 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001D7 text=0x530001D7 (7, 8)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D7 (7, 8)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=1 text=8
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetBackupsetProperties: failed to decrypt er password
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D7 (7, 8)]
 )"},
     };
     for (const Case& c : cases) {
@@ -578,6 +642,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )");
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
@@ -611,6 +677,9 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -623,6 +692,8 @@ alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the r
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=33 instance=1 backupSet=33 subClient=0.
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -633,6 +704,8 @@ records: none
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: A backup set name of [2048] bytes is refused: at most [2043] fit
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -682,6 +755,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 4);
@@ -718,6 +793,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 0);
@@ -766,6 +843,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001DE (0)\n0x530001E0 (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001E0 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001DE (0); 0x530001E0 (0); Databases are discovered automatically]
 )");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
@@ -806,6 +885,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001DF (0)\n0x530001E1 (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001E1 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001DF (0); 0x530001E1 (0); Databases are not discovered automatically]
 )");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
@@ -862,6 +943,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gol
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
 )");
     EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
     unsigned long policy = 0;
@@ -923,11 +1006,16 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of the backup set [31].
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )"});
     cases.push_back({WriteFault::heldLock(), {}, {}, {}, R"(answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to start transaction [5]: database is locked
 )"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
@@ -1017,6 +1105,8 @@ TEST_F(BackupSetPropertyRequestTest, ACommitThatFailsFailsTheRequest) {
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to commit the backup set's changes [19]: constraint failed
 )");
 }
 
@@ -1134,7 +1224,9 @@ records: none
         const EvLogCapture capture;
         const LegacyAnswer answer = underFault(
             fault, dbPath(), [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); });
-        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -1195,6 +1287,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CD (0)\n0x530001CD (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CD (0); 0x530001CD (0)]
 )"},
         {"and cleared again", identity(17, 0, 41).u32(itemId(Item::BackupSetFlags), 0).u32(itemId(Item::End), 0),
          R"(answer: legacy, result 0
@@ -1220,6 +1314,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CE (0)\n0x530001CE (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CE (0); 0x530001CE (0)]
 )"},
         {"a flag on a backup set without a file-system class",
          identity(12, 0, 42).u32(itemId(Item::BackupSetFlags), 0x40).u32(itemId(Item::End), 0),
@@ -1229,6 +1325,9 @@ rows:
 - APP_BackupSetName id=42 name=volumes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=42 name=volumes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Flag [0x40] skipped: the backup set of agent type [12] is no file-system set
+error EvAppMgr::onMsgSetBackupsetProperties: Flag [0x400] skipped: the backup set of agent type [12] is no file-system set
 )"},
         {"fan-in on an agent type without it", identity(17, 0, 41).u32(itemId(Item::FanInBackupSet), 1),
          R"(answer: legacy, result 0
@@ -1240,6 +1339,8 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Empty backupset name passed for backupSet=31
 )"},
         {"the default among the instance's backup sets",
          identity(35, 43, 44).u32(itemId(Item::MakeDefaultBackupSet), 1), R"(answer: legacy, result 0
@@ -1259,6 +1360,9 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: getting backup set list for apptype 35 instance 43.
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )"},
     };
     for (const Case& c : cases) {

@@ -359,6 +359,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account was changed from  to sp-sql.]
 )"},
         {"the password", password, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -370,15 +372,16 @@ rows:
 records:
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account password was changed.
   eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account password was changed.]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendCommand(c.items);
-        EXPECT_EQ(
-            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-            c.outcome);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         forgetRecords();
     }
 }

@@ -90,8 +90,8 @@ protected:
     Run run(const RequestItems& items, uint32_t user = kAdmin) {
         const RowSnapshot before = RowSnapshot::take();
         Run run{send(items, user), ""};
-        run.outcome = outcomeWithoutLogText(legacyAnswerText(run.answer.result, run.answer.reply),
-                                            before.changesTo(RowSnapshot::take()));
+        run.outcome =
+            outcomeText(legacyAnswerText(run.answer.result, run.answer.reply), before.changesTo(RowSnapshot::take()));
         return run;
     }
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
@@ -132,6 +132,8 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
 status code 0 request 0x29: The instance property request names no instance header.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: The instance property request names no instance header.
 )"},
         {"an agent without a setter", request(603, 11), kAdmin, true, "", R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -148,6 +150,8 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: Received invalid flag for KZ_APPTYPE_ORACLE_RAC [3]
 )"},
         {"Oracle RAC as a single instance: the Oracle setter needs the operation",
          request(AppType::OracleRac, 11, 2, kClient, 1), kAdmin, false, textOf(PropertyFailure::InstanceProperties),
@@ -155,6 +159,8 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to continue: OPERATION_ITEM not received from GUI.
 )"},
         {"a user without rights, agent type 80 included", request(AppType::OracleRac, 11, 2, kClient, 2), kBob, false,
          "*", R"(answer: legacy, result 1
@@ -162,12 +168,17 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
+log:
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
+error EvAppMgr::onMsgSetInstanceProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
 )"},
         {"a name over the limit", request(603, 11).text(itemId(Item::SubclientInstanceName), std::string(1024, 'n')),
          kAdmin, false, "The instance name is longer than 1023 bytes.", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance name is longer than 1023 bytes.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: The instance name is longer than 1023 bytes.
 )"},
     };
     for (const Case& c : cases) {
@@ -216,6 +227,8 @@ TEST_F(InstancePropertiesTest, EachDatabaseAgentHasItsSetter) {
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )"},
         {"Sybase", ofAgent(AppType::Sybase), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -233,26 +246,39 @@ rows:
 + APP_InstanceProp id=8 componentNameId=205 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=9 componentNameId=205 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
 )"},
         {"Oracle", ofAgent(AppType::Oracle), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Oracle Version still blank; will request again with DBSTATUS.
 )"},
         {"Db2", ofAgent(37), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: DB2 Version still blank; will request again with DBSTATUS.
 )"},
         {"SAP for Oracle", ofAgent(AppType::SapForOracle), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
 )"},
         {"SAP for MaxDB", ofAgent(AppType::SapForMaxDb), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
 )"},
         {"SQL Server", ofAgent(AppType::SqlServer), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -273,6 +299,23 @@ rows:
 + APP_InstanceProp id=22 componentNameId=304 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=23 componentNameId=304 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlUnixUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlNTUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlNTPassword.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getSaUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getSaPassword.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlBinaryFilePath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlDataFilePath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlArchiveLogIndexFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlConfigFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlSocketFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlVersion.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
         {"PostgreSQL", ofAgent(AppType::PostgreSql), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -290,22 +333,54 @@ rows:
 + APP_InstanceProp id=34 componentNameId=325 attrName=Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=35 componentNameId=325 attrName=Write Ahead Archive Log Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLUnixUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLNTUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPosgreSQLNTPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getSaUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getSaPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getBinaryDirectory.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getDataDirectory.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getWriteAheadArchiveLogDir.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getMySqlConfigFile.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getMySqlSocketFile.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPort.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from isArchiveDeleteSet.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
 )"},
         {"Sybase IQ", ofAgent(AppType::SybaseIq), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
 )"},
         {"Documentum", ofAgent(AppType::Documentum), R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Unserialization of Instance properties failed to DB
 )"},
         {"an extra text over the header's field",
          request(603, 11).text(itemId(Item::InstanceExtraText), std::string(4096, 'x')), R"(answer: legacy, result 1
 status code 0 request 0x29: Item 8528 is longer than 2047 bytes.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: Item 8528 is longer than 2047 bytes.
 )"},
     };
     for (const Case& c : cases) {
@@ -378,6 +453,8 @@ audit operation=0x54000116 userId=1 text=0x54000116
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FC (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [7] user [1] [0x530001FC (0)]
 )");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_EQ(recordedAlerts(), changeAlert(kNotesDoc, {"  530001FC [0]"}));
@@ -413,6 +490,8 @@ audit operation=0x54000116 userId=1 text=0x54000116
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FD (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [7] user [1] [0x530001FD (0)]
 )");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "");
     EXPECT_EQ(instanceProperty(40, "Profile Document Names"), "Profile A\n");
@@ -468,6 +547,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2 text=30
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EC (, \\\\filer\\stubs); 0x5300012F (0, 30)]
 )");
     const LegacyAnswer& answer = created.answer;
     ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
@@ -501,6 +582,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 status code 0 request 0x29: An instance of that name already exists on the client.
 rows: none
 records: none
+log:
+error EvAppMgr::createFSDMInstance: Failed to create ApplicationId for instance; instance already exists; error [50209]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[archive]
 )");
     const LegacyAnswer& again = repeated.answer;
     EXPECT_EQ(again.reply.status(), 0u);
@@ -738,12 +822,17 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=13 com
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/stubs
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [13] [0x530000EC (, /stubs)]
 )"},
         {"a removal", 2, R"(answer: legacy, result 1
 status code 0 request 0x29: User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=58 whomId=13 comment=User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [58] user [13] []
 )"},
     };
     for (const auto& c : cases) {
@@ -790,6 +879,9 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
+log:
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
+error EvAppMgr::onMsgSetInstanceProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
 )");
     const LegacyAnswer& refused = bobs.answer;
     EXPECT_EQ(refused.reply.status(), 0u);
@@ -905,9 +997,9 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer aloneAnswer = sendSealed(alone);
     EXPECT_EQ(aloneAnswer.reply.status(), 1u);
-    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply),
-                                    before.changesTo(RowSnapshot::take())),
-              R"(answer: legacy, result 1
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows:
 - APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -922,6 +1014,8 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000104 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000104 (0)]
 )");
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
@@ -957,20 +1051,23 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000103 (svc, svc2)]
 )"},
         {"a server alone", request(kFsdm, static_cast<uint32_t>(id)).text(itemId(Item::AdServerName), "dc2.example"), 3,
          R"(answer: legacy, result 1
 status code 0 request 0x29: The directory server [dc2.example] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstanceProperties(): AD Authentication. Not all reqd parameters present DomainController[11], UserName[0], Password[0] for instance[41]
 )"},
     };
     for (const Case& c : partial) {
         SCOPED_TRACE(c.name);
         const RowSnapshot beforeRun = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                        beforeRun.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), beforeRun.changesTo(RowSnapshot::take())),
                   c.outcome);
         ASSERT_EQ(directory.received().size(), c.binds);
     }
@@ -1016,6 +1113,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EA (, filer01)]
 )"},
         {"the same filer name again", with(Item::FilerName, std::string(4, '\0') + "filer01"),
          R"(answer: legacy, result 1
@@ -1038,11 +1137,15 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm)]
 )"},
         {"a user name that is not sealed", with(Item::DataMigratorUserName, "plain"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name
 )"},
         {"the site account server", with(Item::SiteAccountServerName, "site01"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1060,6 +1163,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer01
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=site01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000200 (filer01, site01)]
 )"},
         {"the filer user name", with(Item::FilerUserName, sealed("root")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1075,6 +1180,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1 text=root
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [User changed from [] to [root]]
 )"},
         {"the NetBIOS name", with(Item::FilerNetBiosName, "FILER01"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1090,6 +1197,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1 text=FILER01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036D (, FILER01)]
 )"},
         {"the SNMP community", with(Item::FilerSnmpCommunityName, "public"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1105,6 +1214,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1 text=public
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036E (, public)]
 )"},
         {"the filer NET user name", with(Item::FilerNetUserName, sealed("netuser")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1120,6 +1231,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1 text=netuser
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000372 (, netuser)]
 )"},
         {"the Celerra control station", with(Item::CelerraControlStation, "cs0"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1135,6 +1248,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1 text=cs0
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530003EC (, cs0)]
 )"},
         {"the Celerra user name", with(Item::CelerraUserName, sealed("nasadmin")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1150,6 +1265,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1 text=nasadmin
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530003ED (, nasadmin)]
 )"},
         {"simultaneous stub recoveries", number(Item::MaxSimultaneousStubRecoveries, 4), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1165,6 +1282,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1 text=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000130 (0, 4)]
 )"},
         {"the filer user and group ids", number(Item::FilerUid, 500).u32(itemId(Item::FilerGid), 600),
          R"(answer: legacy, result 1
@@ -1186,6 +1305,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2 text=600
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036F (0, 500); 0x53000370 (0, 600)]
 )"},
         {"the agent's proxy file expiration and prune interval",
          number(Item::ProxyFileExpiration, 7).u32(itemId(Item::ProxyFilePruneInterval), 3), R"(answer: legacy, result 1
@@ -1207,6 +1328,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2 text=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000FF (0, 7); 0x53000100 (0, 3)]
 )"},
         {"the policy flags on", number(Item::FsdmUseFPolicy, 1).u32(itemId(Item::SecondaryFPolicyServer), 1),
          R"(answer: legacy, result 1
@@ -1226,6 +1349,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300012C (0); 0x530003BD (0)]
 )"},
         {"the NFS share for EMC on, then off", number(Item::NfsShareForEmc, 1).u32(itemId(Item::NfsShareForEmc), 0),
          R"(answer: legacy, result 1
@@ -1244,6 +1369,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001FE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530001FE (0); 0x530001FF (0)]
 )"},
         {"the migrator's password", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1258,6 +1385,8 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E3 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E3 (0)]
 )"},
         {"the same password again", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1269,9 +1398,8 @@ records: none
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(
-            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-            c.outcome);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         forgetAuditsAndAlerts();
     }
 }
@@ -1290,15 +1418,17 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         const char* comment;
         const char* truncated;
         const char* empty;
+        const char* emptyLogged;  // the item's name in the error line
     };
     const Case cases[] = {
         {Item::FilerPassword, "Filer Password", "  53000202 [0]", "Empty or truncated Password Item Received",
-         "Decrypted Password String is NULL"},
+         "Decrypted Password String is NULL", "FILER_PASSWORD_ITEM"},
         {Item::FilerNetPassword, "Filer NET Password", "  53000371 [0]",
-         "Empty or truncated NET Password Item Received", "Decrypted NET Password String is NULL"},
+         "Empty or truncated NET Password Item Received", "Decrypted NET Password String is NULL",
+         "FILER_NET_PASSWORD_ITEM"},
         {Item::CelerraPassword, "Celerra Password", "  530003EE [0]",
          "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received",
-         "Decrypted CELERRA_PASSWORD_ITEM Password String is NULL"},
+         "Decrypted CELERRA_PASSWORD_ITEM Password String is NULL", "CELERRA_PASSWORD_ITEM"},
     };
     auto withPassword = [&](ItemId item, const std::string& value) {
         RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
@@ -1327,10 +1457,10 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         // An empty password ends the request, nothing written.
         const RowSnapshot beforeEmpty = RowSnapshot::take();
         const LegacyAnswer empty = sendSealed(withPassword(c.item, sealed("")));
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(empty.result, empty.reply),
-                                        beforeEmpty.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeText(legacyAnswerText(empty.result, empty.reply), beforeEmpty.changesTo(RowSnapshot::take())),
                   std::string("answer: legacy, result 1\nstatus code 0 request 0x29: ") + c.empty +
-                      "\nrows: none\nrecords: none\n");
+                      "\nrows: none\nrecords: none\nlog:\nerror EvAppMgr::onMsgSetFSDMInstanceProperties: " +
+                      c.emptyLogged + ": Decrypted String is empty\n");
     }
 }
 

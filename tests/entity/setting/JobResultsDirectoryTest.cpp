@@ -331,6 +331,9 @@ TEST_F(JobResultsDirectoryTest, ItemsThatChangeNothingAndARefusedThreshold) {
 no reply
 rows: none
 records: none
+log:
+error EvAppMgr::checkToUpdateJobResultsProps: failed to decrypt user name
+error EvAppMgr::checkToUpdateJobResultsProps: failed to decrypt password
 commands run: 0
 )"},
         {"the stored password again", samePassword, kAdmin, R"(answer: legacy, result 1
@@ -355,6 +358,9 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permis
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Job Results Folder Threshold (MB)
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+log:
+error EvAppMgr::checkToUpdateJobResultsProps: User [bob] does not have the right to [Agent Management] on [Client [5]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Job Results Folder Threshold (MB)]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
 commands run: 0
 )"},
     };
@@ -363,7 +369,7 @@ commands run: 0
         const size_t ran = commands().size();
         const RowSnapshot before = RowSnapshot::take();
         const long result = check(c.items, c.user);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
+        EXPECT_EQ(outcomeText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
                       "commands run: " + std::to_string(commands().size() - ran) + "\n",
                   c.outcome);
         forgetRecords();
