@@ -2879,6 +2879,278 @@ error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
     }
 }
 
+// The mailbox archiver's instance settings and the NetApp migrator's filer
+// name, each request with each of its reads denied in turn, its error lines
+// beside its answer: a setting whose stored value cannot be read is left
+// with its line and the request goes on; a denied read of a write fails the
+// request with what came before kept.
+TEST_F(AppTypePropertyRequestTest, MailAgentSettingsWithEachReadDenied) {
+    constexpr uint32_t kArchiver = 45, kNetAppMigrator = 73;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (73, 'NetApp Migrator')");
+    seedAgent(5, kArchiver);
+    seedAgent(5, kNetAppMigrator);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    const std::string server = std::string(4, '\0') + "mx02", filer = std::string(4, '\0') + "filer2";
+    const auto sweep = [&](const RequestItems& items) {
+        DeniedReadsSweep reads;
+        return reads.everyRead([&] {
+            const EvLogCapture capture;
+            const LegacyAnswer answer = sendSealed(items);
+            return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
+        });
+    };
+    EXPECT_EQ(sweep(forAgent(kArchiver)
+                        .add(itemId(Item::FilerName), server.data(), static_cast<uint32_t>(server.size()))
+                        .text(itemId(Item::ExchangeProfileName), "outlook")
+                        .u32(itemId(Item::BackupDeletedItemRetention), 2)
+                        .u32(itemId(Item::ForceRecallsForOwa), 1)),
+              R"(whole, 36 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2); 0x530000FE (0, 1)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Name attrType=1 attrVal=outlook created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Backup Deleted Item Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Force Recalls OWA User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+  messageId=0x530000F0 text=0x530000F0 (, outlook)
+  messageId=0x530000F2 text=0x530000F2 (0, 2)
+  messageId=0x530000FE text=0x530000FE (0, 1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)\n0x530000FE (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2 text=outlook
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=6 sequence=3 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=4 text=1
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error getting instance [-1]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524289] returned from setServerName.
+rows: none
+records: none
+read 3 APP_InstanceName: as read 2 APP_Application
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 10 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [45] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 11 APP_InstanceName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceProp: as the whole run
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setServerName.
+rows: none
+records: none
+read 15 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setServerName.
+rows: none
+records: none
+read 16 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [-1] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=45.
+read 17 APP_jOVType: as read 16 APP_JOVName
+read 18 APP_JOVProp: as read 16 APP_JOVName
+read 19 APP_InstanceName: as the whole run
+read 20 APP_Application: as the whole run
+read 21 APP_InstanceProp: as the whole run
+read 22 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9013] [ExchangeProfileName], error [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+read 23 APP_InstanceProp: as read 22 APP_InstanceProp
+read 24 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [23] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=45.
+read 25 APP_jOVType: as read 24 APP_JOVName
+read 26 APP_JOVProp: as read 24 APP_JOVName
+read 27 APP_InstanceName: as the whole run
+read 28 APP_Application: as the whole run
+read 29 APP_InstanceProp: as the whole run
+read 30 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9016] [BackupDeletedItemRetention], error [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Name attrType=1 attrVal=outlook created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+  messageId=0x530000F0 text=0x530000F0 (, outlook)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2 text=outlook
+read 31 APP_InstanceProp: as read 30 APP_InstanceProp
+read 32 APP_InstanceName: as the whole run
+read 33 APP_Application: as the whole run
+read 34 APP_InstanceProp: as the whole run
+read 35 APP_InstanceProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The agent properties could not be set.
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2); 0x530000FE (0, 1)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9248] [ForceRecallsForOwa], error [23]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2)]
+  - + APP_InstanceProp id=5 componentNameId=40 attrName=Force Recalls OWA User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530000FE text=0x530000FE (0, 1)
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)\n0x530000FE (0, 1)
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=4 text=1
+read 36 APP_InstanceProp: as read 35 APP_InstanceProp
+)");
+    EXPECT_EQ(
+        sweep(
+            forAgent(kNetAppMigrator).add(itemId(Item::FilerName), filer.data(), static_cast<uint32_t>(filer.size()))),
+        R"(whole, 11 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EA (, filer2)]
+rows:
++ APP_JOVProp id=1 componentNameId=9 attrName=Filer Name attrType=1 attrVal=filer2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  messageId=0x530000EA text=0x530000EA (, filer2)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=0x530000EA (, filer2)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Client: as the whole run
+read 3 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 4 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 5 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 6 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [73] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 7 APP_JOVName: as the whole run
+read 8 APP_jOVType: as the whole run
+read 9 APP_JOVProp: as the whole run
+read 10 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setFilerName.
+rows: none
+records: none
+read 11 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setFilerName.
+rows: none
+records: none
+)");
+}
+
 // The SharePoint agent's stored Office 365 user and tenant address replaced,
 // with its Office 365 password and Azure account, each read denied in turn:
 // a denied password read skips that item, a denied read of a write fails
