@@ -11,6 +11,7 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -365,12 +366,16 @@ TEST_F(AppTypeEndItemTest, ReplicationEndItemWithEachReadDenied) {
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t client = m_client.received().size();
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply) + "client:\n" + receivedSince(m_client, client);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture) + "client:\n" +
+               receivedSince(m_client, client);
     }),
               R"(whole, 23 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x01
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
@@ -393,6 +398,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 client:
 rows: none
 records: none
@@ -407,12 +415,19 @@ read 4 APP_jOVType: the whole run but
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 client:
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [84] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 client:
 rows: none
 records:
@@ -421,6 +436,8 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=84 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 7 APP_JOVName: the whole run but
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (, E:\logs); 0x53000106 (LVM, Teskal)]
   - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (F:\\old, E:\\logs)\n0x53000106 (LVM, Teskal)
   + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (, E:\\logs)\n0x53000106 (LVM, Teskal)
   -   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\old
@@ -436,6 +453,8 @@ read 15 APP_JOVProp: as the whole run
 read 16 APP_EntityContent:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setLogFileLocation.
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x01
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x00\x00\x00\x00
@@ -446,6 +465,9 @@ read 17 APP_JOVProp: as read 16 APP_EntityContent
 read 18 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Client [] was not notified: client machine '' has no entry in the client directory
+error EvAppMgr::onMsgSetAppTypeProperties: Error [587202603] returned from setSnapengineType.
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00
 rows:
@@ -458,6 +480,9 @@ read 19 APP_JOVName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + status code 0 request 0x29: The agent properties could not be set.
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setReplicationOptionFlags.
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs)]
   - sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
   - + APP_JOVProp id=3 componentNameId=7 attrName=Replication Option Flags attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (F:\\old, E:\\logs)\n0x53000106 (LVM, Teskal)
@@ -469,6 +494,7 @@ read 20 APP_jOVType: as read 19 APP_JOVName
 read 21 APP_JOVProp: as read 19 APP_JOVName
 read 22 APP_JOVProp: as read 19 APP_JOVName
 read 23 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetAppTypeProperties: Client [] was not notified: client machine '' has no entry in the client directory
   - sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
 )");
 }
@@ -490,12 +516,16 @@ TEST_F(AppTypeEndItemTest, DirectoryCredentialsWithEachReadDenied) {
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t directory = m_directory.received().size();
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply) + "directory:\n" + receivedSince(m_directory, directory);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture) + "directory:\n" +
+               receivedSince(m_directory, directory);
     }),
               R"(whole, 11 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (old-dc.lan, dc.lan); 0x53000103 (svc-old, svc-migrate)]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows:
@@ -519,6 +549,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 directory:
 rows: none
 records: none
@@ -532,12 +565,19 @@ read 4 APP_jOVType: the whole run but
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 directory:
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [58] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 directory:
 rows: none
 records:
@@ -548,6 +588,8 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=58 whomId=1 com
 read 7 APP_JOVName:
 answer: legacy, result 1
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication: Password After decryption has zero length. Password came from Database
 directory:
 rows: none
 records: none
@@ -556,6 +598,8 @@ read 9 APP_JOVProp: as read 7 APP_JOVName
 read 10 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setADServerName.
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows: none
@@ -563,6 +607,9 @@ records: none
 read 11 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [15515] [AdUserName] = [svc-migrate]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (old-dc.lan, dc.lan)]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows:

@@ -2879,6 +2879,84 @@ error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
     }
 }
 
+// A stored setting that does not read as its number: the item's getter
+// fails, its line is logged and the item is left; a content-index flag is
+// compared as off and written.
+TEST_F(AppTypePropertyRequestTest, AStoredValueThatDoesNotReadLeavesItsItem) {
+    constexpr uint32_t kArchiver = 45;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver')");
+    seedAgent(5, kArchiver);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    struct Case {
+        const char* name;
+        const char* stored;  // the row whose value does not read
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the journal threshold",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Journal Mailbox Threshold', 7, 'many', 0)",
+         forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 5), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getJournalMailBoxThreshold.
+)"},
+        {"the deleted-item retention",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Backup Deleted Item Retention', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::BackupDeletedItemRetention), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getBackupDeletedItemRetention.
+)"},
+        {"the recalls for web access",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Force Recalls OWA User', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOwa), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getForceRecallsOWAUser.
+)"},
+        {"the content-index flag of the file-system agent",
+         "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+         "'CreateNewIndex', 7, 'on', 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = 33",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=on created=0 modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=on created=0 modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530001E6 text=0x530001E6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isCreateNewIndex.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(c.stored);
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(outcome(send(c.items), before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
 // The mailbox archiver's instance settings and the NetApp migrator's filer
 // name, each request with each of its reads denied in turn, its error lines
 // beside its answer: a setting whose stored value cannot be read is left
@@ -3172,12 +3250,15 @@ TEST_F(AppTypePropertyRequestTest, SharePointAccountsWithEachReadDenied) {
             .text(itemId(Item::TenantUrl), "https://new.example");
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
     }),
               R"(whole, 20 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 rows:
 - APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 - APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
@@ -3191,19 +3272,33 @@ records: none
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
-read 2 APP_Application: as the whole run
+read 2 APP_Application: the whole run but
+  - error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error getting instance [-1]
 read 3 APP_Client: as the whole run
 read 4 APP_jOVType: as the whole run
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [78] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -3214,6 +3309,7 @@ read 7 APP_JOVName: as the whole run
 read 8 APP_jOVType: as the whole run
 read 9 APP_JOVProp: as the whole run
 read 10 APP_JOVName: the whole run but
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from getOffice365Password.
   - + APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
   - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
   - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
@@ -3224,6 +3320,9 @@ read 12 APP_JOVProp: as read 10 APP_JOVName
 read 13 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [22014] [Office365Password], error [-1]
 rows:
 - APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 + APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
@@ -3232,15 +3331,16 @@ records: none
 read 14 APP_JOVName: as the whole run
 read 15 APP_jOVType: as the whole run
 read 16 APP_JOVProp: as the whole run
-read 17 APP_JOVProp:
-answer: legacy, result 1
-status code 0 request 0x29: The agent properties could not be set.
-rows:
-- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
-+ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
-+ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
-+ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
-records: none
+read 17 APP_JOVProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The agent properties could not be set.
+  + error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [22015] [AzureUserAccountCredential], error [23]
+  - - APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
+  - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
 read 18 APP_JOVName: as the whole run
 read 19 APP_jOVType: as the whole run
 read 20 APP_JOVProp: as the whole run
@@ -3264,6 +3364,7 @@ TEST_F(AppTypePropertyRequestTest, AnAgentItemsOwnWriteThatFailsFailsTheRequest)
     seedSubclient(5, kArchiver, 40, 60, "default");
     seedSubclient(5, kMailbox, 41, 61, "default");
     const std::string user = sealedName("nw-admin"), password = sealed("repl-pw");
+    const std::string migratorUser = sealed("fsdm-svc"), migratorPassword = sealed("fsdm-pw");
     const char* const notSet = R"(answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows: none
@@ -3276,6 +3377,28 @@ records: none
         const char* logged;  // the error lines
     };
     const Case cases[] = {
+        {"storage resource management", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to Set SRM Agent property for client [5] apptype [33]
+)"},
+        {"the data migrator's user",
+         forAgent(kDataMigrator)
+             .add(itemId(Item::DataMigratorUserName), migratorUser.data(), static_cast<uint32_t>(migratorUser.size())),
+         "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [10213] [DataMigratorUserName] = [fsdm-svc]
+)"},
+        {"the data migrator's password",
+         forAgent(kDataMigrator)
+             .add(itemId(Item::FsdmUserPassword), migratorPassword.data(),
+                  static_cast<uint32_t>(migratorPassword.size())),
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setFSDMUserPassword.
+)"},
+        {"the cache sizes at the end item",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxCacheSize), 900)
+             .u32(itemId(Item::MinCacheSize), 100)
+             .u32(itemId(Item::End), 0),
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setMaxCacheSize.
+)"},
         {"the snapshot writer", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), "APP_JOVProp",
          R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setUseSnapshotWriter.

@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/Outcome.h"
@@ -965,6 +966,348 @@ records: none
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
 
+// The Db2 index policy and the default and fan-in flags of a file-system
+// backup set, each request with each of its reads denied in turn, its error
+// lines beside its answer: a list or a lookup that cannot be read fails the
+// request before it writes, a subclient whose state cannot be read is
+// skipped, and a read of a write fails it with what came before kept.
+TEST_F(BackupSetPropertyRequestTest, PolicyAndDefaultItemsWithEachReadDenied) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    seedAgent(5, 37);
+    seedInstance(45, "db2inst1");
+    seedBackupSet(36, "SAMPLE");
+    seedSubclient(5, 37, 45, 36, "default").dataPolicy(1).logPolicy(1);
+    seedSubclient(5, 37, 45, 36, "gone").status(4).dataPolicy(1).logPolicy(1);
+    settleTimes();
+    const auto sweep = [&](const RequestItems& items) {
+        DeniedReadsSweep reads;
+        return reads.everyRead([&] {
+            const EvLogCapture capture;
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
+        });
+    };
+    const uint32_t db2[5] = {2, kClient, 37, 45, 36};
+    RequestItems policy;
+    policy.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+        .add(itemId(Item::BackupSetIdentity), db2, sizeof db2)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::End), 0);
+    EXPECT_EQ(sweep(policy), R"(whole, 44 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+rows:
+- APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=36 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Get Sub Client List Failed
+
+rows: none
+records: none
+read 3 APP_SubClientProp: as read 2 APP_Application
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=37 instance=45 backupSet=36 subClient=7.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 9 APP_BackupSetName: as the whole run
+read 10 APP_BackupSetName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_BackupSetProp: as the whole run
+read 13 APP_BackupSetName:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed lookup; backupSet=36
+rows: none
+records: none
+read 14 APP_BackupSetName: as read 13 APP_BackupSetName
+read 15 APP_Application: as read 13 APP_BackupSetName
+read 16 APP_BackupSetProp: as read 13 APP_BackupSetName
+read 17 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 18 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (DB2)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 19 APP_jOVType: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (db2inst1)
+read 20 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (db2inst1)
+  +   messageId=0x550000CF text=0x550000CF ()
+read 21 APP_BackupSetName: the whole run but
+  -   messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  +   messageId=0x550000D0 text=0x550000D0 ()
+read 22 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 23 APP_Application: as the whole run
+read 24 APP_InstanceName: as the whole run
+read 25 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to set archive group. Failed to get ApplicationId.
+rows: none
+records: none
+read 26 APP_InstanceName: as read 25 APP_Application
+read 27 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isDeleted.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 28 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isUninstalled.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 29 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [-1] returned from isUninstalled.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 30 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+logged:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[3]
+rows: none
+records: none
+read 31 SMDataSetToSubClientMap: as the whole run
+read 32 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
+read 33 archGroup: as the whole run
+read 34 archGroup: as the whole run
+read 35 APP_Application: as the whole run
+read 36 APP_InstanceName: as the whole run
+read 37 APP_Application: as read 25 APP_Application
+read 38 APP_InstanceName: as read 25 APP_Application
+read 39 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isDeleted.
+read 40 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isUninstalled.
+read 41 APP_SubClientProp: as read 40 APP_Application
+read 42 APP_BackupSetProp:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+rows: none
+records: none
+read 43 archGroup: the whole run but
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, )]
+  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  +   messageId=0x530001E4 text=0x530001E4 (Default Policy, )
+  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, )
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
+read 44 archGroup: the whole run but
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (, Gold Policy)]
+  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  +   messageId=0x530001E4 text=0x530001E4 (, Gold Policy)
+  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (, Gold Policy)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
+)");
+    EXPECT_EQ(sweep(forBackupSet(kWeekly)
+                        .u32(itemId(Item::MakeDefaultBackupSet), 1)
+                        .u32(itemId(Item::FanInBackupSet), 1)
+                        .u32(itemId(Item::End), 0)),
+              R"(whole, 38 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+  messageId=0x530003D7 text=0x530003D7
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Get Sub Client List Failed
+
+rows: none
+records: none
+read 3 APP_SubClientProp: as read 2 APP_Application
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=33 instance=1 backupSet=31 subClient=5.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 9 APP_BackupSetName: as the whole run
+read 10 APP_BackupSetName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_BackupSetProp: as the whole run
+read 13 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 14 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Windows File System)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 15 APP_jOVType: as the whole run
+read 16 APP_BackupSetName: the whole run but
+  -   messageId=0x550000D0 text=0x550000D0 (weekly)
+  +   messageId=0x550000D0 text=0x550000D0 ()
+read 17 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [-1] returned from getBackupSetList.
+rows: none
+records: none
+read 18 APP_BackupSetName: as read 17 APP_Application
+read 19 APP_BackupSetName: as the whole run
+read 20 APP_BackupSetName: as the whole run
+read 21 APP_Application: as the whole run
+read 22 APP_BackupSetProp: as the whole run
+read 23 APP_BackupSetName: as the whole run
+read 24 APP_BackupSetName: as the whole run
+read 25 APP_Application: as the whole run
+read 26 APP_BackupSetProp: as the whole run
+read 27 APP_BackupSetName: as the whole run
+read 28 APP_BackupSetName: as the whole run
+read 29 APP_Application: as the whole run
+read 30 APP_BackupSetProp: as the whole run
+read 31 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from getBackupSetList.
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 32 APP_BackupSetName: as read 31 APP_Application
+read 33 APP_BackupSetName: as the whole run
+read 34 APP_BackupSetName: as the whole run
+read 35 APP_Application: as the whole run
+read 36 APP_BackupSetProp: as the whole run
+read 37 APP_BackupSetProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error on clearFanInBackupSet
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 38 APP_BackupSetProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from update of the backup set [31].
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+)");
+}
+
 // A write that fails fails the request: the default moved by the item
 // before it stays and is recorded; the rename, the description and the
 // flags staged for the end item are stored by none of its writes and named
@@ -1391,13 +1734,16 @@ TEST_F(BackupSetPropertyRequestTest, FileSystemItemsWithEachWriteFailing) {
     WritesFailingSweep sweep;
     EXPECT_EQ(sweep.everyWrite(
                   [&] {
+                      const EvLogCapture capture;
                       const LegacyAnswer answer = send(items);
-                      return legacyAnswerText(answer.result, answer.reply);
+                      return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
                   },
                   {1, 5, 7, 8}),
               R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530001CB (0); 0x530001CF (0); 0x530001CD (0); 0x5300033F (0); Wildcard content enabled for backup set [weekly]; 0x530003D7 (0); 0x55000201 (, kept)]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1447,11 +1793,16 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
 write 1:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error on clearDefaultBackupSet
 rows: none
 records: none
 write 5:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error on clearFanInBackupSet
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1469,6 +1820,9 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
 write 7:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of the backup set [31].
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=

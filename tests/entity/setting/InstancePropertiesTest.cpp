@@ -1072,6 +1072,27 @@ error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstancePr
         ASSERT_EQ(directory.received().size(), c.binds);
     }
     EXPECT_EQ(directory.received()[2].payload, std::string("svc2\0newer\0", 11));
+
+    // A new user to bind with a stored password that does not open ends the
+    // request unbound, nothing stored.
+    sql("UPDATE APP_InstanceProp SET attrVal = 'not a stored form' WHERE attrName = 'AD User Password' AND modified = "
+        "0");
+    const std::string thirdUser = sealed("svc3");
+    const RowSnapshot beforeUnopened = RowSnapshot::take();
+    const LegacyAnswer unopened =
+        sendSealed(request(kFsdm, static_cast<uint32_t>(id))
+                       .text(itemId(Item::AdServerName), "dc.example")
+                       .add(itemId(Item::AdUserName), thirdUser.data(), static_cast<uint32_t>(thirdUser.size())));
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(unopened.result, unopened.reply), beforeUnopened.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [-1] returned from getUserPassword for instance[41].
+)");
+    EXPECT_EQ(directory.received().size(), 3u);
     KZPlatformInfo::setSettingsFile("");
 }
 
@@ -1483,12 +1504,15 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceWithEachReadDenied) {
         .add(itemId(Item::FilerPassword), password.data(), static_cast<uint32_t>(password.size()));
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
     }),
               R"(whole, 19 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EA (, filer01); 0x530000E2 (, fsdm); User changed from [] to [root]; 0x530000EC (, /stubs); 0x5300012E (0, 30); 0x5300012C (0); Informix password changed]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=0 hjpId=0
@@ -1532,11 +1556,18 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1545,10 +1576,19 @@ read 3 APP_InstanceName: the whole run but
   +   messageId=0x550000CF text=0x550000CF ()
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Browser session id [7] has been closed.
+rows: none
+records: none
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The client [5] is below the release that data-migrator instances need.
+logged:
+error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
 rows: none
 records: none
 read 8 APP_Client: the whole run but
@@ -1558,6 +1598,13 @@ read 9 APP_jOVType: as the whole run
 read 10 APP_InstanceName:
 answer: legacy, result 1
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getFilerName for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error returned from getFSDMUserName.
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getFilerUserName for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getStubsLocation for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM: Unable to getFilerPassword for instance[41]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm); 0x5300012E (0, 30); 0x5300012C (0)]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=41 attrName=Time Between Recalls attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
@@ -1581,13 +1628,25 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=3
 read 11 APP_Application: as read 10 APP_InstanceName
 read 12 APP_InstanceProp: as read 10 APP_InstanceName
-read 13 APP_InstanceProp: as read 1 UMBrowserSessions
-read 14 APP_InstanceProp: as read 1 UMBrowserSessions
-read 15 APP_InstanceProp: as read 1 UMBrowserSessions
-read 16 APP_InstanceProp: as read 1 UMBrowserSessions
-read 17 APP_InstanceProp: as read 1 UMBrowserSessions
-read 18 APP_InstanceProp: as read 1 UMBrowserSessions
-read 19 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [-1] returned from update for instance[41].
+rows: none
+records: none
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [23] returned from update for instance[41].
+rows: none
+records: none
+read 15 APP_InstanceProp: as read 14 APP_InstanceProp
+read 16 APP_InstanceProp: as read 14 APP_InstanceProp
+read 17 APP_InstanceProp: as read 14 APP_InstanceProp
+read 18 APP_InstanceProp: as read 14 APP_InstanceProp
+read 19 APP_InstanceProp: as read 14 APP_InstanceProp
 )");
 }
 
@@ -1874,6 +1933,38 @@ rows: none
 records: none
 logged:
 error EvAppMgr::onMsgSetInstanceProperties: The instance [41] could not be renamed: write refused
+)"},
+        {"a new name one longer than the limit",
+         RequestItems(update(document("nbu2", nullptr)))
+             .text(itemId(Item::SubclientInstanceName), std::string(1024, 'p')),
+         nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance name is longer than 1023 bytes.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetInstanceProperties: The instance name is longer than 1023 bytes.
+)"},
+        {"a new instance's name one longer than the limit",
+         RequestItems(request(AppType::Endpoint, 0))
+             .u32(itemId(Item::Operation), 1)
+             .numbered(itemId(Item::InstanceEntry), 0, std::string(1024, 'q'))
+             .text(itemId(Item::XmlText), document("nbu", nullptr)),
+         nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance name is too long.
+rows: none
+records: none
+logged:
+)"},
+        {"a new name at the limit",
+         RequestItems(update(document("nbu2", nullptr)))
+             .text(itemId(Item::SubclientInstanceName), std::string(1023, 'p')),
+         nullptr, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceName id=41 name=Prod refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=41 name=ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+logged:
 )"},
     };
     for (const Case& c : cases) {
