@@ -18,6 +18,7 @@
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,45 @@ sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x0
         SCOPED_TRACE(c.what);
         c.stored();
         EXPECT_EQ(run(c.request()), c.outcome);
+    }
+}
+
+// An end item whose write fails fails the request, its line logged: the
+// Exchange server list and the data migrator's erase folders.
+TEST_F(AppTypeEndItemTest, AnEndItemWriteThatFailsFailsTheRequest) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* table;
+        const char* outcome;
+    };
+    const auto end = [](RequestItems items) { return items.u32(itemId(Item::End), 0); };
+    const Case cases[] = {
+        {"the Exchange server list", end(forAgent(kMailbox).text(itemId(Item::AdServer), "dc9.lan")),
+         "APP_InstanceProp", R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to setADServerList, errCode = [19]
+directory:
+client:
+)"},
+        {"the erase folders", end(forAgent(kDataMigrator).text(itemId(Item::EndUserEraseFolders), "C:\\erase")),
+         "APP_JOVProp", R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to setEndUserEraseFolderList, errCode = [19]
+directory:
+client:
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return run(c.items); }),
+                  c.outcome);
     }
 }
 

@@ -2883,15 +2883,21 @@ error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 // fails, its line is logged and the item is left; a content-index flag is
 // compared as off and written.
 TEST_F(AppTypePropertyRequestTest, AStoredValueThatDoesNotReadLeavesItsItem) {
-    constexpr uint32_t kArchiver = 45;
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver')");
-    seedAgent(5, kArchiver);
+    constexpr uint32_t kArchiver = 45, kDunvary = 53, kSharePoint = 78;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (53, 'Dunvary Database'), "
+        "(78, 'SharePoint Server')");
+    for (uint32_t type : {kArchiver, kDunvary, kSharePoint}) seedAgent(5, type);
     seedInstance(40, "archive");
     seedBackupSet(60, "mail");
     seedSubclient(5, kArchiver, 40, 60, "default");
+    const auto agentRow = [](uint32_t appType, const char* name, const char* value) {
+        return "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, '" +
+               std::string(name) + "', 7, '" + value +
+               "', 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = " + std::to_string(appType);
+    };
     struct Case {
         const char* name;
-        const char* stored;  // the row whose value does not read
+        std::string stored;  // the row whose value does not read
         RequestItems items;
         const char* outcome;
     };
@@ -2946,6 +2952,101 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
 log:
 error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isCreateNewIndex.
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
+)"},
+        {"the Exchange Online flag",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Exchange Online Enabled', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::ExchangeOnlineEnabled), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isExchangeOnlineEnabled.
+)"},
+        {"the snapshot writer", agentRow(kDunvary, "Use Snapshot Writer", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=3 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x53000313 text=0x53000313
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000313 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isUseSnapshotWriter.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000313 (0)]
+)"},
+        {"copy backups", agentRow(kDunvary, "Copy Backup", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=5 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x5300034B text=0x5300034B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isCopyBackupEnabled.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034B (0)]
+)"},
+        {"the replica backups", agentRow(kDunvary, "Backup From Replica", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::ReplicaBackupFlags), 3), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=7 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=8 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=9 attrName=Continue From Replica After Failover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x530001EC text=0x530001EC
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x530001EC (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isBackupFromReplica.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530001EC (0)]
+)"},
+        {"the SharePoint version", agentRow(kSharePoint, "jOV Version", "new"),
+         forAgent(kSharePoint).u32(itemId(Item::AgentVersion), 23), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=10 componentNameId=10 attrName=jOV Version attrType=7 attrVal=new created=0 modified=0 hjpId=0
++ APP_JOVProp id=10 componentNameId=10 attrName=jOV Version attrType=7 attrVal=new created=0 modified=<time> hjpId=0
++ APP_JOVProp id=11 componentNameId=10 attrName=jOV Version attrType=7 attrVal=23 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x53000562 text=0x53000562 (SharePoint unknown version, SharePoint 2013)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x53000562 (SharePoint unknown version, SharePoint 2013)
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=11 sequence=1 text=SharePoint unknown version
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=11 sequence=1 text=SharePoint 2013
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Could not fetch SharePoint Version property from DB for clientId[5], appTypeId[78]. Error Code[524291]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x53000562 (SharePoint unknown version, SharePoint 2013)]
 )"},
     };
     for (const Case& c : cases) {

@@ -1893,6 +1893,23 @@ error EvAppMgr::setRMSClientProperties: Error [19] returned from setRmsSmtpAddre
 error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
 error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500025F (1); 0x55000261 (, svc); 0x55000262 (0)]
 )"},
+        {"rights management whose stored decryption flag does not read fails the request",
+         setRightsManagement,
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (5, 'Decrypt RMS "
+         "Document For CI', 7, 'yes', 0)",
+         nullptr,
+         "The rights management settings of client [alpha] could not be saved.",
+         {},
+         {},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows: none
+records: none
+log:
+error EvAppMgr::setRMSClientProperties: Error [524291] returned from isDecryptRMSDocumentForCI.
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

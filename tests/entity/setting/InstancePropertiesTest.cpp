@@ -26,9 +26,11 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
+#include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -713,6 +715,122 @@ TEST_F(InstancePropertiesTest, DirectCreationsAreWholeOrNothing) {
         sql("DELETE FROM APP_Application WHERE instance = ?1", {id});
         sql("DELETE FROM APP_InstanceName WHERE id = ?1", {id});
     }
+}
+
+// A data-migrator instance made directly, with the first write of each of
+// its steps failing: the failing step ends the creation with its text and
+// keeps nothing; at the subclient limit the indexing subclient that does not
+// fit fails it the same way.
+TEST_F(InstancePropertiesTest, ADataMigratorCreationWhoseStepFails) {
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
+    const auto create = [&] {
+        const EvLogCapture capture;
+        unsigned long id = 0;
+        std::string error;
+        const bool created = manager.createFSDMInstance(2, kClient, 2, id, "swept", error);
+        return std::string(created ? "answer: created\n" : "answer: " + error + "\n") + "logged:\n" +
+               errorLines(capture);
+    };
+    WritesFailingSweep writes;
+    EXPECT_EQ(writes.everyWrite(create, {1, 5, 6, 7, 15, 23, 26, 28}), R"(whole, 28 writes:
+answer: created
+logged:
+rows:
++ APP_Application id=7 clientId=5 appTypeId=58 instance=41 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=58 instance=41 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultArchiveSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.ico modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.lnk modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.exe modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.dll modified=<time>
++ APP_EntityContent id=7 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.cur modified=<time>
++ APP_EntityContent id=8 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.bat modified=<time>
++ APP_EntityContent id=9 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=41 name=swept refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=58 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+write 1:
+answer: The instance could not be created.
+logged:
+error EvAppMgr::createFSDMInstance: Could not create instance[swept], backupSet[defaultArchiveSet], subclient[default]. Error[19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 5:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the archive subclient.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 6:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing default content for subClient[7]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 7:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing [KZ_NODIRS_BACKUP_FILTERS] content for subClient[7]. Error[19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 15:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Failed to create ApplicationId; error [19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 23:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the indexing subclient.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 26:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the indexing backup set.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 28:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing default content for subClient[8]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+)");
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(
+                  static_cast<unsigned long long>(number("SELECT count(*) FROM APP_Application")) + 1),
+              0);
+    const RowSnapshot before = RowSnapshot::take();
+    const std::string answer = create();
+    EXPECT_EQ(outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())),
+              R"(answer: Maximum number of subclients for this Rarazize has been reached.
+logged:
+error EvAppMgr::createFSDMInstance: Maximum number of subClients for this Rarazize has been reached.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+)");
 }
 
 // Configure and deconfigure, directly and through the instance control.

@@ -788,6 +788,23 @@ records: none
 log:
 error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from update.
 )"},
+        {"a removal under a held lock", removal, WriteFault::heldLock(), R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+log:
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+)"},
+        {"a modification under a held lock", modify("gold", "held"), WriteFault::heldLock(), R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+log:
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Edit Subclient Policy] permission on [gold] [Subclient Policy].
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
