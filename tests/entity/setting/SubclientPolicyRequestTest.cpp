@@ -788,6 +788,14 @@ records: none
 log:
 error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from update.
 )"},
+        {"a removal whose security entries cannot be deleted", removal,
+         WriteFault::at(FaultAt::First, "UMRoleAssociations", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Failed to delete security entry from DB for subclient policy[gold]
+)"},
         {"a removal under a held lock", removal, WriteFault::heldLock(), R"(answer: legacy, result 0
 status code 0 request 0x29: User [admin] does not have the [Delete Subclient Policy] permission on [gold] [Subclient Policy].
 rows: none
