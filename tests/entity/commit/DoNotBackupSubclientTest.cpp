@@ -258,6 +258,20 @@ end type 8551 request 0x29
 rows: none
 records: none
 )"},
+        {78, 510, R"(answer: legacy, result 0
+items type 8551 request 0x29
+  2013 SubclientEntry: \xFE\x01\x00\x00Do Not Backup
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15912 SharePointDatabase: \x01\x00\x00\x00 (1)
+  8539 AgentContentEntry: \x00\x00\x00\x00Database\\WSS_Content
+  2052 End: \x04\x08\x00\x00 (2052)
+  8539 AgentContentEntry: \x01\x00\x00\x00Service\\WSS_Search
+  2052 End: \x04\x08\x00\x00 (2052)
+  2052 End: \xFE\x01\x00\x00 (510)
+end type 8551 request 0x29
+rows: none
+records: none
+)"},
         {2, 509, R"(answer: legacy, result 0
 items type 8551 request 0x29
   2013 SubclientEntry: \xFD\x01\x00\x00Do Not Backup
@@ -277,6 +291,12 @@ records: none
     ASSERT_EQ(databases.setProperty(MSSQLDBProperty("Sales", 5, 1)), 0);
     ASSERT_EQ(databases.setProperty(MSSQLDBProperty("hr", 6, 0)), 0);
     ASSERT_EQ(databases.setProperty(ApplProperty("note", ApplProperty::kText, "not a database", 0)), 0);
+    MsExchangeSubclient sites(510);
+    ASSERT_EQ(sites.setProperty(SharePointV2DBProperty("content", "WSS_Content", "Database", "sql1", true)), 0);
+    ASSERT_EQ(sites.setProperty(SharePointV2DBProperty("search", "WSS_Search", "Service", "sql2", false)), 0);
+    ASSERT_EQ(sites.lookup(), 0);
+    ASSERT_EQ(sites.setSPDB(), 0);
+    ASSERT_EQ(sites.update(), 0);
     VirtualServerSubclientConfiguration machines(505);
     ASSERT_EQ(machines.lookup(), 0);
     ASSERT_EQ(machines.setVMDynamicContent("<rule name=\"web*\"/>"), 0);

@@ -10,6 +10,8 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -138,7 +140,7 @@ records: none
                                    std::to_string(backupSet) + ", subclient " + std::to_string(subclient) + "\n";
         // The data-store subclient's name ends in the time of its creation.
         const std::string outcome =
-            std::regex_replace(outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())),
+            std::regex_replace(outcomeText(answer, before.changesTo(RowSnapshot::take())),
                                std::regex("Data_Store_default_[0-9]+"), "Data_Store_default_<seconds>");
         EXPECT_EQ(outcome, c.outcome);
         const long long id = static_cast<long long>(client);
@@ -225,18 +227,29 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         const char* refusal;  // the WHEN clause of a trigger refusing the row
         const char* table;
         const char* line;
+        const char* logged;  // every error line of the run
     };
     const Case cases[] = {
-        {"client record", 80, false, "1", "APP_Client", "Error [19] updating client data"},
-        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base."},
-        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps."},
-        {"default entities", 80, false, "1", "APP_BackupSetName", "Failed to create subclient: "},
+        {"client record", 80, false, "1", "APP_Client", "Error [19] updating client data",
+         "error EvAppMgr::createPseudoClient: Error [19] updating client data\n"},
+        {"base software", 80, false, "NEW.kind = 4", "simClientApps", "Failed to update simClientApps for base.",
+         "error KZSimDb::updateSimClientApplication: refused\n"},
+        {"agent software", 80, false, "NEW.kind = 0", "simClientApps", "Failed to update simClientApps.",
+         "error KZSimDb::updateSimClientApplication: refused\nerror EvAppMgr::createPseudoClient: Failed to update "
+         "simClientApps.\n"},
+        {"default entities", 80, false, "1", "APP_BackupSetName",
+         "Failed to create subclient: ", "error EvAppMgr::createPseudoClient: Failed to create subclient: 19\n"},
         {"dummy instance", 103, false, "NEW.name = 'defaultDummyInstanceForOracle'", "APP_InstanceName",
-         "Unable to create instance named [defaultDummyInstanceForOracle]"},
+         "Unable to create instance named [defaultDummyInstanceForOracle]",
+         "error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [19]\nerror "
+         "EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]\n"},
         {"data-store subclient", 131, false, "NEW.subclientName LIKE 'Data_Store_%'", "APP_Application",
-         "Unable to data store subclient"},
+         "Unable to data store subclient",
+         "error EvAppMgr::createObjServerDataStoreSubclient: Failed to create ApplicationId for subclient, error "
+         "[19]\nerror EvAppMgr::createPseudoClient: Unable to data store subclient\n"},
         {"pureScale mark", 103, true, "NEW.attrName = 'DB2 Purescale Client'", "APP_ClientProp",
-         "setIsDB2PurescaleClient failed with error ["},
+         "setIsDB2PurescaleClient failed with error [",
+         "error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [refused].\n"},
     };
     WholeApp whole;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
@@ -250,10 +263,166 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
         EXPECT_FALSE(manager.createPseudoClient(2, "step", "inst", client, backupSet, subclient, c.appType, nullptr,
                                                 c.pureScale, nullptr));
         EXPECT_TRUE(log.contains(c.line)) << c.line;
-        EXPECT_EQ(outcomeWithoutLogText("answer: false\n", before.changesTo(RowSnapshot::take())),
-                  "answer: false\nrows: none\nrecords: none\n");
+        EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())),
+                  std::string("answer: false\nrows: none\nrecords: none\nlog:\n") + c.logged);
         sql("DROP TRIGGER refuse_step");
     }
+}
+
+// A Db2 multi-node client made at the subclient limit less one: its own
+// entities fit, the dummy instance's subclient does not; the creation fails
+// with both lines and keeps nothing, and the limit's message is the first
+// step's only.
+TEST_F(PseudoClientsTest, ADummyInstanceOverTheSubclientLimitFailsTheCreation) {
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1), 0);
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    unsigned long long client = 0, backupSet = 0, subclient = 0;
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_FALSE(
+        manager.createPseudoClient(2, "dpf1", "inst", client, backupSet, subclient, 103, nullptr, false, nullptr));
+    EXPECT_EQ(outcomeText("answer: false\n", before.changesTo(RowSnapshot::take())), R"(answer: false
+rows: none
+records: none
+log:
+error EvAppMgr::createDefaultDummyInstance: Maximum number of subClients for this Rarazize has been reached.
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+)");
+    EXPECT_EQ(manager.m_errorMessageId, 0u);
+}
+
+// A Db2 multi-node pureScale client with each of its reads denied in turn:
+// the step whose read fails ends the creation with its line, and nothing
+// stays; the whole run for reference.
+TEST_F(PseudoClientsTest, EachReadDeniedEndsTheCreationAndKeepsNothing) {
+    WholeApp app;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(app.app());
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([&] {
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        const EvLogCapture capture;
+        const bool created =
+            manager.createPseudoClient(2, "dpf1", "inst", client, backupSet, subclient, 103, nullptr, true, nullptr);
+        return std::string(created ? "answer: true\n" : "answer: false\n") + "logged:\n" + errorLines(capture);
+    }),
+              R"(whole, 36 reads:
+answer: true
+logged:
+rows:
++ APP_Application id=1 clientId=1 appTypeId=103 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2 clientId=1 appTypeId=103 instance=2 backupSet=2 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=2 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=2 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=1 name=dpf1 simOperatingSystemId=84 net_hostname=dpf1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpf1
++ APP_ClientProp id=1 componentNameId=1 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=1 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=1 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=inst refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=2 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=2 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=1 clientId=1 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=1 platformType=4 install_dir=N/A refTime=0
++ simClientApps id=1 clientId=1 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+read 1 APP_Client: as the whole run
+read 2 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Error [-1] updating client data
+rows: none
+records: none
+read 3 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Error [23] updating client data
+rows: none
+records: none
+read 4 APP_ClientProp: as read 2 APP_Client
+read 5 APP_Application: as the whole run
+read 6 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Failed to create subclient: 23
+rows: none
+records: none
+read 7 APP_JOVName:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+rows: none
+records: none
+read 8 APP_Application: as read 7 APP_JOVName
+read 9 APP_Application: as read 7 APP_JOVName
+read 10 APP_Application: as read 7 APP_JOVName
+read 11 QZGlobalParam:
+answer: false
+logged:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+rows: none
+records: none
+read 12 APP_Application: as read 7 APP_JOVName
+read 13 APP_InstanceName: as read 7 APP_JOVName
+read 14 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+rows: none
+records: none
+read 15 APP_JOVName: as read 14 APP_Client
+read 16 APP_Application: as read 14 APP_Client
+read 17 APP_Application: as read 14 APP_Client
+read 18 APP_Application: as read 14 APP_Client
+read 19 QZGlobalParam:
+answer: false
+logged:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+rows: none
+records: none
+read 20 APP_Application: as read 14 APP_Client
+read 21 APP_InstanceName: as read 14 APP_Client
+read 22 APP_Application: as the whole run
+read 23 APP_SubClientProp: as the whole run
+read 24 APP_BackupSetName: as the whole run
+read 25 APP_BackupSetName: as the whole run
+read 26 APP_Application: as the whole run
+read 27 APP_BackupSetProp: as the whole run
+read 28 APP_BackupSetProp: the whole run but
+  - + APP_BackupSetProp id=1 componentNameId=2 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 29 APP_InstanceName: as the whole run
+read 30 APP_Application: as the whole run
+read 31 APP_InstanceProp: as the whole run
+read 32 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=1 componentNameId=2 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+read 33 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: AppSetSpecialClientStates failed
+rows: none
+records: none
+read 34 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_Client.id is prohibited].
+rows: none
+records: none
+read 35 APP_ClientProp:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_ClientProp.attrType is prohibited].
+rows: none
+records: none
+read 36 APP_ClientProp:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [access to APP_ClientProp.attrType is prohibited].
+rows: none
+records: none
+)");
 }
 
 // Its own transaction that cannot start leaves the steps to autocommit, and they go on (under a
@@ -345,6 +514,8 @@ records: none
 A client named [alpha] exists already.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Error [0] looking up data
 )"},
         {"", 3, 14, {33}, R"(answer: xml, result 524292
 The pseudo client [] could not be created.
@@ -359,6 +530,8 @@ records: none
 The agent [33] of pseudo client [refcopy2] could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create the agent [33] of client [8]: 19
 )",
          "BEFORE INSERT ON APP_BackupSetName"},
         {"refcopy3",
@@ -369,6 +542,8 @@ records: none
 The agent [33] of pseudo client [refcopy3] could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to mark the default subclient of agent [33] of client [8]
 )",
          "BEFORE UPDATE ON APP_Application"},
     };
@@ -404,7 +579,7 @@ records: none
             rc = service.createPseudoClient(xml);
             answer = rc == 0 ? xml : service.getErrorMessage();
         }
-        EXPECT_EQ(outcomeWithoutLogText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
+        EXPECT_EQ(outcomeText(xmlAnswerText(rc, answer), before.changesTo(RowSnapshot::take())), c.expected);
         if (c.refusal) sql("DROP TRIGGER refuse_creation");
     }
 }

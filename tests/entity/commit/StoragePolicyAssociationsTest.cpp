@@ -68,9 +68,10 @@ protected:
         request.setint64(EVGui::SetSubclientAndStoragePolicyListReqFields::runSyntheticFull, syntheticFull ? 1 : 0);
         return callXml("onMsgSetSubclientAndStoragePolicyList", request, envelope);
     }
-    // A run's whole outcome since `before`: its answer, the rows and the records.
+    // A run's whole outcome since `before`: its answer, the rows, the records
+    // and the error lines.
     static std::string outcome(const XmlAnswer& answer, const RowSnapshot& before) {
-        return outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
     }
 
     // "data,log" policies of each subclient, by id.
@@ -171,6 +172,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl;alpha/Oracle/orcl
   eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Oracle/orcl;alpha/Oracle/orcl]; End of the storage policy changes.]
 )"},
         {"one Oracle backup set's data policy", entry(22, 40, 42, 0, "data"), {{421, "3,1"}}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -192,6 +195,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl/ora2
   eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Oracle/orcl/ora2]; End of the storage policy changes.]
 )"},
         {"a named file-system subclient takes both",
          entry(29, 1, 61, 611, "log"),
@@ -215,6 +220,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Unix File System/DefaultInstanceName/unix/home
   eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Unix File System/DefaultInstanceName/unix/home]; Storage policies changed for the subclients of the backup sets and instances []]
 )"},
         {"a named Oracle subclient takes the log policy",
          entry(22, 40, 41, 411, "log"),
@@ -239,6 +246,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl/ora1/a
   eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Oracle/orcl/ora1/a]; Storage policies changed for the subclients of the backup sets and instances []]
 )"},
         {"a Db2 instance changes its command-line subclient only",
          entry(62, 50, 0, 0, "data"),
@@ -263,6 +272,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/DB2/db2inst
   eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/DB2/db2inst]; End of the storage policy changes.]
 )"},
     };
     for (const Case& c : cases) {
@@ -292,6 +303,8 @@ TEST_F(StoragePolicyAssociations, ARefusedEntryUndoesTheWholeRequest) {
 <KZGui_GenericResp errorCode="1" errorMessage="the subclient 9999 does not exist" />
 rows: none
 records: none
+log:
+error onMsgSetSubclientAndStoragePolicyList: 3. Cannot modify Storage Policy for Subclient [entry] - [9999], return code[0].
 )");
 
     envelope->userId = 11;  // Bob manages nothing
@@ -304,6 +317,8 @@ records: none
 <KZGui_GenericResp errorCode="1" errorMessage="User [bob] does not have the right to [Agent Management] on [Client [5] Agent [29] Instance [1] Backup set [61] Subclient [611]]" />
 rows: none
 records: none
+log:
+error onMsgSetSubclientAndStoragePolicyList: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [29] Instance [1] Backup set [61] Subclient [611]]
 )");
 
     envelope->userId = kAdmin;
@@ -372,6 +387,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001B5 argumentType=11 sequence=2 text=alpha/Oracle/orcl;alpha/Oracle/orcl
   eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Unix File System/DefaultInstanceName/unix/home]; Storage policies changed for the subclients of the backup sets and instances [alpha/Oracle/orcl;alpha/Oracle/orcl]; End of the storage policy changes.]
 )");
     const auto sent = jobManager.receivedAtLeast(1);
     ASSERT_EQ(sent.size(), 1u);
@@ -416,6 +433,8 @@ alert alertId=1020 condition=7 whomId=1 comments=Storage policies changed for th
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=11 sequence=1 text=alpha/Oracle/orcl;alpha/Oracle/orcl
   eventMessageId=0x4A00003F commentMessageId=0x530001B6 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Storage policies changed for the subclients [alpha/Oracle/orcl;alpha/Oracle/orcl]; End of the storage policy changes.]
 )");
     EXPECT_EQ(column("SELECT commentMessageId || ':' || text FROM EvAlertComments ORDER BY position"),
               (std::vector<std::string>{
@@ -434,21 +453,31 @@ TEST_F(StoragePolicyAssociations, AChangeThatCannotBeStoredKeepsNothing) {
 <KZGui_GenericResp errorCode="1" />
 rows: none
 records: none
+log:
 )";
     struct Case {
         WriteFault fault;
-        const char* outcome;
+        std::string outcome;
     };
     const Case cases[] = {
-        {WriteFault::heldLock(), failed},
-        {WriteFault::at(FaultAt::First, "APP_Application", 3), failed},
+        {WriteFault::heldLock(),
+         failed + std::string("error onMsgSetSubclientAndStoragePolicyList: ErrorCode [5] returned from startTran.\n")},
+        {WriteFault::at(FaultAt::First, "APP_Application", 3),
+         failed + std::string("error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for "
+                              "ApplicationId, error [19]\nerror onMsgSetSubclientAndStoragePolicyList: 2. Cannot "
+                              "modify Storage Policy for Subclient [entry] - [411], return code[0].\n")},
         {WriteFault::at(FaultAt::Last, "APP_Application", 3), R"(answer: xml, result 1
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="write refused" />
 rows: none
 records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+error onMsgSetSubclientAndStoragePolicyList: 3. Cannot modify Storage Policy for Subclient [entry] - [611], return code[0].
 )"},
-        {WriteFault::refusedCommit(), failed},
+        {WriteFault::refusedCommit(),
+         failed +
+             std::string("error onMsgSetSubclientAndStoragePolicyList: ErrorCode [19] returned from commitTran.\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);

@@ -10,6 +10,7 @@
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
@@ -61,9 +62,11 @@ protected:
             .add(itemId(Item::AppTypeHeader), header, sizeof header);
         return items;
     }
+    // The answer with the error lines the request logged.
     std::string answerOf(const RequestItems& items) {
+        const EvLogCapture capture;
         const LegacyAnswer answer = send(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
     }
 };
 
@@ -76,6 +79,10 @@ TEST_F(AppTypeAgentItemsTest, BackupLevelWithEachWriteFailing) {
     EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {1, 12}), R"(whole, 12 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
 rows:
 - APP_SubClientProp id=1 componentNameId=6 attrName=Backup Level attrType=2 attrVal=4 created=0 modified=0 hjpId=0
 - APP_SubClientProp id=10 componentNameId=6 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=0 hjpId=0
@@ -108,9 +115,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 write 1:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setProperty.
 rows: none
 records: none
-write 12: as write 1
+write 12:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setBackupLevel.
+rows: none
+records: none
 )");
 }
 
@@ -122,6 +140,10 @@ TEST_F(AppTypeAgentItemsTest, BackupLevelWithEachReadDenied) {
     EXPECT_EQ(sweep.everyRead([&] { return answerOf(items); }), R"(whole, 39 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
 rows:
 - APP_SubClientProp id=1 componentNameId=6 attrName=Backup Level attrType=2 attrVal=4 created=0 modified=0 hjpId=0
 - APP_SubClientProp id=10 componentNameId=6 attrName=Mailbox Store attrType=112 attrVal=19:First Storage Group0:0:1:0 created=0 modified=0 hjpId=0
@@ -154,11 +176,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error getting instance [-1]
 rows: none
 records: none
 read 3 APP_InstanceName: as read 2 APP_Application
@@ -174,22 +201,41 @@ read 8 APP_jOVType: the whole run but
 read 9 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 10 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [8] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 11 APP_Application: as read 2 APP_Application
-read 12 APP_BackupSetName: as read 2 APP_Application
+read 11 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from getBackupSetList.
+rows: none
+records: none
+read 12 APP_BackupSetName: as read 11 APP_Application
 read 13 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Get Sub Client List Failed
+
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
 rows:
 - APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
 - APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
@@ -209,17 +255,98 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Full
 read 14 APP_SubClientProp: as read 13 APP_Application
-read 15 APP_Application: as read 13 APP_Application
-read 16 APP_InstanceName: as read 13 APP_Application
-read 17 APP_Application: as read 13 APP_Application
-read 18 APP_SubClientProp: as read 13 APP_Application
-read 19 APP_SubClientProp: as read 1 UMBrowserSessions
-read 20 APP_SubClientProp: as read 1 UMBrowserSessions
-read 21 APP_SubClientProp: as read 1 UMBrowserSessions
-read 22 APP_SubClientProp: as read 1 UMBrowserSessions
-read 23 APP_SubClientProp: as read 1 UMBrowserSessions
-read 24 APP_SubClientProp: as read 1 UMBrowserSessions
+read 15 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=8 instance=40 backupSet=60 subClient=6.
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
+rows:
+- APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=8 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=8 attrName=Backup Level attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x53000312 text=0x53000312 (Incremental, Full)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Incremental, Full)
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Full
+read 16 APP_InstanceName: as read 15 APP_Application
+read 17 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
+rows:
+- APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=8 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=8 attrName=Backup Level attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox)
+  messageId=0x53000312 text=0x53000312 (Incremental, Full)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Incremental, Full)
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
+  eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Full
+read 18 APP_SubClientProp: as read 17 APP_Application
+read 19 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setProperty.
+rows: none
+records: none
+read 20 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to remove full backup reference time for ApplicationId, error [23]
+rows: none
+records: none
+read 21 APP_SubClientProp: as read 20 APP_SubClientProp
+read 22 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to remove incr backup reference time for ApplicationId, error [23]
+rows: none
+records: none
+read 23 APP_SubClientProp: as read 22 APP_SubClientProp
+read 24 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setBackupLevel.
+rows: none
+records: none
 read 25 APP_Application: the whole run but
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Get Sub Client List Failed
+  + 
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Differential, Full)]
   - - APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
   - - APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
   - - APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
@@ -235,19 +362,77 @@ read 25 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
   +   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Differential
 read 26 APP_SubClientProp: as read 25 APP_Application
-read 27 APP_Application: as the whole run
-read 28 APP_InstanceName: as the whole run
+read 27 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetAppTypeProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=8 instance=40 backupSet=61 subClient=7.
+read 28 APP_InstanceName: as read 27 APP_Application
 read 29 APP_Application: as the whole run
 read 30 APP_SubClientProp: as the whole run
-read 31 APP_Application: as read 25 APP_Application
-read 32 APP_InstanceName: as read 25 APP_Application
-read 33 APP_Application: as read 25 APP_Application
-read 34 APP_SubClientProp: as read 25 APP_Application
-read 35 APP_SubClientProp: as read 1 UMBrowserSessions
-read 36 APP_SubClientProp: as read 1 UMBrowserSessions
-read 37 APP_SubClientProp: as read 1 UMBrowserSessions
-read 38 APP_SubClientProp: as read 1 UMBrowserSessions
-read 39 APP_SubClientProp: as read 1 UMBrowserSessions
+read 31 APP_Application: the whole run but
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=8 instance=40 backupSet=61 subClient=8.
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Differential, Full)]
+  - - APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
+  - - APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+  - - APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
+  - + APP_SubClientProp id=14 componentNameId=8 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=15 componentNameId=8 attrName=Backup Level attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
+  -   messageId=0x53000312 text=0x53000312 (Incremental, Full)
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Incremental, Full)
+  +   messageId=0x53000312 text=0x53000312 (Differential, Full)
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Differential, Full)
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Differential
+read 32 APP_InstanceName: as read 31 APP_Application
+read 33 APP_Application: the whole run but
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Incremental, Full)]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000312 (Differential, Full)]
+  - - APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=0 hjpId=0
+  - - APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=0 hjpId=0
+  - - APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=0 hjpId=0
+  - + APP_SubClientProp id=14 componentNameId=8 attrName=ReasonForClearBackupTime attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=15 componentNameId=8 attrName=Backup Level attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=8 attrName=Backup Level attrType=2 attrVal=2 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=8 attrName=BackupTime:1 attrType=7 attrVal=1700000000 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=9 componentNameId=8 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
+  -   messageId=0x53000312 text=0x53000312 (Incremental, Full)
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Incremental, Full)
+  +   messageId=0x53000312 text=0x53000312 (Differential, Full)
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000312 (Differential, Full)
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Incremental
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000312 argumentType=11 sequence=1 text=Differential
+read 34 APP_SubClientProp: as read 33 APP_Application
+read 35 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to remove full backup reference time for ApplicationId, error [23]
+rows: none
+records: none
+read 36 APP_SubClientProp: as read 35 APP_SubClientProp
+read 37 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to remove incr backup reference time for ApplicationId, error [23]
+rows: none
+records: none
+read 38 APP_SubClientProp: as read 37 APP_SubClientProp
+read 39 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 60 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: provisioned backup item in backup set 61 apptype layer set to 1
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setBackupLevel.
+rows: none
+records: none
 )");
 }
 
@@ -263,6 +448,8 @@ TEST_F(AppTypeAgentItemsTest, IndexingSubclientWithEachWriteFailing) {
     EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {3, 6, 7}), R"(whole, 8 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
 rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -280,6 +467,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
 write 3:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to mark the Indexing subclient; error [19]
 rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 records: none
@@ -287,6 +476,9 @@ write 6:
 answer: legacy, result 1
 status code 0 request 0x29: 0x00000013
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for ApplicationId, error [19]
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [8517] [CreateNewIndex], error [19]
 rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=11 componentNameId=9 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -295,6 +487,10 @@ records: none
 write 7:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [8517] [CreateNewIndex], error [19]
 rows:
 + APP_Application id=9 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=11 componentNameId=9 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -312,6 +508,7 @@ TEST_F(AppTypeAgentItemsTest, TheIndexingPolicyOfAnAgentWithoutIndexingIsSkipped
     const std::string answer = answerOf(forAgent(50).u32(itemId(Item::StoragePolicy), 3));
     EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), R"(answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
 rows: none
 records: none
 )");
@@ -383,6 +580,8 @@ TEST_F(AppTypeAgentItemsTest, ExchangeOnlineWithItsWritesFailing) {
     EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }, {2, 3, 5, 8, 11}), R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000578 (0)]
 rows:
 - APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 - APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -412,12 +611,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 write 2:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setBackupArchiveMailbox
 rows:
 + APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 write 3:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from update
 rows:
 + APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -425,6 +628,8 @@ records: none
 write 5:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to setStorageGrpForDiscContent, error [19]
 rows:
 + APP_InstanceProp id=2 componentNameId=40 attrName=Exchange Online Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=11 componentNameId=6 attrName=BackupArchiveMailbox attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -434,6 +639,8 @@ records: none
 write 8:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to setActiveDirGrpForDiscContent, error [19]
 rows:
 - APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
@@ -446,6 +653,8 @@ records: none
 write 11:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to setWildCardForDiscContent, error [19]
 rows:
 - APP_BackupSetProp id=2 componentNameId=60 attrName=StorageGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 - APP_BackupSetProp id=3 componentNameId=60 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -470,6 +679,10 @@ TEST_F(AppTypeAgentItemsTest, ReplicaBackupsWithEachWriteFailing) {
     EXPECT_EQ(sweep.everyWrite([&] { return answerOf(items); }), R"(whole, 2 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530001EC (0)]
 rows:
 + APP_JOVProp id=1 componentNameId=6 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_JOVProp id=2 componentNameId=6 attrName=Continue From Replica After Failover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -484,11 +697,17 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comm
 write 1:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setBackupFromReplica.
 rows: none
 records: none
 write 2:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setContinueFromReplicaAfterFallover.
 rows:
 + APP_JOVProp id=1 componentNameId=6 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none

@@ -11,12 +11,14 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/entity/setting/ErrorLines.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +92,7 @@ protected:
         const size_t directory = m_directory.received().size(), client = m_client.received().size();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(items);
-        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                     before.changesTo(RowSnapshot::take())) +
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
                "directory:\n" + receivedSince(m_directory, directory) + "client:\n" + receivedSince(m_client, client);
     }
 
@@ -132,6 +133,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000107 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000107 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000107 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000107 (0)]
 directory:
 client:
 )"},
@@ -156,6 +159,8 @@ client:
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication: Password After decryption has zero length. Password came from Database
 directory:
 client:
 )"},
@@ -183,6 +188,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (, dc.lan); 0x53000103 (, svc-migrate); 0x53000104]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 client:
@@ -196,6 +203,8 @@ client:
 status code 0 request 0x29: The directory server [] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication. Not all reqd parameters present DomainController[0], UserName[9], Password[0]
 directory:
 client:
 )"},
@@ -228,6 +237,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (dc.lan, ); 0x53000103 (svc-migrate, ); 0x53000104]
 directory:
 client:
 )"},
@@ -253,6 +264,8 @@ client:
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error binding to AD Server [dc.lan] with supplied Username and PW.
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 client:
@@ -271,6 +284,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=E:\\logs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (, E:\\logs)]
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00
@@ -281,6 +296,8 @@ sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00
 status code 0 request 0x29: The log location lies on a volume that a replication source path already uses.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Log Location [d:\\logs] Conflict found: same volume [D:\\data] already used by source path
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
@@ -299,6 +316,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=LVM
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=Teskal
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x53000106 (LVM, Teskal)]
 directory:
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x00\x00\x00\x00
@@ -320,6 +339,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=Teskal
   eventMessageId=0x4A00003F commentMessageId=0x53000106 argumentType=11 sequence=1 text=LVM
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x53000106 (Teskal, LVM)]
 directory:
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x00
@@ -330,6 +351,45 @@ sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x0
         SCOPED_TRACE(c.what);
         c.stored();
         EXPECT_EQ(run(c.request()), c.outcome);
+    }
+}
+
+// An end item whose write fails fails the request, its line logged: the
+// Exchange server list and the data migrator's erase folders.
+TEST_F(AppTypeEndItemTest, AnEndItemWriteThatFailsFailsTheRequest) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+        const char* table;
+        const char* outcome;
+    };
+    const auto end = [](RequestItems items) { return items.u32(itemId(Item::End), 0); };
+    const Case cases[] = {
+        {"the Exchange server list", end(forAgent(kMailbox).text(itemId(Item::AdServer), "dc9.lan")),
+         "APP_InstanceProp", R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to setADServerList, errCode = [19]
+directory:
+client:
+)"},
+        {"the erase folders", end(forAgent(kDataMigrator).text(itemId(Item::EndUserEraseFolders), "C:\\erase")),
+         "APP_JOVProp", R"(answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Failed to setEndUserEraseFolderList, errCode = [19]
+directory:
+client:
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return run(c.items); }),
+                  c.outcome);
     }
 }
 
@@ -346,12 +406,16 @@ TEST_F(AppTypeEndItemTest, ReplicationEndItemWithEachReadDenied) {
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t client = m_client.received().size();
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply) + "client:\n" + receivedSince(m_client, client);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture) + "client:\n" +
+               receivedSince(m_client, client);
     }),
               R"(whole, 23 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x01
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
@@ -374,6 +438,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 client:
 rows: none
 records: none
@@ -388,12 +455,19 @@ read 4 APP_jOVType: the whole run but
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 client:
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [84] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 client:
 rows: none
 records:
@@ -402,6 +476,8 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=84 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 7 APP_JOVName: the whole run but
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (, E:\logs); 0x53000106 (LVM, Teskal)]
   - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (F:\\old, E:\\logs)\n0x53000106 (LVM, Teskal)
   + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (, E:\\logs)\n0x53000106 (LVM, Teskal)
   -   eventMessageId=0x4A00003F commentMessageId=0x530000CA argumentType=11 sequence=1 text=F:\\old
@@ -417,6 +493,8 @@ read 15 APP_JOVProp: as the whole run
 read 16 APP_EntityContent:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setLogFileLocation.
 client:
 sent 151035907: \x00\x00\x00\x05\x00\x00\x00\x01
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00@\x00\x00\x00\x00\x00\x00
@@ -427,6 +505,9 @@ read 17 APP_JOVProp: as read 16 APP_EntityContent
 read 18 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Client [] was not notified: client machine '' has no entry in the client directory
+error EvAppMgr::onMsgSetAppTypeProperties: Error [587202603] returned from setSnapengineType.
 client:
 sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00
 rows:
@@ -439,6 +520,9 @@ read 19 APP_JOVName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + status code 0 request 0x29: The agent properties could not be set.
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs); 0x53000106 (LVM, Teskal)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setReplicationOptionFlags.
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [0x530000CA (F:\old, E:\logs)]
   - sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
   - + APP_JOVProp id=3 componentNameId=7 attrName=Replication Option Flags attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comments=0x530000CA (F:\\old, E:\\logs)\n0x53000106 (LVM, Teskal)
@@ -450,6 +534,7 @@ read 20 APP_jOVType: as read 19 APP_JOVName
 read 21 APP_JOVProp: as read 19 APP_JOVName
 read 22 APP_JOVProp: as read 19 APP_JOVName
 read 23 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetAppTypeProperties: Client [] was not notified: client machine '' has no entry in the client directory
   - sent 151035905: \x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00A\x00\x00\x00\x00\x00\x00
 )");
 }
@@ -471,12 +556,16 @@ TEST_F(AppTypeEndItemTest, DirectoryCredentialsWithEachReadDenied) {
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t directory = m_directory.received().size();
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply) + "directory:\n" + receivedSince(m_directory, directory);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture) + "directory:\n" +
+               receivedSince(m_directory, directory);
     }),
               R"(whole, 11 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (old-dc.lan, dc.lan); 0x53000103 (svc-old, svc-migrate)]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows:
@@ -500,6 +589,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 directory:
 rows: none
 records: none
@@ -513,12 +605,19 @@ read 4 APP_jOVType: the whole run but
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 directory:
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [58] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 directory:
 rows: none
 records:
@@ -529,6 +628,8 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=58 whomId=1 com
 read 7 APP_JOVName:
 answer: legacy, result 1
 status code 0 request 0x29: The directory server [dc.lan] refused the user name and password, or they are incomplete.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: EvAppMgr::onMsgSetAppTypeProperties(): AD Authentication: Password After decryption has zero length. Password came from Database
 directory:
 rows: none
 records: none
@@ -537,6 +638,8 @@ read 9 APP_JOVProp: as read 7 APP_JOVName
 read 10 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setADServerName.
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows: none
@@ -544,6 +647,9 @@ records: none
 read 11 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [15515] [AdUserName] = [svc-migrate]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000102 (old-dc.lan, dc.lan)]
 directory:
 sent 151040001: svc-migrate\x00s3cret\x00
 rows:

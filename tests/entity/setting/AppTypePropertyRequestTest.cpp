@@ -77,8 +77,13 @@ protected:
 
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
 
-    // A run's whole outcome since `before`: its answer, the rows it changed and its records.
+    // A run's whole outcome since `before`: its answer, the rows it changed,
+    // its records and its error lines.
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+    }
+    // The same without the error lines, for the tables that compare those apart.
+    static std::string outcomeBesideLog(const LegacyAnswer& answer, const RowSnapshot& before) {
         return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
                                      before.changesTo(RowSnapshot::take()));
     }
@@ -182,6 +187,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E4 argumentType=6 sequence=1 text=30
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000E4 (0, 30)]
 )"},
         {"the same value writes nothing",
          forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30),
@@ -219,6 +226,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000D3 argumentType=11 sequence=1 text=0x53000194
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000D3 (0, 0x53000194)]
 )"},
         {"the end-user erase flag 2 means off, 1 on",
          forAgent(kDocsAgent).u32(itemId(Item::EndUserEraseEnabled), 2).u32(itemId(Item::EndUserEraseEnabled), 1),
@@ -241,6 +250,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300019F (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300019F argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300019F (0)]
 )"},
         {"OCS with any non-zero value",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 2),
@@ -263,6 +274,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x53000295 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000295 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000295 (0)]
 )"},
         {"a change before the header is refused",
          RequestItems()
@@ -301,6 +314,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5500026B (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5500026B argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5500026B (enabled)]
 )"},
         {"refused rights: nothing written, the refusal alert",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
@@ -321,6 +336,9 @@ alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=11 co
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [11] [Permission denied for [Application Properties]: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33]]]
 )"},
     };
     for (const Case& c : cases) {
@@ -422,7 +440,7 @@ records: none
         const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] {
             return send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2));
         });
-        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(outcomeBesideLog(answer, before), c.outcome);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -486,6 +504,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-migrate
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc-other
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000103 (svc-migrate, svc-other)]
 )");
     ASSERT_EQ(directory.received().size(), 3u);
     EXPECT_EQ(directory.received()[2].payload, std::string("svc-other\0s3cret\0", 17));
@@ -603,6 +623,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
 )"},
         {"5 counts as the stored true",
          forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 5),
@@ -635,6 +657,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001E8 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E8 (0); 0x530001E9 (0)]
 )"},
         {"snapshot cache size recorded though unchanged",
          forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
@@ -653,6 +677,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E5 argumentType=8 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E5 (0, 0)]
 )"},
         {"description written",
          forAgent(kDocsAgent).text(itemId(Item::Description), "Finance"),
@@ -845,6 +871,8 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )");
     sql("DELETE FROM APP_ClientProp WHERE attrName = 'DAG Client'");
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
@@ -955,6 +983,8 @@ rows:
 + APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
         {"0 before the policy item",
          forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false,
@@ -965,6 +995,8 @@ rows:
 + APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
         {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -991,6 +1023,8 @@ rows:
 + APP_SubClientProp id=11 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=1700000100 created=0 modified=<time> hjpId=0
 + APP_WorkQueue id=5 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Has received an unprocessed element type [15969-ResetArchiveGroup]
 )"},
     };
     for (const Case& c : cases) {
@@ -1035,6 +1069,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (, D:\\ci)]
 )"},
         {"the same again", {share}, "D:\\ci\tci$\n", {}, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1061,6 +1097,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (D:\\ci, )]
 )"},
         {"pairs joined by their directories",
          {share, lone, share},
@@ -1081,6 +1119,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000323 argumentType=11 sequence=1 text=D:\\ci;D:\\ci
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000323 (, D:\\ci;D:\\ci)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1305,6 +1345,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx01
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx01)]
 )"},
         {"the same server name again", with(kArchiver, Item::FilerName, named("mx01")), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1325,6 +1367,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=1 text=outlook
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F0 (, outlook)]
 )"},
         {"the mailbox name", forAgent(kArchiver).text(itemId(Item::ExchangeMailboxName), "backup"),
          R"(answer: legacy, result 0
@@ -1340,6 +1384,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F1 argumentType=11 sequence=1 text=backup
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F1 (, backup)]
 )"},
         {"the online profile name", forAgent(kArchiver).text(itemId(Item::ExchangeOnlineProfileName), "cloud"),
          R"(answer: legacy, result 0
@@ -1355,6 +1401,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057C argumentType=11 sequence=1 text=cloud
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300057C (, cloud)]
 )"},
         {"deleted-item retention as a raw flag of 2",
          forAgent(kArchiver).u32(itemId(Item::BackupDeletedItemRetention), 2), R"(answer: legacy, result 0
@@ -1370,6 +1418,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=6 sequence=1 text=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F2 (0, 2)]
 )"},
         {"hidden mailboxes", forAgent(kArchiver).u32(itemId(Item::BackupHiddenMailbox), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1384,6 +1434,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F4 argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F4 (0, 1)]
 )"},
         {"recalls for the Outlook add-in", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOutlookAddin), 1),
          R"(answer: legacy, result 0
@@ -1399,6 +1451,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FD argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FD (0, 1)]
 )"},
         {"recalls for web access", forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOwa), 1),
          R"(answer: legacy, result 0
@@ -1414,12 +1468,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FE (0, 1)]
 )"},
         {"web access recalls of an agent type without recalls",
          forAgent(kMailbox).u32(itemId(Item::ForceRecallsForOwa), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"directory discovery text", forAgent(kArchiver).text(itemId(Item::UseCsvdeDiscovery), "csvde"),
          R"(answer: legacy, result 0
@@ -1435,6 +1493,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000061 argumentType=11 sequence=1 text=csvde
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000061 (, csvde)]
 )"},
         {"the online account and its password",
          with(kArchiver, Item::ExchangeOnlineAccount, account)
@@ -1455,6 +1515,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300057A argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300057B argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300057A (0); 0x5300057B (0)]
 )"},
         {"throttling", forAgent(kArchiver).u32(itemId(Item::ThrottlingParameter), 12), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1469,6 +1531,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300011F argumentType=5 sequence=1 text=12
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x5300011F (0, 12)]
 )"},
         {"agent auto discovery on", forAgent(kArchiver).u32(itemId(Item::AutoDiscoveryEnabled), 3),
          R"(answer: legacy, result 0
@@ -1483,6 +1547,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E5 (enabled)]
 )"},
         {"search optimizing on", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 1),
          R"(answer: legacy, result 0
@@ -1497,6 +1563,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000367 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000367 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000367 (0)]
 )"},
         {"search optimizing off", forAgent(kArchiver).u32(itemId(Item::OptimizeDataForSearch), 0),
          R"(answer: legacy, result 0
@@ -1513,6 +1581,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x53000368 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000368 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x53000368 (0)]
 )"},
         {"the Exchange version", forAgent(kArchiver).u32(itemId(Item::ExchangeVersion), 3), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1527,6 +1597,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
   eventMessageId=0x4A00003F commentMessageId=0x530003E1 argumentType=11 sequence=1 text=Exchange unknown version
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530003E1 (Exchange unknown version, Exchange unknown version)]
 )"},
         {"content managed automatically", forAgent(kArchiver).u32(itemId(Item::DbAutoDiscovery), 1),
          R"(answer: legacy, result 0
@@ -1541,12 +1613,16 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E5 (enabled)]
 )"},
         {"the mining tool path is obsolete", forAgent(kArchiver).text(itemId(Item::ExchangeMiningToolPath), "C:\\m"),
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: EXCH_MINING_TOOL_PATH_ITEM moved to client property.
 )"},
         {"the NetApp filer name", with(kNetAppMigrator, Item::FilerName, named("filer1")), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1561,6 +1637,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EA (, filer1)]
 )"},
         {"SharePoint: topology lock, index path and remote database",
          forAgent(kSharePoint)
@@ -1588,6 +1666,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EE argumentType=11 sequence=2 text=D:\\index
   eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000EF argumentType=11 sequence=3 text=on
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000ED (on); 0x530000EE (, D:\\index); 0x530000EF (on)]
 )"},
         {"Notes: restores to the recovered-items folder",
          forAgent(kNotesMigrator).u32(itemId(Item::ForceRecallsForOutlookAddin), 1), R"(answer: legacy, result 0
@@ -1602,6 +1683,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=90 whomId=1 comments=0x53000349 ()
   eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000349 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [90] user [1] [0x53000349 ()]
 )"},
         {"the three restore messages",
          forAgent(kArchiver)
@@ -1631,12 +1714,16 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530000FC argumentType=11 sequence=3 text=offline
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000FA (, on disk); 0x530000FB (, on tape); 0x530000FC (, offline)]
 )"},
         {"a restore message of an agent type without them",
          forAgent(kMailbox).text(itemId(Item::RestoreMessageTape), "on tape"), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the journal mailbox threshold", forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 80),
          R"(answer: legacy, result 0
@@ -1652,6 +1739,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F3 argumentType=5 sequence=1 text=80
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000F3 (0, 80)]
 )"},
         {"the NetApp stubs location", forAgent(kNetAppMigrator).text(itemId(Item::StubsLocation), "/vol/stubs"),
          R"(answer: legacy, result 0
@@ -1667,6 +1756,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/vol/stubs
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EC (, /vol/stubs)]
 )"},
         {"the stubs location of another agent type",
          forAgent(kArchiver).text(itemId(Item::StubsLocation), "/vol/stubs"), R"(answer: legacy, result 0
@@ -1687,6 +1778,9 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comments=0x530000ED (on)
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=on
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [69] user [1] [0x530000ED (on)]
 )"},
         {"the SharePoint stub retention, written from release 8.0, audited beside a recorded change",
          forAgent(kSharePoint)
@@ -1708,6 +1802,9 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x530000ED (off)
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000ED argumentType=11 sequence=1 text=off
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000ED (off)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1769,6 +1866,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=12 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nw-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [12] user [1] [User name changed from [] to [nw-admin]]
 )"},
         {"NetWare file-system user again", kNetware, Item::FsUserCredential, Item::AgentUserPassword, "nw-admin",
          R"(answer: legacy, result 0
@@ -1794,6 +1893,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=10 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=nds-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [10] user [1] [User name changed from [] to [nds-admin]]
 )"},
         {"Active Directory user", kActiveDirectory, Item::FsUserCredential, Item::AgentUserPassword, "ad-admin",
          R"(answer: legacy, result 0
@@ -1810,6 +1911,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=41 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=ad-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [41] user [1] [User name changed from [] to [ad-admin]]
 )"},
         {"SharePoint database server user", kSharePointDb, Item::FsUserCredential, Item::AgentUserPassword, "sql-sp",
          R"(answer: legacy, result 0
@@ -1826,6 +1929,9 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=69 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=sql-sp
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [69] user [1] [User name changed from [] to [sql-sp]]
 )"},
         {"SharePoint mailbox instance user", kSharePoint, Item::FsUserCredential, Item::AgentUserPassword, "sp-farm",
          R"(answer: legacy, result 0
@@ -1844,6 +1950,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=sp-farm
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000E7 (, sp-farm); 0x530000E9 (0)]
 )"},
         {"NetApp migrator account", kNetAppMigrator, Item::FilerUserCredential, Item::AgentSecondPassword, "filer",
          R"(answer: legacy, result 0
@@ -1863,6 +1971,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=filer
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000E6 (, filer); 0x530000E8 (0)]
 )"},
         {"SharePoint account", kSharePoint, Item::FilerUserCredential, Item::AgentSecondPassword, "sp-sql",
          R"(answer: legacy, result 0
@@ -1882,6 +1992,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E6 argumentType=11 sequence=1 text=sp-sql
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530000E6 (, sp-sql); 0x530000E8 (0)]
 )"},
         {"mailbox archiver account", kArchiver, Item::FilerUserCredential, Item::AgentSecondPassword, "exch-svc",
          R"(answer: legacy, result 0
@@ -1901,6 +2013,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E7 argumentType=11 sequence=1 text=exch-svc
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E9 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000E7 (, exch-svc); 0x530000E9 (0)]
 )"},
     };
     for (const Case& c : cases) {
@@ -1949,6 +2063,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036B (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036B argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300036B (alpha)]
 )"},
         {"storage resource management off", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 0),
          R"(answer: legacy, result 0
@@ -1965,6 +2081,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x5300036C (alpha)
   eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036C argumentType=11 sequence=1 text=alpha
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x5300036C (alpha)]
 )"},
         {"NAS filer: policy clients, HTTP port, CIFS path and proxy stub address",
          forAgent(kNas)
@@ -2001,6 +2119,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300041A argumentType=11 sequence=4 text=\\\\filer\\share
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x5300029F argumentType=11 sequence=5 text=10.0.0.9
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x53000417 (alpha); 0x53000418 (beta); 0x53000419 (8080); 0x5300041A (\\\\filer\\share); 0x5300029F (10.0.0.9)]
 )"},
         {"NAS filer items of another agent type", forAgent(kDocsAgent).u32(itemId(Item::NasHttpPort), 8080),
          R"(answer: legacy, result 0
@@ -2028,6 +2148,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm-svc
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm-svc); 0x530000E3 (0)]
 )"},
         {"the same data migrator account again",
          sealedItem(sealedItem(forAgent(kDataMigrator), Item::DataMigratorUserName, "fsdm-svc"), Item::FsdmUserPassword,
@@ -2043,6 +2165,9 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Item [16003-SqlUseWindowsAuth] is skipped: it comes before the SQL Server agent is named
+error EvAppMgr::onMsgSetAppTypeProperties: Item [9376-AutoDiscoverSqlServer] is skipped: it comes before the SQL Server agent is named
 )"},
         {"SQL Server: global authentication overridden, Windows authentication, account and discovery",
          sealedItem(sealedItem(forAgent(kSqlServer)
@@ -2080,6 +2205,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000129 argumentType=5 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x53000127 argumentType=11 sequence=5 text=Windows authentication
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x5300012A (enabled); SQL Server authentication changed: Windows authentication.; The SQL Server user name changed from [] to [sa-backup].; The SQL Server password changed.; SQL Server authentication changed: Windows authentication.]
 )"},
         {"Db2 instances discovered", forAgent(kDb2).u32(itemId(Item::AutoDiscoverDb2), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2114,6 +2241,8 @@ audit operation=0x54000112 userId=1 entityType=4 entityId=13 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comments=0x530003A9 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003A9 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x530003A9 (0)]
 )"},
         {"a meta-data location too long for the client",
          forAgent(kClassification).text(itemId(Item::MetaDataFileLocation), std::string(1024, 'm')),
@@ -2121,6 +2250,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 whomId=1 comm
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: The meta data location of [1024] characters is refused: at most [1023] fit
 )"},
         {"cache sizes and the object server interval, written after the last item",
          forAgent(kDocsAgent)
@@ -2150,6 +2281,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x53000109 argumentType=8 sequence=3 text=10
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003AD (0, 15); 0x53000108 (0, 100); 0x53000109 (0, 10)]
 )"},
         {"the same cache sizes again", forAgent(kDocsAgent).u32(itemId(Item::MaxCacheSize), 100),
          R"(answer: legacy, result 0
@@ -2171,6 +2304,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000315 argumentType=11 sequence=1 text=C:\\erase
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [58] user [1] [0x53000315 (, C:\\erase)]
 )"},
         {"stub recoveries from one limit to another",
          forAgent(kDocsAgent)
@@ -2194,6 +2329,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=5
   eventMessageId=0x4A00003F commentMessageId=0x530000D5 argumentType=5 sequence=2 text=8
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530000D5 (0, 5); 0x530000D5 (5, 8)]
 )"},
         {"SQL Server content managed automatically", forAgent(kSqlServer).u32(itemId(Item::DbAutoDiscovery), 1),
          R"(answer: legacy, result 0
@@ -2208,6 +2345,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 whomId=1 comments=0x530000E5 (enabled)
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E5 argumentType=11 sequence=1 text=enabled
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x530000E5 (enabled)]
 )"},
     };
     for (const Case& c : cases) {
@@ -2263,6 +2402,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=filer-admin
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [User name changed from [] to [filer-admin]]
 )"},
         {"the same user again", "filer-admin", 0x80000000000000ULL, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2497,6 +2638,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000313 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000313 (0)]
 )"},
         {"the snapshot writer on again", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1),
          R"(answer: legacy, result 0
@@ -2519,6 +2662,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000314 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000314 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000314 (0)]
 )"},
         {"copy backups on", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -2532,6 +2677,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034B (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034B (0)]
 )"},
         {"copy backups by a negative number: off", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0xFFFFFFFF),
          R"(answer: legacy, result 0
@@ -2548,6 +2695,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034C (0)
   eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300034C argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034C (0)]
 )"},
         {"copy backups off again", forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 0),
          R"(answer: legacy, result 0
@@ -2561,12 +2710,16 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 user again", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-admin")),
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 password", with(kSharePoint, Item::Office365Password, sealed("o365-secret")),
          R"(answer: legacy, result 0
@@ -2574,6 +2727,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=6 componentNameId=9 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Azure user account", with(kSharePoint, Item::AzureUserAccountCredential, sealed(named + "azure-svc")),
          R"(answer: legacy, result 0
@@ -2581,6 +2736,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=7 componentNameId=9 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the tenant address", forAgent(kSharePoint).text(itemId(Item::TenantUrl), "https://t.example"),
          R"(answer: legacy, result 0
@@ -2588,6 +2745,8 @@ status code 1 request 0x29:
 rows:
 + APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the File Replication destination account",
          with(kReplication, Item::FsUserCredential, sealedName("repl-svc"))
@@ -2607,6 +2766,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=84 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000F9 argumentType=11 sequence=1 text=repl-svc
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [84] user [1] [User name changed from [] to [repl-svc]]
 )"},
         {"Exchange Online on", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
          R"(answer: legacy, result 0
@@ -2639,6 +2800,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000578 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000578 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000578 (0)]
 )"},
         {"Exchange Online on again", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
          R"(answer: legacy, result 0
@@ -2661,6 +2824,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=0x53000579 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000579 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [0x53000579 (0)]
 )"},
         {"the tenant address in capitals: the same",
          forAgent(kSharePoint).text(itemId(Item::TenantUrl), "HTTPS://T.Example"),
@@ -2668,6 +2833,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the tenant address cleared", forAgent(kSharePoint).text(itemId(Item::TenantUrl), ""),
          R"(answer: legacy, result 0
@@ -2677,6 +2844,8 @@ rows:
 + APP_JOVProp id=11 componentNameId=9 attrName=TenantUrl attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_JOVProp id=8 componentNameId=9 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"the Office 365 user cleared", with(kSharePoint, Item::Office365UserCredential, sealed(named)),
          R"(answer: legacy, result 0
@@ -2686,6 +2855,8 @@ rows:
 + APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_JOVProp id=5 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
         {"another Office 365 user", with(kSharePoint, Item::Office365UserCredential, sealed(named + "o365-other")),
          R"(answer: legacy, result 0
@@ -2695,6 +2866,8 @@ rows:
 + APP_JOVProp id=12 componentNameId=9 attrName=Office365Username attrType=1 attrVal= created=<time> modified=<time> hjpId=0
 + APP_JOVProp id=13 componentNameId=9 attrName=Office365Username attrType=1 attrVal=o365-other created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 )"},
     };
     for (const Case& c : cases) {
@@ -2704,6 +2877,457 @@ records: none
         EXPECT_EQ(outcome(answer, before), c.outcome);
         forgetAuditsAndAlerts();
     }
+}
+
+// A stored setting that does not read as its number: the item's getter
+// fails, its line is logged and the item is left; a content-index flag is
+// compared as off and written.
+TEST_F(AppTypePropertyRequestTest, AStoredValueThatDoesNotReadLeavesItsItem) {
+    constexpr uint32_t kArchiver = 45, kDunvary = 53, kSharePoint = 78;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (53, 'Dunvary Database'), "
+        "(78, 'SharePoint Server')");
+    for (uint32_t type : {kArchiver, kDunvary, kSharePoint}) seedAgent(5, type);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    const auto agentRow = [](uint32_t appType, const char* name, const char* value) {
+        return "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, '" +
+               std::string(name) + "', 7, '" + value +
+               "', 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = " + std::to_string(appType);
+    };
+    struct Case {
+        const char* name;
+        std::string stored;  // the row whose value does not read
+        RequestItems items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the journal threshold",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Journal Mailbox Threshold', 7, 'many', 0)",
+         forAgent(kArchiver).u32(itemId(Item::JobResultsThreshold), 5), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getJournalMailBoxThreshold.
+)"},
+        {"the deleted-item retention",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Backup Deleted Item Retention', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::BackupDeletedItemRetention), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getBackupDeletedItemRetention.
+)"},
+        {"the recalls for web access",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Force Recalls OWA User', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::ForceRecallsForOwa), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from getForceRecallsOWAUser.
+)"},
+        {"the content-index flag of the file-system agent",
+         "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+         "'CreateNewIndex', 7, 'on', 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = 33",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=on created=0 modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=on created=0 modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x530001E6 text=0x530001E6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=0x530001E6 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E6 argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isCreateNewIndex.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530001E6 (0)]
+)"},
+        {"the Exchange Online flag",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+         "'Exchange Online Enabled', 7, 'yes', 0)",
+         forAgent(kArchiver).u32(itemId(Item::ExchangeOnlineEnabled), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isExchangeOnlineEnabled.
+)"},
+        {"the snapshot writer", agentRow(kDunvary, "Use Snapshot Writer", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=3 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=4 componentNameId=9 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x53000313 text=0x53000313
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x53000313 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000313 argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isUseSnapshotWriter.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000313 (0)]
+)"},
+        {"copy backups", agentRow(kDunvary, "Copy Backup", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::CopyBackupEnabled), 1), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=5 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=9 attrName=Copy Backup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x5300034B text=0x5300034B
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x5300034B (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300034B argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isCopyBackupEnabled.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300034B (0)]
+)"},
+        {"the replica backups", agentRow(kDunvary, "Backup From Replica", "yes"),
+         forAgent(kDunvary).u32(itemId(Item::ReplicaBackupFlags), 3), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=7 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=yes created=0 modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=yes created=0 modified=<time> hjpId=0
++ APP_JOVProp id=8 componentNameId=9 attrName=Backup From Replica attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=9 componentNameId=9 attrName=Continue From Replica After Failover attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Dunvary Database)
+  messageId=0x530001EC text=0x530001EC
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 whomId=1 comments=0x530001EC (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001EC argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524291] returned from isBackupFromReplica.
+error getSubclientsAndResetRefTime: More than one instance found [0]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530001EC (0)]
+)"},
+        {"the SharePoint version", agentRow(kSharePoint, "jOV Version", "new"),
+         forAgent(kSharePoint).u32(itemId(Item::AgentVersion), 23), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_JOVProp id=10 componentNameId=10 attrName=jOV Version attrType=7 attrVal=new created=0 modified=0 hjpId=0
++ APP_JOVProp id=10 componentNameId=10 attrName=jOV Version attrType=7 attrVal=new created=0 modified=<time> hjpId=0
++ APP_JOVProp id=11 componentNameId=10 attrName=jOV Version attrType=7 attrVal=23 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SharePoint Server)
+  messageId=0x53000562 text=0x53000562 (SharePoint unknown version, SharePoint 2013)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=0x53000562 (SharePoint unknown version, SharePoint 2013)
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=11 sequence=1 text=SharePoint unknown version
+  eventMessageId=0x4A00003F commentMessageId=0x53000562 argumentType=11 sequence=1 text=SharePoint 2013
+log:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Could not fetch SharePoint Version property from DB for clientId[5], appTypeId[78]. Error Code[524291]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x53000562 (SharePoint unknown version, SharePoint 2013)]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(c.stored);
+        const RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(outcome(send(c.items), before), c.outcome);
+        forgetAuditsAndAlerts();
+    }
+}
+
+// The mailbox archiver's instance settings and the NetApp migrator's filer
+// name, each request with each of its reads denied in turn, its error lines
+// beside its answer: a setting whose stored value cannot be read is left
+// with its line and the request goes on; a denied read of a write fails the
+// request with what came before kept.
+TEST_F(AppTypePropertyRequestTest, MailAgentSettingsWithEachReadDenied) {
+    constexpr uint32_t kArchiver = 45, kNetAppMigrator = 73;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (45, 'Exchange Mailbox Archiver'), (73, 'NetApp Migrator')");
+    seedAgent(5, kArchiver);
+    seedAgent(5, kNetAppMigrator);
+    seedInstance(40, "archive");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, kArchiver, 40, 60, "default");
+    const std::string server = std::string(4, '\0') + "mx02", filer = std::string(4, '\0') + "filer2";
+    const auto sweep = [&](const RequestItems& items) {
+        DeniedReadsSweep reads;
+        return reads.everyRead([&] {
+            const EvLogCapture capture;
+            const LegacyAnswer answer = sendSealed(items);
+            return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
+        });
+    };
+    EXPECT_EQ(sweep(forAgent(kArchiver)
+                        .add(itemId(Item::FilerName), server.data(), static_cast<uint32_t>(server.size()))
+                        .text(itemId(Item::ExchangeProfileName), "outlook")
+                        .u32(itemId(Item::BackupDeletedItemRetention), 2)
+                        .u32(itemId(Item::ForceRecallsForOwa), 1)),
+              R"(whole, 36 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2); 0x530000FE (0, 1)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Name attrType=1 attrVal=outlook created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=40 attrName=Backup Deleted Item Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=40 attrName=Force Recalls OWA User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+  messageId=0x530000F0 text=0x530000F0 (, outlook)
+  messageId=0x530000F2 text=0x530000F2 (0, 2)
+  messageId=0x530000FE text=0x530000FE (0, 1)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)\n0x530000FE (0, 1)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2 text=outlook
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=5 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000F2 argumentType=6 sequence=3 text=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=4 text=1
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error getting instance [-1]
+error EvAppMgr::onMsgSetAppTypeProperties: Error [524289] returned from setServerName.
+rows: none
+records: none
+read 3 APP_InstanceName: as read 2 APP_Application
+read 4 APP_InstanceName: as the whole run
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceProp: as the whole run
+read 7 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 8 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 9 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 10 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [45] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 11 APP_InstanceName: as the whole run
+read 12 APP_Application: as the whole run
+read 13 APP_InstanceProp: as the whole run
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setServerName.
+rows: none
+records: none
+read 15 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setServerName.
+rows: none
+records: none
+read 16 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [-1] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=45.
+read 17 APP_jOVType: as read 16 APP_JOVName
+read 18 APP_JOVProp: as read 16 APP_JOVName
+read 19 APP_InstanceName: as the whole run
+read 20 APP_Application: as the whole run
+read 21 APP_InstanceProp: as the whole run
+read 22 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9013] [ExchangeProfileName], error [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+read 23 APP_InstanceProp: as read 22 APP_InstanceProp
+read 24 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [23] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=45.
+read 25 APP_jOVType: as read 24 APP_JOVName
+read 26 APP_JOVProp: as read 24 APP_JOVName
+read 27 APP_InstanceName: as the whole run
+read 28 APP_Application: as the whole run
+read 29 APP_InstanceProp: as the whole run
+read 30 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9016] [BackupDeletedItemRetention], error [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook)]
+rows:
++ APP_InstanceProp id=2 componentNameId=40 attrName=Server Name attrType=1 attrVal=mx02 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=40 attrName=Profile Name attrType=1 attrVal=outlook created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Exchange Mailbox Archiver)
+  messageId=0x530000EB text=0x530000EB (, mx02)
+  messageId=0x530000F0 text=0x530000F0 (, outlook)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EB argumentType=11 sequence=1 text=mx02
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F0 argumentType=11 sequence=2 text=outlook
+read 31 APP_InstanceProp: as read 30 APP_InstanceProp
+read 32 APP_InstanceName: as the whole run
+read 33 APP_Application: as the whole run
+read 34 APP_InstanceProp: as the whole run
+read 35 APP_InstanceProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The agent properties could not be set.
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2); 0x530000FE (0, 1)]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [9248] [ForceRecallsForOwa], error [23]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530000EB (, mx02); 0x530000F0 (, outlook); 0x530000F2 (0, 2)]
+  - + APP_InstanceProp id=5 componentNameId=40 attrName=Force Recalls OWA User attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530000FE text=0x530000FE (0, 1)
+  - alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)\n0x530000FE (0, 1)
+  + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 whomId=1 comments=0x530000EB (, mx02)\n0x530000F0 (, outlook)\n0x530000F2 (0, 2)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=5 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530000FE argumentType=6 sequence=4 text=1
+read 36 APP_InstanceProp: as read 35 APP_InstanceProp
+)");
+    EXPECT_EQ(
+        sweep(
+            forAgent(kNetAppMigrator).add(itemId(Item::FilerName), filer.data(), static_cast<uint32_t>(filer.size()))),
+        R"(whole, 11 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [73] user [1] [0x530000EA (, filer2)]
+rows:
++ APP_JOVProp id=1 componentNameId=9 attrName=Filer Name attrType=1 attrVal=filer2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000112 userId=1 text=0x54000112
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  messageId=0x530000EA text=0x530000EA (, filer2)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=0x530000EA (, filer2)
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Client: as the whole run
+read 3 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 4 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (NetApp Migrator)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 5 UMBrowserSessions:
+answer: legacy, result 1
+no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 6 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [73] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=73 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 7 APP_JOVName: as the whole run
+read 8 APP_jOVType: as the whole run
+read 9 APP_JOVProp: as the whole run
+read 10 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [-1] returned from setFilerName.
+rows: none
+records: none
+read 11 APP_JOVProp:
+answer: legacy, result 1
+status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from setFilerName.
+rows: none
+records: none
+)");
 }
 
 // The SharePoint agent's stored Office 365 user and tenant address replaced,
@@ -2727,12 +3351,15 @@ TEST_F(AppTypePropertyRequestTest, SharePointAccountsWithEachReadDenied) {
             .text(itemId(Item::TenantUrl), "https://new.example");
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
     }),
               R"(whole, 20 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 rows:
 - APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 - APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
@@ -2746,19 +3373,33 @@ records: none
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
-read 2 APP_Application: as the whole run
+read 2 APP_Application: the whole run but
+  - error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error getting instance [-1]
 read 3 APP_Client: as the whole run
 read 4 APP_jOVType: as the whole run
 read 5 UMBrowserSessions:
 answer: legacy, result 1
 no reply
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 6 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [78] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -2769,6 +3410,7 @@ read 7 APP_JOVName: as the whole run
 read 8 APP_jOVType: as the whole run
 read 9 APP_JOVProp: as the whole run
 read 10 APP_JOVName: the whole run but
+  + error EvAppMgr::onMsgSetAppTypeProperties: Error [23] returned from getOffice365Password.
   - + APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
   - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
   - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
@@ -2779,6 +3421,9 @@ read 12 APP_JOVProp: as read 10 APP_JOVName
 read 13 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
+logged:
+error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
+error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [22014] [Office365Password], error [-1]
 rows:
 - APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
 + APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
@@ -2787,15 +3432,16 @@ records: none
 read 14 APP_JOVName: as the whole run
 read 15 APP_jOVType: as the whole run
 read 16 APP_JOVProp: as the whole run
-read 17 APP_JOVProp:
-answer: legacy, result 1
-status code 0 request 0x29: The agent properties could not be set.
-rows:
-- APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=0 hjpId=0
-+ APP_JOVProp id=1 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-admin created=<time> modified=<time> hjpId=0
-+ APP_JOVProp id=3 componentNameId=8 attrName=Office365Username attrType=1 attrVal=o365-new created=<time> modified=0 hjpId=0
-+ APP_JOVProp id=4 componentNameId=8 attrName=Office365Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
-records: none
+read 17 APP_JOVProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The agent properties could not be set.
+  + error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [22015] [AzureUserAccountCredential], error [23]
+  - - APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=2 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://t.example created=<time> modified=<time> hjpId=0
+  - + APP_JOVProp id=5 componentNameId=8 attrName=AzureUserAccount attrType=1 attrVal=azure-svc created=<time> modified=0 hjpId=0
+  - + APP_JOVProp id=6 componentNameId=8 attrName=TenantUrl attrType=1 attrVal=https://new.example created=<time> modified=0 hjpId=0
 read 18 APP_JOVName: as the whole run
 read 19 APP_jOVType: as the whole run
 read 20 APP_JOVProp: as the whole run
@@ -2819,6 +3465,7 @@ TEST_F(AppTypePropertyRequestTest, AnAgentItemsOwnWriteThatFailsFailsTheRequest)
     seedSubclient(5, kArchiver, 40, 60, "default");
     seedSubclient(5, kMailbox, 41, 61, "default");
     const std::string user = sealedName("nw-admin"), password = sealed("repl-pw");
+    const std::string migratorUser = sealed("fsdm-svc"), migratorPassword = sealed("fsdm-pw");
     const char* const notSet = R"(answer: legacy, result 1
 status code 0 request 0x29: The agent properties could not be set.
 rows: none
@@ -2831,6 +3478,28 @@ records: none
         const char* logged;  // the error lines
     };
     const Case cases[] = {
+        {"storage resource management", forAgent(kDocsAgent).u32(itemId(Item::SrmEnabled), 1), "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to Set SRM Agent property for client [5] apptype [33]
+)"},
+        {"the data migrator's user",
+         forAgent(kDataMigrator)
+             .add(itemId(Item::DataMigratorUserName), migratorUser.data(), static_cast<uint32_t>(migratorUser.size())),
+         "APP_JOVProp",
+         R"(error EvAppMgr::onMsgSetAppTypeProperties: Unable to set [10213] [DataMigratorUserName] = [fsdm-svc]
+)"},
+        {"the data migrator's password",
+         forAgent(kDataMigrator)
+             .add(itemId(Item::FsdmUserPassword), migratorPassword.data(),
+                  static_cast<uint32_t>(migratorPassword.size())),
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setFSDMUserPassword.
+)"},
+        {"the cache sizes at the end item",
+         forAgent(kDocsAgent)
+             .u32(itemId(Item::MaxCacheSize), 900)
+             .u32(itemId(Item::MinCacheSize), 100)
+             .u32(itemId(Item::End), 0),
+         "APP_JOVProp", R"(error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setMaxCacheSize.
+)"},
         {"the snapshot writer", forAgent(kDunvary).u32(itemId(Item::UsesSnapshotWriter), 1), "APP_JOVProp",
          R"(error EvAppMgr::onMsgSetAppTypeProperties: More than one instance found [0]
 error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setUseSnapshotWriter.
@@ -2866,7 +3535,7 @@ error EvAppMgr::onMsgSetAppTypeProperties: Error [19] returned from setCopyBacku
         const EvLogCapture capture;
         const LegacyAnswer answer =
             underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return sendSealed(c.items); });
-        EXPECT_EQ(outcome(answer, before), notSet);
+        EXPECT_EQ(outcomeBesideLog(answer, before), notSet);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -2927,6 +3596,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530000DD argumentType=11 sequence=4 text=D:\\meta
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=5
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x530000DF (0, 3); 0x530000E0 (0, 60); 0x530000E1 (0, 14); 0x530000DD (, D:\\meta); 0x53000105]
 )"},
         {"the same again",
          ended(forAgent(kClassification)
@@ -2944,6 +3615,8 @@ audit operation=0x54000112 userId=1 text=0x54000112
   messageId=0x550000CE text=0x550000CE (Data Classification)
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comments=0x53000105
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x53000105]
 )"},
         {"the interval alone",
          ended(forAgent(kClassification).u32(itemId(Item::ClassificationUpdateInterval), 30)),
@@ -2964,6 +3637,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=85 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=60
   eventMessageId=0x4A00003F commentMessageId=0x530000E0 argumentType=5 sequence=1 text=30
   eventMessageId=0x4A00003F commentMessageId=0x53000105 argumentType=14 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [85] user [1] [0x530000E0 (60, 30); 0x53000105]
 )"},
         {"a number of another agent type",
          ended(forAgent(kDocsAgent).u32(itemId(Item::ClassificationClientPriority), 5)),

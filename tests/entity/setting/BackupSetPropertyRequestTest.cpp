@@ -8,6 +8,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
 #include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/Outcome.h"
@@ -51,9 +52,10 @@ protected:
         value.push_back('\0');
         return items.add(itemId(Item::BackupSetRename), value.data(), static_cast<uint32_t>(value.size()));
     }
-    // A run's whole outcome: its answer, the rows it changed and its records.
+    // A run's whole outcome: its answer, the rows it changed, its records and
+    // its error lines.
     static std::string outcome(const LegacyAnswer& answer, const RowChanges& changes) {
-        return outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), changes);
+        return outcomeText(legacyAnswerText(answer.result, answer.reply), changes);
     }
     static std::string outcome(const LegacyAnswer& answer, const RowSnapshot& before) {
         return outcome(answer, before.changesTo(RowSnapshot::take()));
@@ -124,6 +126,8 @@ alert alertId=3020 condition=7 whomId=1 comments=Backup set renamed from [weekly
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x55000201 argumentType=11 sequence=2 text=long keep
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Backup set renamed from [weekly] to [monthly]; 0x55000201 (, long keep)]
 )"},
         {"the same name and description change nothing",
          renamed(forBackupSet(kWeekly), "monthly").text(itemId(Item::Description), "long keep"),
@@ -165,6 +169,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CB (0)\n0x530001CF (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001CF argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300035A argumentType=11 sequence=3 text=monthly
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CB (0); 0x530001CF (0); Wildcard content enabled for backup set [monthly]]
 )"},
         {"decompression on, then off",
          forBackupSet(kWeekly)
@@ -190,6 +196,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )"},
         {"fan-in moves to the named set",
          forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
@@ -215,6 +223,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530003D7 (0)]
 )"},
         {"an empty name is left",
          renamed(forBackupSet(kWeekly), ""),
@@ -226,6 +236,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530003D7 (0)
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Empty backupset name passed for backupSet=31
 )"},
     };
     for (const Case& c : cases) {
@@ -321,6 +333,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001D8 (, db2admin)\n0x5300
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=4 text=7
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D8 (, db2admin); 0x530001D9 (0); 0x530001DA (0); 0x530001D7 (0, 7)]
 )"},
         {"Db2: the same user and setting again, the catalog connect off, the password stored again", [] {},
          [&] {
@@ -354,6 +368,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001D9 (0)\n0x530001DB (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D9 argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001DB argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D9 (0); 0x530001DB (0)]
 )"},
         {"file system: archive bit and single-instance silo", [] {},
          [&] {
@@ -378,6 +394,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001C9 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001C9 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001C9 (0)]
 )"},
         {"NAS: turbo on, the archive bit not a NAS set's",
          [&] {
@@ -424,6 +442,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Databases are discovered automatically]
 )"},
         {"SharePoint on a release 14 client: the database flag and the on-demand set",
          [&] {
@@ -473,6 +493,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=Databases are discovered automatically
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [Databases are discovered automatically]
 )"},
         {"subclient policy associated by the administrator", [] {},
          [&] { return identity(5, 33, 0, kWeekly).u32(itemId(Item::SubclientPolicy), 50).u32(itemId(Item::End), 0); },
@@ -490,6 +512,8 @@ records: none
 status code 0 request 0x29: User [alice] does not have the right to [Permission 177] on [Client [2] Agent [1030] Instance [1] Backup set [51]]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: User [10] may not associate subclient policy [51]: User [alice] does not have the right to [Permission 177] on [Client [2] Agent [1030] Instance [1] Backup set [51]]
 )"},
         {"on-demand: the default subclient starts its index cycle",
          [] { seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, kWeekly, "default").status(8); },
@@ -529,6 +553,12 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Error, USER_DESCRIPTION_ITEM,BackupSet not set for appType [0].
+error EvAppMgr::onMsgSetBackupsetProperties: Could not set the NasTurbo flag for backupset id[0], backupset class not instantiated.
+error EvAppMgr::onMsgSetBackupsetProperties: Error, SINGLE_INSTANCE_SILO_ITEM, FsBackupSet not set for appType [0].
+error EvAppMgr::onMsgSetBackupsetProperties: Item [8499-BACKUPSET_PROPERTIES_FLAGS_ITEM] skipped: no backup set is named yet
+error EvAppMgr::onMsgSetBackupsetProperties: Has received an unprocessed element type [9999-UNKNOWN_ITEM]
 )"},
         {"mailbox and PostgreSQL items on a file-system set", [] {},
          [&] {
@@ -543,6 +573,41 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Item [8553-AutoDiscover] skipped: the backup set of agent type [33] is no Exchange mailbox backup set
+error EvAppMgr::onMsgSetBackupsetProperties: Item [15960-DiscoveryFlags] skipped: the backup set of agent type [33] is no Exchange mailbox backup set
+)"},
+        {"Db2: a user and a password that do not open are skipped, the setting after them stored", [] {},
+         [&] {
+             return identity(5, 37, 45, 36)
+                 .text(itemId(Item::Db2ConnectUser), "db2plain")
+                 .text(itemId(Item::Db2ConnectPassword), "plain")
+                 .u32(itemId(Item::Db2Setting), 8)
+                 .u32(itemId(Item::End), 0);
+         },
+         kAdmin, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetProp id=2 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=15 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=8 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=36 attrName=DB2 Backup Set Setting attrType=7 attrVal=7 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001D7 text=0x530001D7 (7, 8)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001D7 (7, 8)
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=1 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001D7 argumentType=6 sequence=1 text=8
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: failed to decrypt user name
+error EvAppMgr::onMsgSetBackupsetProperties: failed to decrypt er password
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D7 (7, 8)]
 )"},
     };
     for (const Case& c : cases) {
@@ -578,6 +643,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )");
     EXPECT_EQ(status(kWeekly) & 8, 8);
     EXPECT_EQ(status(kDaily) & 8, 0);
@@ -611,6 +678,9 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [33] Instance [1] Backup set [31]]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -623,6 +693,8 @@ alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the r
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=33 instance=1 backupSet=33 subClient=0.
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -633,6 +705,8 @@ records: none
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: A backup set name of [2048] bytes is refused: at most [2043] fit
 )");
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -682,6 +756,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 4);
@@ -718,6 +794,8 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=0x530001D5 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001D5 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001D5 (0)]
 )");
     EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
     EXPECT_EQ(timesLeft(), 0);
@@ -766,6 +844,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001DE (0)\n0x530001E0 (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001E0 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001DE (0); 0x530001E0 (0); Databases are discovered automatically]
 )");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
@@ -806,6 +886,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001DF (0)\n0x530001E1 (0)\
   eventMessageId=0x4A00003F commentMessageId=0x530001E1 argumentType=5 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001D4 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001DF (0); 0x530001E1 (0); Databases are not discovered automatically]
 )");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
@@ -862,6 +944,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gol
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
 )");
     EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
     unsigned long policy = 0;
@@ -880,6 +964,348 @@ rows: none
 records: none
 )");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// The Db2 index policy and the default and fan-in flags of a file-system
+// backup set, each request with each of its reads denied in turn, its error
+// lines beside its answer: a list or a lookup that cannot be read fails the
+// request before it writes, a subclient whose state cannot be read is
+// skipped, and a read of a write fails it with what came before kept.
+TEST_F(BackupSetPropertyRequestTest, PolicyAndDefaultItemsWithEachReadDenied) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    seedAgent(5, 37);
+    seedInstance(45, "db2inst1");
+    seedBackupSet(36, "SAMPLE");
+    seedSubclient(5, 37, 45, 36, "default").dataPolicy(1).logPolicy(1);
+    seedSubclient(5, 37, 45, 36, "gone").status(4).dataPolicy(1).logPolicy(1);
+    settleTimes();
+    const auto sweep = [&](const RequestItems& items) {
+        DeniedReadsSweep reads;
+        return reads.everyRead([&] {
+            const EvLogCapture capture;
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
+        });
+    };
+    const uint32_t db2[5] = {2, kClient, 37, 45, 36};
+    RequestItems policy;
+    policy.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+        .add(itemId(Item::BackupSetIdentity), db2, sizeof db2)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::End), 0);
+    EXPECT_EQ(sweep(policy), R"(whole, 44 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+rows:
+- APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=36 name=SAMPLE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=36 attrName=Default Index SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Get Sub Client List Failed
+
+rows: none
+records: none
+read 3 APP_SubClientProp: as read 2 APP_Application
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=37 instance=45 backupSet=36 subClient=7.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 9 APP_BackupSetName: as the whole run
+read 10 APP_BackupSetName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_BackupSetProp: as the whole run
+read 13 APP_BackupSetName:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed lookup; backupSet=36
+rows: none
+records: none
+read 14 APP_BackupSetName: as read 13 APP_BackupSetName
+read 15 APP_Application: as read 13 APP_BackupSetName
+read 16 APP_BackupSetProp: as read 13 APP_BackupSetName
+read 17 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 18 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (DB2)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 19 APP_jOVType: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (db2inst1)
+read 20 APP_InstanceName: the whole run but
+  -   messageId=0x550000CF text=0x550000CF (db2inst1)
+  +   messageId=0x550000CF text=0x550000CF ()
+read 21 APP_BackupSetName: the whole run but
+  -   messageId=0x550000D0 text=0x550000D0 (SAMPLE)
+  +   messageId=0x550000D0 text=0x550000D0 ()
+read 22 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 23 APP_Application: as the whole run
+read 24 APP_InstanceName: as the whole run
+read 25 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to set archive group. Failed to get ApplicationId.
+rows: none
+records: none
+read 26 APP_InstanceName: as read 25 APP_Application
+read 27 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isDeleted.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 28 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isUninstalled.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 29 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [-1] returned from isUninstalled.
+  - - APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=37 instance=45 backupSet=36 appNumber=0 dataArchGrpID=1 logArchGrpID=3 refTime=0 modified=0 subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+read 30 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+logged:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[3]
+rows: none
+records: none
+read 31 SMDataSetToSubClientMap: as the whole run
+read 32 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
+read 33 archGroup: as the whole run
+read 34 archGroup: as the whole run
+read 35 APP_Application: as the whole run
+read 36 APP_InstanceName: as the whole run
+read 37 APP_Application: as read 25 APP_Application
+read 38 APP_InstanceName: as read 25 APP_Application
+read 39 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isDeleted.
+read 40 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from isUninstalled.
+read 41 APP_SubClientProp: as read 40 APP_Application
+read 42 APP_BackupSetProp:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+rows: none
+records: none
+read 43 archGroup: the whole run but
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, )]
+  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  +   messageId=0x530001E4 text=0x530001E4 (Default Policy, )
+  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, )
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
+read 44 archGroup: the whole run but
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (, Gold Policy)]
+  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  +   messageId=0x530001E4 text=0x530001E4 (, Gold Policy)
+  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (, Gold Policy)
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
+)");
+    EXPECT_EQ(sweep(forBackupSet(kWeekly)
+                        .u32(itemId(Item::MakeDefaultBackupSet), 1)
+                        .u32(itemId(Item::FanInBackupSet), 1)
+                        .u32(itemId(Item::End), 0)),
+              R"(whole, 38 reads:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+rows:
+- APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=31 name=weekly refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=daily refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000114 userId=1 text=0x54000114
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x530001DD text=The backup set is now the default of its instance
+  messageId=0x530003D7 text=0x530003D7
+alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 1 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: Browser session id [7] has been closed.
+rows: none
+records: none
+read 2 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Get Sub Client List Failed
+
+rows: none
+records: none
+read 3 APP_SubClientProp: as read 2 APP_Application
+read 4 APP_Application: as the whole run
+read 5 APP_InstanceName: as the whole run
+read 6 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=33 instance=1 backupSet=31 subClient=5.
+rows: none
+records: none
+read 7 APP_InstanceName: as read 6 APP_Application
+read 8 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetBackupsetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+rows: none
+records:
+alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 9 APP_BackupSetName: as the whole run
+read 10 APP_BackupSetName: as the whole run
+read 11 APP_Application: as the whole run
+read 12 APP_BackupSetProp: as the whole run
+read 13 APP_Client: the whole run but
+  -   messageId=0x550000CA text=0x550000CA (alpha)
+  +   messageId=0x550000CA text=0x550000CA ()
+read 14 APP_jOVType: the whole run but
+  -   messageId=0x550000CE text=0x550000CE (Windows File System)
+  +   messageId=0x550000CE text=0x550000CE ()
+read 15 APP_jOVType: as the whole run
+read 16 APP_BackupSetName: the whole run but
+  -   messageId=0x550000D0 text=0x550000D0 (weekly)
+  +   messageId=0x550000D0 text=0x550000D0 ()
+read 17 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [-1] returned from getBackupSetList.
+rows: none
+records: none
+read 18 APP_BackupSetName: as read 17 APP_Application
+read 19 APP_BackupSetName: as the whole run
+read 20 APP_BackupSetName: as the whole run
+read 21 APP_Application: as the whole run
+read 22 APP_BackupSetProp: as the whole run
+read 23 APP_BackupSetName: as the whole run
+read 24 APP_BackupSetName: as the whole run
+read 25 APP_Application: as the whole run
+read 26 APP_BackupSetProp: as the whole run
+read 27 APP_BackupSetName: as the whole run
+read 28 APP_BackupSetName: as the whole run
+read 29 APP_Application: as the whole run
+read 30 APP_BackupSetProp: as the whole run
+read 31 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from getBackupSetList.
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 32 APP_BackupSetName: as read 31 APP_Application
+read 33 APP_BackupSetName: as the whole run
+read 34 APP_BackupSetName: as the whole run
+read 35 APP_Application: as the whole run
+read 36 APP_BackupSetProp: as the whole run
+read 37 APP_BackupSetProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error on clearFanInBackupSet
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=2 componentNameId=32 attrName=FanInBackupSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+read 38 APP_BackupSetProp: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The backup set properties could not be set.
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530003D7 (0)]
+  + error EvAppMgr::onMsgSetBackupsetProperties: Error [23] returned from update of the backup set [31].
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
+  - + APP_BackupSetProp id=3 componentNameId=31 attrName=FanInBackupSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x530003D7 text=0x530003D7
+  - alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance\n0x530003D7 (0)
+  + alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530003D7 argumentType=5 sequence=2
+)");
 }
 
 // A write that fails fails the request: the default moved by the item
@@ -923,11 +1349,16 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of the backup set [31].
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )"});
     cases.push_back({WriteFault::heldLock(), {}, {}, {}, R"(answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to start transaction [5]: database is locked
 )"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
@@ -1017,6 +1448,8 @@ TEST_F(BackupSetPropertyRequestTest, ACommitThatFailsFailsTheRequest) {
 status code 0 request 0x29: The backup set properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Failed to commit the backup set's changes [19]: constraint failed
 )");
 }
 
@@ -1134,7 +1567,9 @@ records: none
         const EvLogCapture capture;
         const LegacyAnswer answer = underFault(
             fault, dbPath(), [&] { return console.send("onMsgGUIDataClient", c.items, kAdmin, kOpenSession); });
-        EXPECT_EQ(outcome(answer, before), c.outcome);
+        EXPECT_EQ(
+            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            c.outcome);
         EXPECT_EQ(errorLines(capture), c.logged);
         forgetAuditsAndAlerts();
     }
@@ -1195,6 +1630,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CD (0)\n0x530001CD (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001CD argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CD (0); 0x530001CD (0)]
 )"},
         {"and cleared again", identity(17, 0, 41).u32(itemId(Item::BackupSetFlags), 0).u32(itemId(Item::End), 0),
          R"(answer: legacy, result 0
@@ -1220,6 +1657,8 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530001CE (0)\n0x530001CE (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001CE argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001CE (0); 0x530001CE (0)]
 )"},
         {"a flag on a backup set without a file-system class",
          identity(12, 0, 42).u32(itemId(Item::BackupSetFlags), 0x40).u32(itemId(Item::End), 0),
@@ -1229,6 +1668,9 @@ rows:
 - APP_BackupSetName id=42 name=volumes refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=42 name=volumes refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Flag [0x40] skipped: the backup set of agent type [12] is no file-system set
+error EvAppMgr::onMsgSetBackupsetProperties: Flag [0x400] skipped: the backup set of agent type [12] is no file-system set
 )"},
         {"fan-in on an agent type without it", identity(17, 0, 41).u32(itemId(Item::FanInBackupSet), 1),
          R"(answer: legacy, result 0
@@ -1240,6 +1682,8 @@ records: none
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: Empty backupset name passed for backupSet=31
 )"},
         {"the default among the instance's backup sets",
          identity(35, 43, 44).u32(itemId(Item::MakeDefaultBackupSet), 1), R"(answer: legacy, result 0
@@ -1259,6 +1703,9 @@ audit operation=0x54000114 userId=1 text=0x54000114
 alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the default of its instance
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001DD argumentType=5 sequence=1
+log:
+error EvAppMgr::onMsgSetBackupsetProperties: getting backup set list for apptype 35 instance 43.
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 )"},
     };
     for (const Case& c : cases) {
@@ -1287,13 +1734,16 @@ TEST_F(BackupSetPropertyRequestTest, FileSystemItemsWithEachWriteFailing) {
     WritesFailingSweep sweep;
     EXPECT_EQ(sweep.everyWrite(
                   [&] {
+                      const EvLogCapture capture;
                       const LegacyAnswer answer = send(items);
-                      return legacyAnswerText(answer.result, answer.reply);
+                      return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
                   },
                   {1, 5, 7, 8}),
               R"(whole, 18 writes:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance; 0x530001CB (0); 0x530001CF (0); 0x530001CD (0); 0x5300033F (0); Wildcard content enabled for backup set [weekly]; 0x530003D7 (0); 0x55000201 (, kept)]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1343,11 +1793,16 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
 write 1:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error on clearDefaultBackupSet
 rows: none
 records: none
 write 5:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error on clearFanInBackupSet
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -1365,6 +1820,9 @@ alert alertId=3020 condition=7 whomId=1 comments=The backup set is now the defau
 write 7:
 answer: legacy, result 1
 status code 0 request 0x29: The backup set properties could not be set.
+logged:
+error EvAppMgr::onMsgSetBackupsetProperties: Error [19] returned from update of the backup set [31].
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [The backup set is now the default of its instance]
 rows:
 - APP_BackupSetName id=31 name=weekly refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_BackupSetName id=32 name=daily refTime=0 modified=1700000000 status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=

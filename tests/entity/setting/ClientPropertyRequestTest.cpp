@@ -1791,6 +1791,125 @@ error EvAppMgr::setDeDuplicationProperties: Error [19] returned from setIntellig
 error EvAppMgr::onMsgSetClientProperties: Set DeDuplication of Client properties failed.
 error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x55000271 (alpha, 0, 64)]
 )"},
+        {"rights management whose decryption flag cannot be stored fails the request",
+         setRightsManagement,
+         nullptr,
+         "Decrypt RMS Document For CI",
+         "The rights management settings of client [alpha] could not be saved.",
+         {},
+         {},
+         {{"Decrypt RMS Document For CI", ""}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows: none
+records: none
+log:
+error EvAppMgr::setRMSClientProperties: Error [19] returned from setDecryptRMSDocumentForCI.
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+)"},
+        {"rights management whose decrypting user's name cannot be stored fails the request",
+         setRightsManagement,
+         nullptr,
+         "RMS Document Decrypt User Name",
+         "The rights management settings of client [alpha] could not be saved.",
+         changeAlert({"  5500025F [1]"}),
+         {header, "5500025F 0 1  "},
+         {{"RMS Document Decrypt User Name", ""}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows:
++ APP_ClientProp id=9 componentNameId=5 attrName=Decrypt RMS Document For CI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500025F value2=1 text=0x5500025F
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5500025F (1)
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=5 sequence=1 text=1
+log:
+error EvAppMgr::setRMSClientProperties: Error [19] returned from setRMSDocumentDecryptUserName.
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500025F (1)]
+)"},
+        {"rights management whose decrypting user's password cannot be stored fails the request",
+         setRightsManagement,
+         nullptr,
+         "RMS Document Decrypt User Password",
+         "The rights management settings of client [alpha] could not be saved.",
+         changeAlert({"  5500025F [1]", "  55000261 [] [svc]"}),
+         {header, "5500025F 0 1  ", "55000261 0 0  "},
+         {{"RMS Document Decrypt User Password", ""}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows:
++ APP_ClientProp id=10 componentNameId=5 attrName=Decrypt RMS Document For CI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=11 componentNameId=5 attrName=RMS Document Decrypt User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500025F value2=1 text=0x5500025F
+  messageId=0x55000261 text=0x55000261 (, svc)
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5500025F (1)\n0x55000261 (, svc)
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2 text=svc
+log:
+error EvAppMgr::setRMSClientProperties: Error [19] returned from setRMSDocumentDecryptUserPassword
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500025F (1); 0x55000261 (, svc)]
+)"},
+        {"rights management whose address cannot be stored fails the request",
+         setRightsManagement,
+         nullptr,
+         "RMS SMTP Address",
+         "The rights management settings of client [alpha] could not be saved.",
+         changeAlert({"  5500025F [1]", "  55000261 [] [svc]", "  55000262 [0]"}),
+         {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  "},
+         {{"RMS SMTP Address", ""}},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows:
++ APP_ClientProp id=12 componentNameId=5 attrName=Decrypt RMS Document For CI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=13 componentNameId=5 attrName=RMS Document Decrypt User Name attrType=1 attrVal=svc created=<time> modified=0 hjpId=0
++ APP_ClientProp id=14 componentNameId=5 attrName=RMS Document Decrypt User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500025F value2=1 text=0x5500025F
+  messageId=0x55000261 text=0x55000261 (, svc)
+  messageId=0x55000262 text=0x55000262
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x5500025F (1)\n0x55000261 (, svc)\n0x55000262 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500025F argumentType=5 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000261 argumentType=11 sequence=2 text=svc
+  eventMessageId=0x4A00003F commentMessageId=0x55000262 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000262 argumentType=5 sequence=3
+log:
+error EvAppMgr::setRMSClientProperties: Error [19] returned from setRmsSmtpAddress.
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x5500025F (1); 0x55000261 (, svc); 0x55000262 (0)]
+)"},
+        {"rights management whose stored decryption flag does not read fails the request",
+         setRightsManagement,
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (5, 'Decrypt RMS "
+         "Document For CI', 7, 'yes', 0)",
+         nullptr,
+         "The rights management settings of client [alpha] could not be saved.",
+         {},
+         {},
+         {},
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The rights management settings of client [alpha] could not be saved.
+rows: none
+records: none
+log:
+error EvAppMgr::setRMSClientProperties: Error [524291] returned from isDecryptRMSDocumentForCI.
+error EvAppMgr::onMsgSetClientProperties: Set RMS of Client properties failed.
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -359,6 +359,8 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A2 argumentType=11 sequence=1 text=sp-sql
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account was changed from  to sp-sql.]
 )"},
         {"the password", password, R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -370,15 +372,16 @@ rows:
 records:
 alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 whomId=1 comments=The agent's account password was changed.
   eventMessageId=0x4A00003F commentMessageId=0x530000A4 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [The agent's account password was changed.]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendCommand(c.items);
-        EXPECT_EQ(
-            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-            c.outcome);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         forgetRecords();
     }
 }
@@ -410,6 +413,7 @@ TEST_F(CommandLineCredentialsTest, EachReadDeniedInTurn) {
         {"the subclient's accounts", onDocs, R"(whole, 17 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
 rows:
 + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -420,12 +424,19 @@ records: none
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 UMBrowserSessions: as read 1 UMBrowserSessions
 read 3 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [33] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=33 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -437,22 +448,44 @@ read 5 APP_InstanceName: as the whole run
 read 6 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Subclient [5] is refused: access to APP_Application.id is prohibited
 rows: none
 records: none
-read 7 APP_InstanceName: as read 6 APP_Application
+read 7 APP_InstanceName:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Subclient [5] is refused: access to APP_InstanceName.name is prohibited
+rows: none
+records: none
 read 8 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [23] returned from getUNCPathUserName.
 rows:
 + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
 records: none
-read 9 APP_SubClientProp: as read 8 APP_Application
+read 9 APP_SubClientProp:
+answer: legacy, result 0
+status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [-1] returned from getUNCPathUserName.
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records: none
 read 10 APP_SubClientProp:
 answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2401] [UNC_USER_NAME_ITEM] = [LAN\svc]
 rows:
 + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
@@ -462,6 +495,8 @@ records: none
 read 11 APP_SubClientProp:
 answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set for UNC: [2408] [UNC_PASSWORD_ITEM]
 rows:
 + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=5 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
@@ -471,6 +506,8 @@ records: none
 read 12 APP_SubClientProp:
 answer: legacy, result 0
 status code 0 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Unable to set [5513] [SUB_CLIENT_PRE_POST_USER_NAME_ITEM] = [runner]
 rows:
 + APP_SubClientProp id=1 componentNameId=5 attrName=UNCPathUserName attrType=1 attrVal=LAN\\svc created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=5 attrName=UNCPathPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -480,6 +517,7 @@ read 13 APP_SubClientProp: as read 12 APP_SubClientProp
 read 14 APP_SubClientProp: the whole run but
   - status code 1 request 0x29: 
   + status code 0 request 0x29: 
+  + error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [23] returned from setUsePrePostUser.
   - + APP_SubClientProp id=4 componentNameId=5 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=4 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
@@ -487,12 +525,15 @@ read 15 APP_SubClientProp: as read 14 APP_SubClientProp
 read 16 APP_SubClientProp: the whole run but
   - status code 1 request 0x29: 
   + status code 0 request 0x29: 
+  + error EvAppMgr::onMsgSetPropsFromCmdLine: ErrorCode [23] returned from setPrePostUserPassword
   - + APP_SubClientProp id=5 componentNameId=5 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
 read 17 APP_SubClientProp: as read 16 APP_SubClientProp
 )"},
         {"the SQL Server account", onSql, R"(whole, 16 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [4] user [1] [The SQL Server account was changed from  to sa.; The SQL Server account password was changed.]
 rows:
 + APP_InstanceProp id=2 componentNameId=42 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=42 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -505,43 +546,69 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comme
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 UMBrowserSessions: as read 1 UMBrowserSessions
 read 3 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [4] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 4 APP_Application: as the whole run
-read 5 APP_InstanceName: as the whole run
+read 4 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetPropsFromCmdLine: Error getting instance [-1]
+read 5 APP_InstanceName: as read 4 APP_Application
 read 6 APP_InstanceName: as the whole run
 read 7 APP_Application: as the whole run
 read 8 APP_InstanceProp: as the whole run
 read 9 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Error getting instance [23]
 rows: none
 records: none
 read 10 APP_InstanceName: as read 9 APP_Application
 read 11 APP_InstanceName:
 answer: legacy, result 0
 status code 0 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Failed lookup; instance=42
 rows: none
 records: none
 read 12 APP_Application: as read 11 APP_InstanceName
 read 13 APP_InstanceProp: as read 11 APP_InstanceName
-read 14 APP_Client: as read 9 APP_Application
-read 15 APP_InstanceProp: as read 9 APP_Application
-read 16 APP_InstanceProp: as read 9 APP_Application
+read 14 APP_Client:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to verifyuser: Client [5] has no host name
+rows: none
+records: none
+read 15 APP_InstanceProp:
+answer: legacy, result 0
+status code 0 request 0x29: The credentials could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Failed update; instance=42
+rows: none
+records: none
+read 16 APP_InstanceProp: as read 15 APP_InstanceProp
 )"},
         {"the Exchange account", onMailbox, R"(whole, 28 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account was changed from  to LAN\mail.; The Exchange account password was changed.]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -554,26 +621,37 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comme
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 UMBrowserSessions: as read 1 UMBrowserSessions
 read 3 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSetPropsFromCmdLine: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [8] user [1] [Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 4 APP_Application: as the whole run
-read 5 APP_InstanceName: as the whole run
+read 4 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetPropsFromCmdLine: Error getting instance [-1]
+read 5 APP_InstanceName: as read 4 APP_Application
 read 6 APP_InstanceName: as the whole run
 read 7 APP_Application: as the whole run
 read 8 APP_InstanceProp: as the whole run
 read 9 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x29: The account of the agent could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Error getting instance [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account password was changed.]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
 records:
@@ -583,14 +661,38 @@ read 10 APP_InstanceName: as read 9 APP_Application
 read 11 APP_InstanceName: as the whole run
 read 12 APP_Application: as the whole run
 read 13 APP_InstanceProp: as the whole run
-read 14 APP_InstanceProp: as read 9 APP_Application
-read 15 APP_InstanceProp: as read 9 APP_Application
-read 16 APP_JOVName: as the whole run
-read 17 APP_jOVType: as the whole run
-read 18 APP_JOVProp: as the whole run
+read 14 APP_InstanceProp:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setUserName [-1]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account password was changed.]
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=1
+read 15 APP_InstanceProp:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setUserName [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account password was changed.]
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account password was changed.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A5 argumentType=14 sequence=1
+read 16 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [-1] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=8.
+read 17 APP_jOVType: as read 16 APP_JOVName
+read 18 APP_JOVProp: as read 16 APP_JOVName
 read 19 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x29: The account of the agent could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: Error getting instance [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account was changed from  to LAN\mail.]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
 records:
@@ -602,19 +704,33 @@ read 20 APP_InstanceName: as read 19 APP_Application
 read 21 APP_InstanceName: as the whole run
 read 22 APP_Application: as the whole run
 read 23 APP_InstanceProp: as the whole run
-read 24 APP_InstanceProp: as read 19 APP_Application
-read 25 APP_InstanceProp: as read 19 APP_Application
-read 26 APP_JOVName: as the whole run
-read 27 APP_jOVType: as the whole run
-read 28 APP_JOVProp: as the whole run
+read 24 APP_InstanceProp:
+answer: legacy, result 0
+status code 0 request 0x29: The account of the agent could not be stored.
+logged:
+error EvAppMgr::onMsgSetPropsFromCmdLine: failed to setUserPassword [23]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [The Exchange account was changed from  to LAN\mail.]
+rows:
++ APP_InstanceProp id=2 componentNameId=41 attrName=User Name attrType=1 attrVal=LAN\\mail created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 whomId=1 comments=The Exchange account was changed from  to LAN\\mail.
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000A3 argumentType=11 sequence=1 text=LAN\\mail
+read 25 APP_InstanceProp: as read 24 APP_InstanceProp
+read 26 APP_JOVName: the whole run but
+  + error verifyCompletionOfInstallation: Error [23] reading the 'RequiresMoreConfig' flag for clientId=5, appTypeId=8.
+read 27 APP_jOVType: as read 26 APP_JOVName
+read 28 APP_JOVProp: as read 26 APP_JOVName
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
         EXPECT_EQ(sweep.everyRead([&] {
+            const EvLogCapture capture;
             const LegacyAnswer answer = sendCommand(c.items);
-            return legacyAnswerText(answer.result, answer.reply);
+            return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
         }),
                   c.outcomes);
     }

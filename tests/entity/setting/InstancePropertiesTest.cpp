@@ -26,9 +26,11 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/entity/setting/ErrorLines.h"
+#include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -90,8 +92,8 @@ protected:
     Run run(const RequestItems& items, uint32_t user = kAdmin) {
         const RowSnapshot before = RowSnapshot::take();
         Run run{send(items, user), ""};
-        run.outcome = outcomeWithoutLogText(legacyAnswerText(run.answer.result, run.answer.reply),
-                                            before.changesTo(RowSnapshot::take()));
+        run.outcome =
+            outcomeText(legacyAnswerText(run.answer.result, run.answer.reply), before.changesTo(RowSnapshot::take()));
         return run;
     }
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
@@ -132,6 +134,8 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
 status code 0 request 0x29: The instance property request names no instance header.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: The instance property request names no instance header.
 )"},
         {"an agent without a setter", request(603, 11), kAdmin, true, "", R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -148,6 +152,8 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: Received invalid flag for KZ_APPTYPE_ORACLE_RAC [3]
 )"},
         {"Oracle RAC as a single instance: the Oracle setter needs the operation",
          request(AppType::OracleRac, 11, 2, kClient, 1), kAdmin, false, textOf(PropertyFailure::InstanceProperties),
@@ -155,6 +161,8 @@ records: none
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to continue: OPERATION_ITEM not received from GUI.
 )"},
         {"a user without rights, agent type 80 included", request(AppType::OracleRac, 11, 2, kClient, 2), kBob, false,
          "*", R"(answer: legacy, result 1
@@ -162,12 +170,17 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
+log:
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
+error EvAppMgr::onMsgSetInstanceProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [80] Instance [11]]
 )"},
         {"a name over the limit", request(603, 11).text(itemId(Item::SubclientInstanceName), std::string(1024, 'n')),
          kAdmin, false, "The instance name is longer than 1023 bytes.", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance name is longer than 1023 bytes.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: The instance name is longer than 1023 bytes.
 )"},
     };
     for (const Case& c : cases) {
@@ -216,6 +229,8 @@ TEST_F(InstancePropertiesTest, EachDatabaseAgentHasItsSetter) {
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
 )"},
         {"Sybase", ofAgent(AppType::Sybase), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -233,26 +248,39 @@ rows:
 + APP_InstanceProp id=8 componentNameId=205 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=9 componentNameId=205 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
 )"},
         {"Oracle", ofAgent(AppType::Oracle), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Oracle Version still blank; will request again with DBSTATUS.
 )"},
         {"Db2", ofAgent(37), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: DB2 Version still blank; will request again with DBSTATUS.
 )"},
         {"SAP for Oracle", ofAgent(AppType::SapForOracle), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
 )"},
         {"SAP for MaxDB", ofAgent(AppType::SapForMaxDb), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
 )"},
         {"SQL Server", ofAgent(AppType::SqlServer), R"(answer: legacy, result 0
 status code 1 request 0x29: 
@@ -273,6 +301,23 @@ rows:
 + APP_InstanceProp id=22 componentNameId=304 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=23 componentNameId=304 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlUnixUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlNTUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlNTPassword.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getSaUser.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getSaPassword.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlBinaryFilePath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlDataFilePath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlArchiveLogIndexFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlConfigFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlSocketFile.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlVersion.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
         {"PostgreSQL", ofAgent(AppType::PostgreSql), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -290,22 +335,54 @@ rows:
 + APP_InstanceProp id=34 componentNameId=325 attrName=Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=35 componentNameId=325 attrName=Write Ahead Archive Log Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLUnixUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLNTUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPosgreSQLNTPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getSaUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getSaPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getBinaryDirectory.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getDataDirectory.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getWriteAheadArchiveLogDir.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getMySqlConfigFile.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getMySqlSocketFile.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPort.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from isArchiveDeleteSet.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
 )"},
         {"Sybase IQ", ofAgent(AppType::SybaseIq), R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
 )"},
         {"Documentum", ofAgent(AppType::Documentum), R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Unserialization of Instance properties failed to DB
 )"},
         {"an extra text over the header's field",
          request(603, 11).text(itemId(Item::InstanceExtraText), std::string(4096, 'x')), R"(answer: legacy, result 1
 status code 0 request 0x29: Item 8528 is longer than 2047 bytes.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: Item 8528 is longer than 2047 bytes.
 )"},
     };
     for (const Case& c : cases) {
@@ -378,6 +455,8 @@ audit operation=0x54000116 userId=1 text=0x54000116
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FC (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FC argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [7] user [1] [0x530001FC (0)]
 )");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
     EXPECT_EQ(recordedAlerts(), changeAlert(kNotesDoc, {"  530001FC [0]"}));
@@ -413,6 +492,8 @@ audit operation=0x54000116 userId=1 text=0x54000116
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=7 whomId=1 comments=0x530001FD (0)
   eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FD argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [7] user [1] [0x530001FD (0)]
 )");
     EXPECT_EQ(instanceProperty(40, "Default View Names"), "");
     EXPECT_EQ(instanceProperty(40, "Profile Document Names"), "Profile A\n");
@@ -468,6 +549,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300012F argumentType=8 sequence=2 text=30
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EC (, \\\\filer\\stubs); 0x5300012F (0, 30)]
 )");
     const LegacyAnswer& answer = created.answer;
     ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
@@ -501,6 +584,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 status code 0 request 0x29: An instance of that name already exists on the client.
 rows: none
 records: none
+log:
+error EvAppMgr::createFSDMInstance: Failed to create ApplicationId for instance; instance already exists; error [50209]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[archive]
 )");
     const LegacyAnswer& again = repeated.answer;
     EXPECT_EQ(again.reply.status(), 0u);
@@ -631,6 +717,122 @@ TEST_F(InstancePropertiesTest, DirectCreationsAreWholeOrNothing) {
     }
 }
 
+// A data-migrator instance made directly, with the first write of each of
+// its steps failing: the failing step ends the creation with its text and
+// keeps nothing; at the subclient limit the indexing subclient that does not
+// fit fails it the same way.
+TEST_F(InstancePropertiesTest, ADataMigratorCreationWhoseStepFails) {
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
+    const auto create = [&] {
+        const EvLogCapture capture;
+        unsigned long id = 0;
+        std::string error;
+        const bool created = manager.createFSDMInstance(2, kClient, 2, id, "swept", error);
+        return std::string(created ? "answer: created\n" : "answer: " + error + "\n") + "logged:\n" +
+               errorLines(capture);
+    };
+    WritesFailingSweep writes;
+    EXPECT_EQ(writes.everyWrite(create, {1, 5, 6, 7, 15, 23, 26, 28}), R"(whole, 28 writes:
+answer: created
+logged:
+rows:
++ APP_Application id=7 clientId=5 appTypeId=58 instance=41 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=58 instance=41 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultArchiveSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.ico modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.lnk modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.exe modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.dll modified=<time>
++ APP_EntityContent id=7 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.cur modified=<time>
++ APP_EntityContent id=8 ownerKind=4 ownerId=7 contentKind=1 contentType=3 path=*.bat modified=<time>
++ APP_EntityContent id=9 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=41 name=swept refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=58 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+write 1:
+answer: The instance could not be created.
+logged:
+error EvAppMgr::createFSDMInstance: Could not create instance[swept], backupSet[defaultArchiveSet], subclient[default]. Error[19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 5:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the archive subclient.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 6:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing default content for subClient[7]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 7:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing [KZ_NODIRS_BACKUP_FILTERS] content for subClient[7]. Error[19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 15:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Failed to create ApplicationId; error [19]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 23:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the indexing subclient.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 26:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error [19] returned when writing the indexing backup set.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+write 28:
+answer: The agent properties could not be set.
+logged:
+error EvAppMgr::createFSDMInstance: Error writing default content for subClient[8]
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+)");
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(
+                  static_cast<unsigned long long>(number("SELECT count(*) FROM APP_Application")) + 1),
+              0);
+    const RowSnapshot before = RowSnapshot::take();
+    const std::string answer = create();
+    EXPECT_EQ(outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())),
+              R"(answer: Maximum number of subclients for this Rarazize has been reached.
+logged:
+error EvAppMgr::createFSDMInstance: Maximum number of subClients for this Rarazize has been reached.
+error EvAppMgr::createFSDMInstance: Problem Creating Halvorn[2], client[5], instance[swept]
+rows: none
+records: none
+)");
+}
+
 // Configure and deconfigure, directly and through the instance control.
 TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
     WholeApp whole;
@@ -738,12 +940,17 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=13 com
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EC argumentType=11 sequence=1 text=/stubs
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [13] [0x530000EC (, /stubs)]
 )"},
         {"a removal", 2, R"(answer: legacy, result 1
 status code 0 request 0x29: User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=58 whomId=13 comment=User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: User [carol] does not have the right to [Administrative Management] on [Halvorn [2]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [58] user [13] []
 )"},
     };
     for (const auto& c : cases) {
@@ -790,6 +997,9 @@ status code 0 request 0x29: User [bob] does not have the right to [Agent Managem
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=11 comment=User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
+log:
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [11] []
+error EvAppMgr::onMsgSetInstanceProperties: User [bob] does not have the right to [Agent Management] on [Client [5] Agent [600] Instance [41]]
 )");
     const LegacyAnswer& refused = bobs.answer;
     EXPECT_EQ(refused.reply.status(), 0u);
@@ -905,9 +1115,9 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer aloneAnswer = sendSealed(alone);
     EXPECT_EQ(aloneAnswer.reply.status(), 1u);
-    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply),
-                                    before.changesTo(RowSnapshot::take())),
-              R"(answer: legacy, result 1
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(aloneAnswer.result, aloneAnswer.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows:
 - APP_InstanceProp id=4 componentNameId=41 attrName=AD User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -922,6 +1132,8 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x53000104 (0)
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000104 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000104 (0)]
 )");
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
@@ -957,24 +1169,48 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc
   eventMessageId=0x4A00003F commentMessageId=0x53000103 argumentType=11 sequence=1 text=svc2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000103 (svc, svc2)]
 )"},
         {"a server alone", request(kFsdm, static_cast<uint32_t>(id)).text(itemId(Item::AdServerName), "dc2.example"), 3,
          R"(answer: legacy, result 1
 status code 0 request 0x29: The directory server [dc2.example] refused the user name and password, or they are incomplete.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: EvAppMgr::onMsgSetFSDMInstanceProperties(): AD Authentication. Not all reqd parameters present DomainController[11], UserName[0], Password[0] for instance[41]
 )"},
     };
     for (const Case& c : partial) {
         SCOPED_TRACE(c.name);
         const RowSnapshot beforeRun = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                        beforeRun.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), beforeRun.changesTo(RowSnapshot::take())),
                   c.outcome);
         ASSERT_EQ(directory.received().size(), c.binds);
     }
     EXPECT_EQ(directory.received()[2].payload, std::string("svc2\0newer\0", 11));
+
+    // A new user to bind with a stored password that does not open ends the
+    // request unbound, nothing stored.
+    sql("UPDATE APP_InstanceProp SET attrVal = 'not a stored form' WHERE attrName = 'AD User Password' AND modified = "
+        "0");
+    const std::string thirdUser = sealed("svc3");
+    const RowSnapshot beforeUnopened = RowSnapshot::take();
+    const LegacyAnswer unopened =
+        sendSealed(request(kFsdm, static_cast<uint32_t>(id))
+                       .text(itemId(Item::AdServerName), "dc.example")
+                       .add(itemId(Item::AdUserName), thirdUser.data(), static_cast<uint32_t>(thirdUser.size())));
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(unopened.result, unopened.reply), beforeUnopened.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [-1] returned from getUserPassword for instance[41].
+)");
+    EXPECT_EQ(directory.received().size(), 3u);
     KZPlatformInfo::setSettingsFile("");
 }
 
@@ -1016,6 +1252,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000EA argumentType=11 sequence=1 text=filer01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EA (, filer01)]
 )"},
         {"the same filer name again", with(Item::FilerName, std::string(4, '\0') + "filer01"),
          R"(answer: legacy, result 1
@@ -1038,11 +1276,15 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E2 argumentType=11 sequence=1 text=fsdm
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm)]
 )"},
         {"a user name that is not sealed", with(Item::DataMigratorUserName, "plain"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: failed to decrypt user name
 )"},
         {"the site account server", with(Item::SiteAccountServerName, "site01"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1060,6 +1302,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=filer01
   eventMessageId=0x4A00003F commentMessageId=0x53000200 argumentType=11 sequence=1 text=site01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000200 (filer01, site01)]
 )"},
         {"the filer user name", with(Item::FilerUserName, sealed("root")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1075,6 +1319,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=1 text=root
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [User changed from [] to [root]]
 )"},
         {"the NetBIOS name", with(Item::FilerNetBiosName, "FILER01"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1090,6 +1336,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036D argumentType=11 sequence=1 text=FILER01
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036D (, FILER01)]
 )"},
         {"the SNMP community", with(Item::FilerSnmpCommunityName, "public"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1105,6 +1353,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x5300036E argumentType=11 sequence=1 text=public
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036E (, public)]
 )"},
         {"the filer NET user name", with(Item::FilerNetUserName, sealed("netuser")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1120,6 +1370,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000372 argumentType=11 sequence=1 text=netuser
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000372 (, netuser)]
 )"},
         {"the Celerra control station", with(Item::CelerraControlStation, "cs0"), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1135,6 +1387,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003EC argumentType=11 sequence=1 text=cs0
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530003EC (, cs0)]
 )"},
         {"the Celerra user name", with(Item::CelerraUserName, sealed("nasadmin")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1150,6 +1404,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003ED argumentType=11 sequence=1 text=nasadmin
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530003ED (, nasadmin)]
 )"},
         {"simultaneous stub recoveries", number(Item::MaxSimultaneousStubRecoveries, 4), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1165,6 +1421,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000130 argumentType=8 sequence=1 text=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x53000130 (0, 4)]
 )"},
         {"the filer user and group ids", number(Item::FilerUid, 500).u32(itemId(Item::FilerGid), 600),
          R"(answer: legacy, result 1
@@ -1186,6 +1444,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000370 argumentType=8 sequence=2 text=600
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300036F (0, 500); 0x53000370 (0, 600)]
 )"},
         {"the agent's proxy file expiration and prune interval",
          number(Item::ProxyFileExpiration, 7).u32(itemId(Item::ProxyFilePruneInterval), 3), R"(answer: legacy, result 1
@@ -1207,6 +1467,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x53000100 argumentType=8 sequence=2 text=3
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000FF (0, 7); 0x53000100 (0, 3)]
 )"},
         {"the policy flags on", number(Item::FsdmUseFPolicy, 1).u32(itemId(Item::SecondaryFPolicyServer), 1),
          R"(answer: legacy, result 1
@@ -1226,6 +1488,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530003BD argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x5300012C (0); 0x530003BD (0)]
 )"},
         {"the NFS share for EMC on, then off", number(Item::NfsShareForEmc, 1).u32(itemId(Item::NfsShareForEmc), 0),
          R"(answer: legacy, result 1
@@ -1244,6 +1508,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x530001FE argumentType=5 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001FF argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530001FE (0); 0x530001FF (0)]
 )"},
         {"the migrator's password", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1258,6 +1524,8 @@ audit operation=0x54000113 userId=1 text=Change a database instance
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comments=0x530000E3 (0)
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000E3 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E3 (0)]
 )"},
         {"the same password again", with(Item::FsdmUserPassword, sealed("fsdm-pw")), R"(answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1269,9 +1537,8 @@ records: none
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendSealed(c.items);
-        EXPECT_EQ(
-            outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
-            c.outcome);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         forgetAuditsAndAlerts();
     }
 }
@@ -1290,15 +1557,17 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         const char* comment;
         const char* truncated;
         const char* empty;
+        const char* emptyLogged;  // the item's name in the error line
     };
     const Case cases[] = {
         {Item::FilerPassword, "Filer Password", "  53000202 [0]", "Empty or truncated Password Item Received",
-         "Decrypted Password String is NULL"},
+         "Decrypted Password String is NULL", "FILER_PASSWORD_ITEM"},
         {Item::FilerNetPassword, "Filer NET Password", "  53000371 [0]",
-         "Empty or truncated NET Password Item Received", "Decrypted NET Password String is NULL"},
+         "Empty or truncated NET Password Item Received", "Decrypted NET Password String is NULL",
+         "FILER_NET_PASSWORD_ITEM"},
         {Item::CelerraPassword, "Celerra Password", "  530003EE [0]",
          "Empty or truncated CELERRA_PASSWORD_ITEM Password Item Received",
-         "Decrypted CELERRA_PASSWORD_ITEM Password String is NULL"},
+         "Decrypted CELERRA_PASSWORD_ITEM Password String is NULL", "CELERRA_PASSWORD_ITEM"},
     };
     auto withPassword = [&](ItemId item, const std::string& value) {
         RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
@@ -1327,10 +1596,10 @@ TEST_F(InstancePropertiesTest, FilerPasswordsAreStoredWhereTheyDiffer) {
         // An empty password ends the request, nothing written.
         const RowSnapshot beforeEmpty = RowSnapshot::take();
         const LegacyAnswer empty = sendSealed(withPassword(c.item, sealed("")));
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(empty.result, empty.reply),
-                                        beforeEmpty.changesTo(RowSnapshot::take())),
+        EXPECT_EQ(outcomeText(legacyAnswerText(empty.result, empty.reply), beforeEmpty.changesTo(RowSnapshot::take())),
                   std::string("answer: legacy, result 1\nstatus code 0 request 0x29: ") + c.empty +
-                      "\nrows: none\nrecords: none\n");
+                      "\nrows: none\nrecords: none\nlog:\nerror EvAppMgr::onMsgSetFSDMInstanceProperties: " +
+                      c.emptyLogged + ": Decrypted String is empty\n");
     }
 }
 
@@ -1353,12 +1622,15 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceWithEachReadDenied) {
         .add(itemId(Item::FilerPassword), password.data(), static_cast<uint32_t>(password.size()));
     DeniedReadsSweep sweep;
     EXPECT_EQ(sweep.everyRead([&] {
+        const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
-        return legacyAnswerText(answer.result, answer.reply);
+        return legacyAnswerText(answer.result, answer.reply) + "logged:\n" + errorLines(capture);
     }),
               R"(whole, 19 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
+logged:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000EA (, filer01); 0x530000E2 (, fsdm); User changed from [] to [root]; 0x530000EC (, /stubs); 0x5300012E (0, 30); 0x5300012C (0); Informix password changed]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=41 attrName=Filer Name attrType=1 attrVal=filer01 created=<time> modified=0 hjpId=0
@@ -1402,11 +1674,18 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 rows: none
 records: none
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+logged:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
@@ -1415,10 +1694,19 @@ read 3 APP_InstanceName: the whole run but
   +   messageId=0x550000CF text=0x550000CF ()
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Browser session id [7] has been closed.
+rows: none
+records: none
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The client [5] is below the release that data-migrator instances need.
+logged:
+error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
 rows: none
 records: none
 read 8 APP_Client: the whole run but
@@ -1428,6 +1716,13 @@ read 9 APP_jOVType: as the whole run
 read 10 APP_InstanceName:
 answer: legacy, result 1
 status code 1 request 0x29: 
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getFilerName for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error returned from getFSDMUserName.
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getFilerUserName for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [524289] returned from getStubsLocation for instance[41].
+error EvAppMgr::onMsgSetFSDMInstanceProperties: FILER_PASSWORD_ITEM: Unable to getFilerPassword for instance[41]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [58] user [1] [0x530000E2 (, fsdm); 0x5300012E (0, 30); 0x5300012C (0)]
 rows:
 + APP_InstanceProp id=2 componentNameId=41 attrName=FSDM User Name attrType=1 attrVal=fsdm created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=3 componentNameId=41 attrName=Time Between Recalls attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
@@ -1451,13 +1746,25 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=58 whomId=1 comm
   eventMessageId=0x4A00003F commentMessageId=0x5300012C argumentType=5 sequence=3
 read 11 APP_Application: as read 10 APP_InstanceName
 read 12 APP_InstanceProp: as read 10 APP_InstanceName
-read 13 APP_InstanceProp: as read 1 UMBrowserSessions
-read 14 APP_InstanceProp: as read 1 UMBrowserSessions
-read 15 APP_InstanceProp: as read 1 UMBrowserSessions
-read 16 APP_InstanceProp: as read 1 UMBrowserSessions
-read 17 APP_InstanceProp: as read 1 UMBrowserSessions
-read 18 APP_InstanceProp: as read 1 UMBrowserSessions
-read 19 APP_InstanceProp: as read 1 UMBrowserSessions
+read 13 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [-1] returned from update for instance[41].
+rows: none
+records: none
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+logged:
+error EvAppMgr::onMsgSetFSDMInstanceProperties: Error [23] returned from update for instance[41].
+rows: none
+records: none
+read 15 APP_InstanceProp: as read 14 APP_InstanceProp
+read 16 APP_InstanceProp: as read 14 APP_InstanceProp
+read 17 APP_InstanceProp: as read 14 APP_InstanceProp
+read 18 APP_InstanceProp: as read 14 APP_InstanceProp
+read 19 APP_InstanceProp: as read 14 APP_InstanceProp
 )");
 }
 
@@ -1744,6 +2051,38 @@ rows: none
 records: none
 logged:
 error EvAppMgr::onMsgSetInstanceProperties: The instance [41] could not be renamed: write refused
+)"},
+        {"a new name one longer than the limit",
+         RequestItems(update(document("nbu2", nullptr)))
+             .text(itemId(Item::SubclientInstanceName), std::string(1024, 'p')),
+         nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance name is longer than 1023 bytes.
+rows: none
+records: none
+logged:
+error EvAppMgr::onMsgSetInstanceProperties: The instance name is longer than 1023 bytes.
+)"},
+        {"a new instance's name one longer than the limit",
+         RequestItems(request(AppType::Endpoint, 0))
+             .u32(itemId(Item::Operation), 1)
+             .numbered(itemId(Item::InstanceEntry), 0, std::string(1024, 'q'))
+             .text(itemId(Item::XmlText), document("nbu", nullptr)),
+         nullptr, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance name is too long.
+rows: none
+records: none
+logged:
+)"},
+        {"a new name at the limit",
+         RequestItems(update(document("nbu2", nullptr)))
+             .text(itemId(Item::SubclientInstanceName), std::string(1023, 'p')),
+         nullptr, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceName id=41 name=Prod refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=41 name=ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+records: none
+logged:
 )"},
     };
     for (const Case& c : cases) {

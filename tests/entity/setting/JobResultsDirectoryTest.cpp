@@ -331,6 +331,9 @@ TEST_F(JobResultsDirectoryTest, ItemsThatChangeNothingAndARefusedThreshold) {
 no reply
 rows: none
 records: none
+log:
+error EvAppMgr::checkToUpdateJobResultsProps: failed to decrypt user name
+error EvAppMgr::checkToUpdateJobResultsProps: failed to decrypt password
 commands run: 0
 )"},
         {"the stored password again", samePassword, kAdmin, R"(answer: legacy, result 1
@@ -355,6 +358,9 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 whomId=11 comments=Permis
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Job Results Folder Threshold (MB)
   eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [bob] does not have the right to [Agent Management] on [Client [5]]
+log:
+error EvAppMgr::checkToUpdateJobResultsProps: User [bob] does not have the right to [Agent Management] on [Client [5]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [0] user [11] [Permission denied for [Job Results Folder Threshold (MB)]: User [bob] does not have the right to [Agent Management] on [Client [5]]]
 commands run: 0
 )"},
     };
@@ -363,11 +369,42 @@ commands run: 0
         const size_t ran = commands().size();
         const RowSnapshot before = RowSnapshot::take();
         const long result = check(c.items, c.user);
-        EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
+        EXPECT_EQ(outcomeText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
                       "commands run: " + std::to_string(commands().size() - ran) + "\n",
                   c.outcome);
         forgetRecords();
     }
+}
+
+// A new password whose write fails is logged and left uncommented; its
+// change mark stays, so the directory is moved with the account as for a
+// stored one.
+TEST_F(JobResultsDirectoryTest, APasswordWhoseWriteFailsIsLoggedAndLeft) {
+    peerExiting(0);
+    sql("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Job Results Dir Password' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RequestItems items = header();
+    m_console.addSealed(items, Item::JobResultsUser, m_console.seal("CORP\\svc"));
+    m_console.addSealed(items, Item::JobResultsPassword, m_console.seal("s3cret"));
+    const size_t ran = commands().size();
+    const RowSnapshot before = RowSnapshot::take();
+    const long result = check(items);
+    EXPECT_EQ(outcomeText(legacyAnswerText(result, m_reply), before.changesTo(RowSnapshot::take())) +
+                  "commands run: " + std::to_string(commands().size() - ran) + "\n",
+              R"(answer: legacy, result 1
+no reply
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Job Results Dir Username attrType=1 attrVal=CORP\\svc created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=Job results directory user changed from [] to [CORP\\svc]
+  eventMessageId=0x4A00003F commentMessageId=0x5300010B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010B argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300010B argumentType=11 sequence=1 text=CORP\\svc
+log:
+error EvAppMgr::checkToUpdateJobResultsProps: Error [19] returned from setJobResultsDirUserPassword
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [Job results directory user changed from [] to [CORP\\svc]]
+commands run: 1
+)");
 }
 
 TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {

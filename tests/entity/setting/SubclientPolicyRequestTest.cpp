@@ -205,6 +205,8 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
 status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy Associations] permission on [gold] [Subclient Policy].
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Edit Subclient Policy Associations] permission on [gold] [Subclient Policy].
 )"},
         {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1,
          R"(answer: legacy, result 0
@@ -227,6 +229,9 @@ status code 0 request 0x29: User [alice] does not have the right to [Agent Manag
 rows: none
 records:
 alert alertId=1020 condition=12 whomId=10 comment=User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33] Instance [1] Backup set [23]]
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [10] []
 )"},
         {"release", release, kAdmin, true, "gold", 0, 0, 1, R"(answer: legacy, result 0
 items type 1024 request 0x29
@@ -246,6 +251,8 @@ audit operation=0x54000090 userId=1 text=0x54000090
 status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy] permission on [gold] [Subclient Policy].
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Edit Subclient Policy] permission on [gold] [Subclient Policy].
 )"},
         {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1, R"(answer: legacy, result 0
 items type 1024 request 0x29
@@ -266,6 +273,8 @@ alert alertId=1020 condition=7 whomId=1 comments=The subclient policy was rename
   eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=platinum
   eventMessageId=0x4A00003F commentMessageId=0x530000A1 argumentType=11 sequence=1 text=gold
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The subclient policy was renamed to platinum from gold.]
 )"},
         {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0, R"(answer: legacy, result 0
 items type 1024 request 0x29
@@ -282,8 +291,8 @@ records: none
         const long long auditsBefore = changeAudits();
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
-        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                                        before.changesTo(RowSnapshot::take()))),
+        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                              before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
         if (c.done)
@@ -728,16 +737,22 @@ TEST_F(SubclientPolicyRequestTest, RequestsThatCannotComplete) {
 status code 0 request 0x29: The subclient policy record is too long.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Subclient policy record of [4104] bytes is refused
 )"},
         {"a creation without its agent type", creation("silver", false), std::nullopt, R"(answer: legacy, result 0
 status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Cannot create Subclient Policy without jOV type from GUI.
 )"},
         {"a creation without the owner's role", creation("silver"), std::nullopt, R"(answer: legacy, result 0
 status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Failed to get role id from DB for 'Subclient Policy Owner' role.
 )",
          true},
         {"a creation whose commit is refused", creation("silver"), WriteFault::refusedCommit(),
@@ -745,23 +760,58 @@ records: none
 status code 0 request 0x29: The OPERATION_ADD operation on the subclient policy [silver] failed.
 rows: none
 records: none
+log:
+error EvSecurityNew: commit failed: constraint failed
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] committing the new subclient policy [silver]
 )"},
         {"a removal whose commit is refused", removal, WriteFault::refusedCommit(), R"(answer: legacy, result 0
 status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
 rows: none
 records: none
+log:
+error EvSecurityNew: commit failed: constraint failed
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] committing the removal of subclient policy [gold]
 )"},
         {"a rename whose write fails", modify("platinum", "nightly"),
          WriteFault::at(FaultAt::First, "APP_BackupSetName", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The OPERATION_UPDATE operation on the subclient policy [platinum] failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from update.
 )"},
         {"a new description whose write fails", modify("gold", "weekly"),
          WriteFault::at(FaultAt::First, "APP_BackupSetProp", 1), R"(answer: legacy, result 0
 status code 0 request 0x29: The OPERATION_UPDATE operation on the subclient policy [gold] failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Error [19] returned from update.
+)"},
+        {"a removal whose security entries cannot be deleted", removal,
+         WriteFault::at(FaultAt::First, "UMRoleAssociations", 1), R"(answer: legacy, result 0
+status code 0 request 0x29: The OPERATION_DELETE operation on the subclient policy [gold] failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSubclientPolicy: Failed to delete security entry from DB for subclient policy[gold]
+)"},
+        {"a removal under a held lock", removal, WriteFault::heldLock(), R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+log:
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Delete Subclient Policy] permission on [gold] [Subclient Policy].
+)"},
+        {"a modification under a held lock", modify("gold", "held"), WriteFault::heldLock(), R"(answer: legacy, result 0
+status code 0 request 0x29: User [admin] does not have the [Edit Subclient Policy] permission on [gold] [Subclient Policy].
+rows: none
+records: none
+log:
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvSecurityNew: cannot start a transaction: database is locked
+error EvAppMgr::onMsgSetSubclientPolicy: User [admin] doesn't have [Edit Subclient Policy] permission on [gold] [Subclient Policy].
 )"},
     };
     for (const Case& c : cases) {
@@ -770,8 +820,8 @@ records: none
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer =
             c.fault ? underFault(*c.fault, dbPath(), [&] { return sendPolicy(c.items); }) : sendPolicy(c.items);
-        EXPECT_EQ(withStableTimes(outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply),
-                                                        before.changesTo(RowSnapshot::take()))),
+        EXPECT_EQ(withStableTimes(outcomeText(legacyAnswerText(answer.result, answer.reply),
+                                              before.changesTo(RowSnapshot::take()))),
                   c.outcome);
         forgetRecords();
         if (c.withoutOwnerRole) sql("UPDATE UMRoles SET name = 'Subclient Policy Owner' WHERE name = 'Former Owner'");
