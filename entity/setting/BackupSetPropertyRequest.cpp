@@ -535,8 +535,9 @@ Outcome db2IndexPolicy(R& r) {
         r.db2->lookup(nullptr);
         return answered ? Outcome::Answered : Outcome::Fail;
     }
-    r.recordStored(0x530001E4, nameOf(&EvExternal::getArchiveGroupName, stored),
-                   nameOf(&EvExternal::getArchiveGroupName, wanted));
+    // The stored policy's name is read first, whichever compiler built this.
+    const std::string storedName = nameOf(&EvExternal::getArchiveGroupName, stored);
+    r.recordStored(0x530001E4, storedName, nameOf(&EvExternal::getArchiveGroupName, wanted));
     return Outcome::Next;
 }
 

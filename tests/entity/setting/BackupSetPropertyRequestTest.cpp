@@ -1140,21 +1140,21 @@ rows: none
 records: none
 read 43 archGroup: the whole run but
   - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
-  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, )]
-  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
-  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
-  +   messageId=0x530001E4 text=0x530001E4 (Default Policy, )
-  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, )
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
-  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
-read 44 archGroup: the whole run but
-  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
   + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (, Gold Policy)]
   -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
   - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
   +   messageId=0x530001E4 text=0x530001E4 (, Gold Policy)
   + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (, Gold Policy)
   -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
+read 44 archGroup: the whole run but
+  - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, Gold Policy)]
+  + error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530001E4 (Default Policy, )]
+  -   messageId=0x530001E4 text=0x530001E4 (Default Policy, Gold Policy)
+  - alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, Gold Policy)
+  +   messageId=0x530001E4 text=0x530001E4 (Default Policy, )
+  + alert alertId=3020 condition=7 whomId=1 comments=0x530001E4 (Default Policy, )
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001E4 argumentType=11 sequence=1
 )");
     EXPECT_EQ(sweep(forBackupSet(kWeekly)
