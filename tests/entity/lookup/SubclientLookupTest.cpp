@@ -4,6 +4,7 @@
 
 #include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
@@ -310,6 +311,90 @@ TEST_F(SubclientLookup, ModesOfOneSubclient) {
             want.end(),
             {{2014, policy}, {2015, policy}, {9523, u64(0)}, {9519, u32(0)}, {15907, u32(0)}, {2052, u32(2052)}});
         EXPECT_EQ(block(policies, id), want) << name;
+    }
+}
+
+// A policy id without its row is named by its fallback text; one the index shares takes the data's.
+TEST_F(SubclientLookup, StoragePoliciesWithoutTheirRows) {
+    struct Case {
+        const char* what;
+        long long data, index;
+        std::string dataItem, indexItem;
+    } cases[] = {
+        {"neither row", 77, 78, rec(77, "DataArchiveGroup77"), rec(78, "IndexArchiveGroup78")},
+        {"one id for both", 77, 77, rec(77, "DataArchiveGroup77"), rec(77, "DataArchiveGroup77")},
+        {"the index policy's row only", 77, 7, rec(77, "DataArchiveGroup77"), rec(7, "spOne")},
+        {"the data policy's row only", 7, 1, rec(7, "spOne"), rec(1, "Not Assigned")},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1, logArchGrpID = ?2 WHERE id = 102",
+            {DbValue(c.data), DbValue(c.index)});
+        std::vector<Want> want = groupA(102, "member", false);
+        want.insert(want.end(), {{2014, c.dataItem},
+                                 {2015, c.indexItem},
+                                 {9523, u64(0)},
+                                 {9519, u32(0)},
+                                 {15907, u32(0)},
+                                 {2052, u32(2052)}});
+        EXPECT_EQ(block(list(StoragePolicies), 102), want) << c.what;
+    }
+}
+
+// Outside a list each policy is read by its id, one policy the index shares read once.
+TEST_F(SubclientLookup, StoragePoliciesOfOneIdentityAlone) {
+    seedStoragePolicy(8, "spTwo");
+    struct Case {
+        long long data, index;
+        int reads;  // of the policies
+        const char* expected;
+    } cases[] = {
+        {7, 7, 1, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x07\x00\x00\x00spOne
+end type 1011
+rows: none
+records: none
+)"},
+        {7, 8, 2, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x08\x00\x00\x00spTwo
+end type 1011
+rows: none
+records: none
+)"},
+        {77, 78, 2, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: M\x00\x00\x00DataArchiveGroup77
+  2015 IndexStoragePolicy: N\x00\x00\x00IndexArchiveGroup78
+end type 1011
+rows: none
+records: none
+)"},
+        {0, 1, 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x01\x00\x00\x00Not Assigned
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1, logArchGrpID = ?2 WHERE id = 102",
+            {DbValue(c.data), DbValue(c.index)});
+        ApplicationId identity(2, 102);
+        ASSERT_EQ(identity.getApplicationId(), 0);
+        int reads = 0;
+        EXPECT_EQ(helperItemsOutcome([&](WholeApp& whole, MessageInfo*) {
+                      const DeniedRead counted(0);
+                      EntityLookupHandlers::of(whole.app()).returnStoragePolicies(2, identity);
+                      reads = counted.reads();
+                  }),
+                  c.expected)
+            << c.data << "/" << c.index;
+        EXPECT_EQ(reads, c.reads) << c.data << "/" << c.index;
     }
 }
 
