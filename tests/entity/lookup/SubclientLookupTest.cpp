@@ -398,6 +398,41 @@ records: none
     }
 }
 
+// A boot server and a snapshot-to-tape proxy of the subclient are sent with
+// their clients' names, a client without a row with none; the rest of the
+// list stays as it is.
+TEST_F(SubclientLookup, ClientsTheSubclientNamesAreSentWithTheirNames) {
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = list(Full);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    const struct {
+        unsigned long bootServer, proxy;
+        const char* changed;
+    } cases[] = {
+        {6, 5, R"(-   15050 BootServerClient: \x00\x00\x00\x00 (0)
++   15050 BootServerClient: \x06\x00\x00\x00beta
+-   10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
++   10238 NetAppSnapToTapeProxy: \x05\x00\x00\x00alpha
+)"},
+        {99, 98, R"(-   15050 BootServerClient: \x00\x00\x00\x00 (0)
++   15050 BootServerClient: c\x00\x00\x00 (99)
+-   10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
++   10238 NetAppSnapToTapeProxy: b\x00\x00\x00 (98)
+)"},
+    };
+    for (const auto& c : cases) {
+        Subclient subclient(101);
+        ASSERT_EQ(subclient.lookup(), 0);
+        ASSERT_EQ(subclient.setSRBootServerClientId(c.bootServer), 0);
+        ASSERT_EQ(subclient.setNetAppSnapToTapeProxyToUse(c.proxy), 0);
+        ASSERT_EQ(subclient.update(), 0);
+        EXPECT_EQ(linesChanged(plain, outcome()), c.changed) << c.bootServer;
+    }
+}
+
 TEST_F(SubclientLookup, OnlyAnIncludePropertiesFlagOfOneAsksForTheFullBlocks) {
     const std::vector<Want> names = all(list(Names));
     for (uint8_t flag : {2, 255}) {
