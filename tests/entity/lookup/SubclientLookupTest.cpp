@@ -433,6 +433,109 @@ TEST_F(SubclientLookup, ClientsTheSubclientNamesAreSentWithTheirNames) {
     }
 }
 
+// A list whose instance and backup set the lookup finds itself, and a named
+// subclient that does not resolve, each with its reads denied in turn: a
+// failed read of the instance or the default backup set ends the list
+// before its first item.
+TEST_F(SubclientLookup, ListsThatFindTheirInstanceOrNameNoSubclient) {
+    seedSubclient(5, 6, 63, 73, "").id(401);
+    seedInstance(63, "in63");
+    seedBackupSet(73, "bs73").status(8);
+    struct Case {
+        const char* what;
+        const char* handler;
+        std::vector<uint32_t> record;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the one instance of type 6 and its default backup set",
+         "onMsgGetSubClients",
+         {0, 0, 5, 6, 0, 0, 0, 0, 0, 0},
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="73" name="bs73" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="in63"><Subclient id="401" name=""/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x91\x01\x00\x00 (401)
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1, 2, 3, 4, 5}, R"(- items type 1011 request 0x29
+- (15 more)
+)"},
+              {{6, 7},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="73" name="bs73" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="in63"><Subclient id="401" name=""/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{8}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (11 more)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, R"(-   2013 SubclientEntry: \x91\x01\x00\x00 (401)
+- (10 more)
+)"},
+              {{23}, R"(- items type 1011 request 0x29
+- (16 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"}})},
+        {"a named subclient that does not resolve",
+         "onMsgGetSubClientProperties",
+         {5, 5, kLinuxFs, kInstance, kBackupSet, 999},
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (4 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+- (1 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
++   15101 SubclientPolicy: 3\x00\x00\x00 (51)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21}, R"()"}})},
+    };
+    for (const Case& c : cases) {
+        const auto send = [&] {
+            return request(c.handler, std::initializer_list<uint32_t>{}, kAdmin, kOpenSession, kEntriesOnly,
+                           [&](MessageInfo& info) {
+                               std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
+                               info.bodyLength = static_cast<uint32_t>(8 + 4 * c.record.size());
+                               info.secureSocket = &m_secure;
+                           });
+        };
+        EXPECT_EQ(readsDeniedInTurn(send, lastResult, m_secure), c.expected) << c.what;
+    }
+}
+
 TEST_F(SubclientLookup, OnlyAnIncludePropertiesFlagOfOneAsksForTheFullBlocks) {
     const std::vector<Want> names = all(list(Names));
     for (uint8_t flag : {2, 255}) {
