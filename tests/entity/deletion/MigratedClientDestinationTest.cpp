@@ -8,6 +8,7 @@
 #include "platform/services/InstallManagerService.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/RecordedChanges.h"
@@ -363,19 +364,13 @@ TEST_F(MigratedClientDestination, SwitchingOnAgainWithEachWriteRefused) {
     ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_BACKUP));
     sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (5, 1, 1), (5, 2, 61)");
     sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (5, 0, 0, 6)");
-    const SavedRows world;
-    const auto run = [&](int refused) {
-        world.restore();
-        const RowSnapshot before = RowSnapshot::take();
-        const FailingWrite failing("", refused);
+    WorldCopies world;
+    const AnswerText reEnable = [] {
         const bool done =
             EntityDeletionHandlers::of(WholeApp().app()).hjmReEnableClientActivityAfterNameChange(5, "moved");
-        return std::make_pair(failing.writes(), outcomeText(std::string("answer: ") + (done ? "true" : "false") + "\n",
-                                                            before.changesTo(RowSnapshot::take())));
+        return std::string("answer: ") + (done ? "true" : "false") + "\n";
     };
-    const auto [writes, whole] = run(1 << 30);
-    std::map<int, std::string> outcomes{{0, whole}};
-    for (int nth = 1; nth <= writes; ++nth) outcomes[nth] = linesChanged(whole, run(nth).second);
+    const std::map<int, std::string> outcomes = writesRefusedInTurnOn(world, reEnable);
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: true
 rows:
 - APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
@@ -410,8 +405,6 @@ records: none
 - (1 more)
 - - HJMDisabledEntities clientId=5 entityType=1 value=1
 - (5 more)
-+ log:
-+ error JMActivityCtrl: Reading the activity control of activity [1] failed: [write refused]
 )"},
                                 {{5}, R"(- answer: true
 + answer: false

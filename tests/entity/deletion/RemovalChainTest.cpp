@@ -7,6 +7,7 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
@@ -554,30 +555,8 @@ records: none
                    "\n";
         };
         WorldCopies world;
-        const DeniedRun whole = world.run(0, age);
-        std::map<int, std::string> denied{{0, whole.outcome}};
-        for (int nth = 1; nth <= whole.reads; ++nth)
-            denied[nth] = linesChanged(whole.outcome, world.run(nth, age).outcome);
-        EXPECT_EQ(denied, c.denied);
-        world.fresh();
-        int writes = 0;
-        {
-            const FailingWrite counted("", 1 << 30);
-            age();
-            writes = counted.writes();
-        }
-        std::map<int, std::string> refused{{0, whole.outcome}};
-        for (int nth = 1; nth <= writes; ++nth) {
-            world.fresh();
-            const RowSnapshot before = RowSnapshot::take();
-            std::string answer;
-            {
-                const FailingWrite failing("", nth);
-                answer = age();
-            }
-            refused[nth] =
-                linesChanged(whole.outcome, outcomeWithoutLogText(answer, before.changesTo(RowSnapshot::take())));
-        }
+        EXPECT_EQ(readsDeniedInTurnOn(world, age), c.denied);
+        const std::map<int, std::string> refused = writesRefusedInTurnOn(world, age);
         EXPECT_EQ(refused, c.refused);
     }
 }
