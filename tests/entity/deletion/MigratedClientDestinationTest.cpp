@@ -11,6 +11,7 @@
 #include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -96,7 +97,22 @@ TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
         const std::vector<PeerMessage> received = peer->receivedAtLeast(before + 1);
         KZInstallManager::ClientSetup sent;
         const std::string& payload = received.back().payload;
-        ASSERT_EQ(sent.unserialize(payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1)), 0);
+        const std::string xml = payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1);
+        ASSERT_EQ(sent.unserialize(xml), 0);
+        EXPECT_EQ(xmlLines(xml), R"(<?xml version='1.0' encoding='UTF-8'?>
+<KZInstallManager_ClientSetup setupType="16">
+  <oqClientInfo>
+    <client clientName="cs1" hostName="cs1.lan" />
+  </oqClientInfo>
+  <compositions>
+    <clientInfo>
+      <client kzdPort="8400" evmgrcPort="8401">
+        <clientEntity clientId="5" clientName="moved" hostName="moved.example" />
+      </client>
+    </clientInfo>
+  </compositions>
+</KZInstallManager_ClientSetup>
+)") << "the whole request";
         EXPECT_EQ(sent.getint64(KZInstallManager::ClientSetupFields::setupType), 16);
         auto* server =
             sent.getObjectAccessor<KZInstallManager::OQClientInfo>(false,

@@ -204,6 +204,17 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
 
 // An endpoint instance whose client group cannot be looked up waits for a
 // later pass, its step ended on its own road.
+// The whole client with an endpoint instance: once its data subclient left
+// its client group it goes in the first pass with the other non-default
+// subclients of non-default backup sets, its default one with the defaults.
+TEST_F(RemovalChainTest, AnEndpointEntryThatLeftItsGroupGoesInTheFirstPass) {
+    seedEndpointOfGroup9();
+    seedClientGroup(9, "laptops");
+    sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
+        "VALUES (9, 'EDC Instance Association', '40')");
+    EXPECT_EQ(removalOrder(5, 0), (std::vector<long long>{4, 20, 3, 2, 1, 21}));
+}
+
 TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupWaits) {
     seedEndpointOfGroup9();
     EvLogCapture capture;
