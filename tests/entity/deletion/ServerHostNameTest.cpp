@@ -887,9 +887,9 @@ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name
 error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
 error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three.
 )"},
-        {"the database refuses the new names",
+        {"the database refuses the new name of the last client",
          {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, 0)}},
-         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN OLD.id = 2 BEGIN SELECT RAISE(ABORT, 'refused'); "
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN OLD.id = 8 BEGIN SELECT RAISE(ABORT, 'refused'); "
          "END",
          R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
