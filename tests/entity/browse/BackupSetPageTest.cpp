@@ -316,6 +316,40 @@ error lookupBackupSetProperties: Error [524289] returned from getSqlConnect.
 
 // Each read of a page failing in turn: a flag whose read failed is sent
 // unset, a read that ends the page leaves the items sent before it, and the
+// A content-index cloud backup set names the cloud of its first subclient:
+// by its name, with an empty name when the cloud has no row; the rest of the
+// page as it is. A set without a subclient has no application record to
+// resolve: its block ends before its first item.
+TEST_F(BackupSetPage, TheContentIndexCloudOfItsFirstSubclient) {
+    const uint32_t cloud = backupSet(105, 70);
+    const std::string plain = pageOutcome(105, 70, cloud);
+    sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
+        "VALUES (9, 1, 2, 1, 'search-cloud', 0)");
+    const struct {
+        const char* cloudId;
+        const char* changed;
+    } cases[] = {
+        {"9", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \t\x00\x00\x00search-cloud
+)"},
+        {"12", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \x0C\x00\x00\x00 (12)
++ log:
++ error lookupBackupSetProperties: Unable to getCloudNameFromId for cloudId [12], error [100]
+)"},
+    };
+    for (const auto& c : cases) {
+        Subclient first(cloud + 100);
+        ASSERT_EQ(first.setProperty(ApplProperty("Fast Content Index Id", ApplProperty::kText, c.cloudId, 0)), 0);
+        EXPECT_EQ(linesChanged(plain, pageOutcome(105, 70, cloud)), c.changed) << c.cloudId;
+    }
+    const uint32_t empty = backupSet(105, 70, true);
+    EXPECT_EQ(linesChanged(plain, pageOutcome(105, 70, empty)),
+              R"(-   8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+- (6 more)
+)");
+}
+
 // page never changes a row.
 TEST_F(BackupSetPage, EachReadFailingInTurn) {
     const uint32_t winXp = backupSet(33, 1, false, 64 | 8), db2 = backupSet(37), mailbox = backupSet(105, 70);

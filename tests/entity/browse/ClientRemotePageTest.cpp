@@ -90,6 +90,48 @@ TEST_F(ClientRemotePage, SoftwareItemsOfAClient) {
     EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "SP2,")) << "release 11: never virtual";
 }
 
+// An agent's baseline delta by what its package lacks: the service pack
+// (unless the baseline says it is not behind one), the updates after it,
+// or both joined. Only the agent's baseline record changes: its status and
+// delta after the type and the name's 1,024 bytes.
+TEST_F(ClientRemotePage, BaselineDeltasOfAnAgent) {
+    const auto page = [&](Reply& reply) {
+        const RowSnapshot before = RowSnapshot::take();
+        reply = remote(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    Reply reply;
+    const std::string plain = page(reply);
+    const struct {
+        int baseline;
+        const char *servicePack, *updates;
+        std::string tail;  // status and delta
+    } cases[] = {
+        {3, "26", nullptr, std::string("\x03\0\0\0SP26\0", 9)},
+        {3, nullptr, "7", std::string("\x03\0\0\0Updates7\0", 13)},
+        {3, "26", "7", std::string("\x03\0\0\0SP26:Updates7\0", 18)},
+        {0x13, "26", "7", std::string("\x13\0\0\0Updates7\0", 13)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(escapedBytes(c.tail));
+        sql("UPDATE simInstalledPackages SET Baseline = ?1, BaselineDeltaSP = ?2, BaselineDeltaUpdate = ?3 WHERE "
+            "simPackageID = 500",
+            {DbValue(static_cast<long long>(c.baseline)),
+             c.servicePack ? DbValue(std::string(c.servicePack)) : DbValue(),
+             c.updates ? DbValue(std::string(c.updates)) : DbValue()});
+        const std::vector<std::pair<char, std::string>> changes = lineChanges(plain, page(reply));
+        std::vector<std::string> changed;
+        for (const auto& [kind, line] : changes)
+            if (kind != ' ') changed.push_back(std::string(1, kind) + line.substr(0, 24));
+        EXPECT_EQ(changed, (std::vector<std::string>{"-  9245 UpdateBaseline: !", "+  9245 UpdateBaseline: !"}));
+        std::string agent;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == 9245 && item.data.compare(0, 4, std::string("!\0\0\0", 4)) == 0) agent = item.data;
+        ASSERT_GE(agent.size(), 1028u);
+        EXPECT_EQ(agent.substr(1028), c.tail);
+    }
+}
+
 // A NAS client's page shows its own installation: as a virtual client with
 // a physical node its software items read as they do alone, not as the
 // node's.

@@ -7,7 +7,11 @@
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WholeApp.h"
 
+#include "entity/lookup/EntityLookupHandlers.h"
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +33,21 @@ inline std::string pageOutcomeText(long result, const Reply& reply, const CBaseS
                                    const RowSnapshot& before) {
     return outcomeText(legacyAnswerText(result, withSealedOpened(reply, secure)),
                        before.changesTo(RowSnapshot::take()));
+}
+
+// The items that `add` (a helper of the lookups) sends alone, in one frame
+// of type 1011, with the rows and records of its run.
+inline std::string helperItemsOutcome(const std::function<void(WholeApp&, MessageInfo*)>& add) {
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope env;
+    const Reply reply = env.run([&](MessageInfo* info) {
+        WholeApp whole;
+        EntityLookupHandlers& frame = EntityLookupHandlers::of(whole.app());
+        frame.begin(1011, 0, &info->socket, true);
+        add(whole, info);
+        frame.end(0);
+    });
+    return outcomeText(legacyAnswerText(1, reply), before.changesTo(RowSnapshot::take()));
 }
 
 // `request` (a page request that leaves its result in `result`) run whole,

@@ -16,17 +16,10 @@ protected:
     // The items of getSnapCopyInfo alone for `type`, of the subclient or,
     // without one, of the instance, in one frame.
     static std::string items(unsigned long type, Subclient* subclient, Instance* instance) {
-        const RowSnapshot before = RowSnapshot::take();
-        Envelope env;
-        const Reply reply = env.run([&](MessageInfo* info) {
-            WholeApp whole;
-            EntityLookupHandlers& frame = EntityLookupHandlers::of(whole.app());
-            frame.begin(1011, 0, &info->socket, true);
+        return helperItemsOutcome([&](WholeApp& whole, MessageInfo* info) {
             EXPECT_TRUE(
                 EntityBrowseHandlers::of(whole.app()).getSnapCopyInfo(info, 2, type, subclient, "", instance, false));
-            frame.end(0);
         });
-        return outcomeText(legacyAnswerText(1, reply), before.changesTo(RowSnapshot::take()));
     }
 };
 

@@ -27,7 +27,19 @@ RequestItems deleteAgent(unsigned long client, unsigned long type) {
     return items;
 }
 
-class AgentDeletionTest : public DeletionFixture {};
+class AgentDeletionTest : public DeletionFixture {
+protected:
+    // Beta's NAS agent (13), marked for deletion, with its default subclient 7000 and its NDMP host.
+    static void seedNasAgentOfBeta() {
+        seedAgent(6, 13);
+        seedSubclient(6, 13, 1, 700, "default").id(7000).status(8);
+        seedBackupSet(700, "defaultBackupSet").status(8);
+        sql("INSERT INTO MMNDMPHostInfo (Login, ClientId) VALUES ('ndmp', 6)");
+        KZApplicationType nas(kBeta, 13);
+        ASSERT_EQ(nas.setDeleted(), 0);
+        ASSERT_EQ(nas.update(), 0);
+    }
+};
 
 TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     RowSnapshot before = RowSnapshot::take();
@@ -282,13 +294,7 @@ error auditDeleteOperation: Got error while fetching client display name for cli
 }
 
 TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
-    seedAgent(6, 13);
-    seedSubclient(6, 13, 1, 700, "default").id(7000).status(8);
-    seedBackupSet(700, "defaultBackupSet").status(8);
-    sql("INSERT INTO MMNDMPHostInfo (Login, ClientId) VALUES ('ndmp', 6)");
-    KZApplicationType nas(kBeta, 13);
-    ASSERT_EQ(nas.setDeleted(), 0);
-    ASSERT_EQ(nas.update(), 0);
+    seedNasAgentOfBeta();
     struct Case {
         const char* problem;
         const char* clear;
@@ -395,6 +401,40 @@ TEST_P(ControlFrameTest, EdgeCase) {
 INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, frameCases().size()));
 
 // A transaction that cannot start, or a deletion whose commit fails, answers
+// A NAS agent deleted with each write refused in turn, each run on the world
+// as it was: the deletion is one transaction, so a write that fails answers
+// its step's failure and keeps nothing.
+TEST_F(AgentDeletionTest, ANasAgentWithEachWriteRefused) {
+    seedNasAgentOfBeta();
+    const auto remove = [&] { return controlAnswer("onControlAppType", deleteAgent(kBeta, 13)); };
+    EXPECT_EQ(deletionWritesRefusedInTurn(remove), byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=7000 clientId=6 appTypeId=13 instance=1 backupSet=700 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_JOVName id=5 clientId=6 appTypeId=13 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- MMNDMPHostInfo NDMPHostId=1 Login=ndmp Password= ListenPort=0 FirmwareRevision= OSType=0 AuthenticationScheme=0 ProtocolType=0 ProtocolRevision= CapabilityFlags=0 ClientId=6
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=13 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE ()
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [] deleted.
+)"},
+                                                           {{1}, R"(- status code 1 request 0x4D: 
+- (11 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+)"},
+                                                           {{2, 3, 4}, R"(- status code 1 request 0x4D: 
+- (11 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+)"}}));
+}
+
 // each handler's own message once, and nothing changes.
 TEST_F(AgentDeletionTest, TransactionFailuresAnswerTheHandlersMessage) {
     const auto items = [](std::vector<std::pair<ItemId, uint32_t>> ids) {

@@ -166,6 +166,16 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
 
 // The older SQL Server agent's records of a database go with its backup set,
 // those of its sibling stay; records that cannot be read or removed refuse
+// A backup set named with its instance: a job of one of its subclients
+// refuses the deletion, which changes nothing.
+TEST_F(BackupSetDeletionTest, AJobOfABackupSetNamedWithItsInstanceRefuses) {
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2031)");
+    expectRefusedUnchanged(
+        [&] { return control("onControlBackupSet", deleteBackupSet(kAlpha, kFileSystem, ownInstance(0), 203)); },
+        text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS));
+}
+
 // the deletion with the agent's text and change nothing.
 TEST_F(BackupSetDeletionTest, SqlServerDatabaseRecordsGoWithTheBackupSet) {
     seedSqlDatabases();

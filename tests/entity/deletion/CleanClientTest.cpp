@@ -67,10 +67,13 @@ protected:
     static std::string libraryFolder() {
         return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib").string();
     }
-    void writeSettings(const std::string& libraries) {
-        std::ofstream(tempDir().file("platform.ini"))
-            << "[Base]\nsClientName = server\ndEVLOGDIR = " << tempDir().path().string() << "\ndLIBDIR = " << libraries
-            << "\n[ClientMachines]\nbz.example = 127.0.0.1:" << peer.port() << "\n";
+    // The settings, the peer answering for bz.example and for `otherHost` when one is given.
+    void writeSettings(const std::string& libraries, const std::string& otherHost = "") {
+        std::ofstream settings(tempDir().file("platform.ini"));
+        settings << "[Base]\nsClientName = server\ndEVLOGDIR = " << tempDir().path().string()
+                 << "\ndLIBDIR = " << libraries << "\n[ClientMachines]\nbz.example = 127.0.0.1:" << peer.port() << "\n";
+        if (!otherHost.empty()) settings << otherHost << " = 127.0.0.1:" << peer.port() << "\n";
+        settings.close();
         KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
     }
     void machineAnswers(uint32_t status) {
@@ -172,6 +175,23 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
 }
 
 // The marks of a deconfiguration go in one transaction: one that cannot
+// A media server whose host name is longer than the 255 characters the
+// machine's configuration call takes is reached by the name cut to them:
+// only that name leads to the machine.
+TEST_F(CleanClientTest, AMediaServerReachedByItsHostNameCutTo255) {
+    const std::string host = std::string(250, 'h') + ".example.lan";  // 262 characters
+    sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 7", {DbValue(host)});
+    writeSettings(libraryFolder(), host.substr(0, 255));
+    machineAnswers(0);
+    const Outcome run = clean(7, CleanClient::kMediaServer, 0);
+    EXPECT_TRUE(run.done);
+    EXPECT_EQ(run.error, "");
+    size_t told = 0;
+    for (const PeerMessage& message : peer.received())
+        told += message.messageType == static_cast<uint32_t>(BrankelConfiguration::kConfigureRequest);
+    EXPECT_EQ(told, 1u) << "the machine is reached only by the name cut to 255 characters";
+}
+
 // start or commit, or a mark refused after others, keeps none of them.
 TEST_F(CleanClientTest, ADeconfigurationThatFailsKeepsNoMark) {
     struct Case {

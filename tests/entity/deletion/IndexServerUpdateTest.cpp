@@ -5,12 +5,14 @@
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace index_server_update_test {
@@ -48,6 +50,29 @@ TEST_F(IndexServerUpdateTest, EveryPolicyOfTheIdIsHandled) {
         EXPECT_EQ(tran.commitTran(), 0);
         EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << c.policy;
     }
+}
+
+// Policy 3's index servers told with each read denied in turn: a policy that
+// cannot be read, or an index server whose modify request cannot run, fails
+// the update; nothing is written either way.
+TEST_F(IndexServerUpdateTest, EachReadDeniedInTurn) {
+    const AnswerText update = [] {
+        DBtran tran(true);
+        const bool handled = ModifyIndexServerForCI(3, &tran, 40);
+        EXPECT_EQ(tran.commitTran(), 0);
+        return std::string("answer: ") + (handled ? "true" : "false") + "\n";
+    };
+    const DeniedRun whole = runWithReadDenied(0, update);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth) outcomes[nth] = runWithReadDenied(nth, update).outcome;
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: true
+rows: none
+records: none
+)"},
+                                {{1, 2, 3}, R"(answer: false
+rows: none
+records: none
+)"}}));
 }
 
 TEST_F(IndexServerUpdateTest, PolicyRequestAnswersOneEntryPerIndexServer) {

@@ -8,12 +8,15 @@
 #include "platform/services/InstallManagerService.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +97,22 @@ TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
         const std::vector<PeerMessage> received = peer->receivedAtLeast(before + 1);
         KZInstallManager::ClientSetup sent;
         const std::string& payload = received.back().payload;
-        ASSERT_EQ(sent.unserialize(payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1)), 0);
+        const std::string xml = payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1);
+        ASSERT_EQ(sent.unserialize(xml), 0);
+        EXPECT_EQ(xmlLines(xml), R"(<?xml version='1.0' encoding='UTF-8'?>
+<KZInstallManager_ClientSetup setupType="16">
+  <oqClientInfo>
+    <client clientName="cs1" hostName="cs1.lan" />
+  </oqClientInfo>
+  <compositions>
+    <clientInfo>
+      <client kzdPort="8400" evmgrcPort="8401">
+        <clientEntity clientId="5" clientName="moved" hostName="moved.example" />
+      </client>
+    </clientInfo>
+  </compositions>
+</KZInstallManager_ClientSetup>
+)") << "the whole request";
         EXPECT_EQ(sent.getint64(KZInstallManager::ClientSetupFields::setupType), 16);
         auto* server =
             sent.getObjectAccessor<KZInstallManager::OQClientInfo>(false,
@@ -348,6 +366,79 @@ TEST_F(MigratedClientDestination, LibrariesNotAllAttachedLeaveNone) {
     EXPECT_EQ(error, EvEvent().evPrintf(Msg::LibrariesNotAccessibleToBrankel));
     EXPECT_FALSE(tran.isStarted());
     EXPECT_TRUE(column("SELECT LibraryId FROM MMLibraryController").empty());
+}
+
+// Switching back on with each of its writes refused in turn: each statement
+// stands alone, so what changed before the refused write stays and the
+// steps after it do not run; the answer is false.
+TEST_F(MigratedClientDestination, SwitchingOnAgainWithEachWriteRefused) {
+    sql("UPDATE APP_Client SET specialClientFlags = 546 WHERE id = 5");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '7', "
+        "0)");
+    sql("INSERT INTO MMDataPath (HostClientId, DataPathId, Flag) VALUES (5, 61, 0)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1)");
+    ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_BACKUP));
+    sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (5, 1, 1), (5, 2, 61)");
+    sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (5, 0, 0, 6)");
+    WorldCopies world;
+    const AnswerText reEnable = [] {
+        const bool done =
+            EntityDeletionHandlers::of(WholeApp().app()).hjmReEnableClientActivityAfterNameChange(5, "moved");
+        return std::string("answer: ") + (done ? "true" : "false") + "\n";
+    };
+    const std::map<int, std::string> outcomes = writesRefusedInTurnOn(world, reEnable);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: true
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- APP_Client id=5 name=moved.lan simOperatingSystemId=7 net_hostname=moved.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=8400 evmgrcPort=8401 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=546 displayName=
++ APP_Client id=5 name=moved.lan simOperatingSystemId=7 net_hostname=moved.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=8400 evmgrcPort=8401 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=7 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+- HJMDisabledEntities clientId=5 entityType=1 value=1
+- HJMDisabledEntities clientId=5 entityType=2 value=61
+- MMDataPath CopyId=0 DrivePoolId=0 HostClientId=5 Flag=0 SpareGroupId=0 DataPathId=61 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
++ MMDataPath CopyId=0 DrivePoolId=0 HostClientId=5 Flag=4 SpareGroupId=0 DataPathId=61 ReadinessFlag=0 Priority=0 IsHardwareCompressed=0 ChunkSizeMB=0 FlushBlockSizeKB=0 UseHardwareEncryption=0
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=6 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=<time> PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+records: none
+)"},
+                                {{1}, R"(- answer: true
+- (13 more)
++ answer: false
++ rows: none
+)"},
+                                {{2}, R"(- answer: true
++ answer: false
+- - APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- (1 more)
+- - APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=7 created=0 modified=0 hjpId=0
+- (7 more)
+)"},
+                                {{3, 4}, R"(- answer: true
++ answer: false
+- - APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+- (1 more)
+- - HJMDisabledEntities clientId=5 entityType=1 value=1
+- (5 more)
+)"},
+                                {{5}, R"(- answer: true
++ answer: false
+- - HJMDisabledEntities clientId=5 entityType=1 value=1
+- (5 more)
+)"},
+                                {{6, 7}, R"(- answer: true
++ answer: false
+- - HJMDisabledEntities clientId=5 entityType=1 value=1
+- (1 more)
+- - MMHost ClientId=5 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=6 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- (1 more)
+)"},
+                                {{8}, R"(- answer: true
++ answer: false
+- - MMHost ClientId=5 MmHostType=0 MmHostSoftState=0 MmHostEnabled=0 OfflineReason=6 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- (1 more)
+)"}}));
 }
 
 }  // namespace migrated_client_destination_test

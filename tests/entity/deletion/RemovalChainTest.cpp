@@ -7,6 +7,8 @@
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/deletion/ReadsDenied.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +204,17 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
 
 // An endpoint instance whose client group cannot be looked up waits for a
 // later pass, its step ended on its own road.
+// The whole client with an endpoint instance: once its data subclient left
+// its client group it goes in the first pass with the other non-default
+// subclients of non-default backup sets, its default one with the defaults.
+TEST_F(RemovalChainTest, AnEndpointEntryThatLeftItsGroupGoesInTheFirstPass) {
+    seedEndpointOfGroup9();
+    seedClientGroup(9, "laptops");
+    sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
+        "VALUES (9, 'EDC Instance Association', '40')");
+    EXPECT_EQ(removalOrder(5, 0), (std::vector<long long>{4, 20, 3, 2, 1, 21}));
+}
+
 TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupWaits) {
     seedEndpointOfGroup9();
     EvLogCapture capture;
@@ -350,6 +364,211 @@ TEST_F(RemovalChainTest, AgeSubclientContentByKind) {
         const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(ageSubclientContent(2, 5, c.appType, 1, 22, c.subclient, nullptr), c.result);
         EXPECT_EQ(withStableNames(changedRowsText(before.changesTo(RowSnapshot::take()))), c.rows);
+    }
+}
+
+// The ageing of a content-indexing, a Documentum and a file-system subclient
+// with each of its reads denied in turn, then each of its writes refused in
+// turn, each run from the world as it was: a read or write the ageing needs
+// fails it (1) before or after it changed rows, as the steps come.
+TEST_F(RemovalChainTest, AgeingWithEachReadDeniedAndEachWriteRefused) {
+    seedAgent(5, 128);
+    seedAgent(5, 93);
+    seedSubclient(5, 128, 1, 22, "docbase").id(31).dataPolicy(7).logPolicy(8);
+    seedSubclient(5, 93, 1, 22, "indexed").id(32).dataPolicy(7).logPolicy(8);
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, 4, 0, 1, '/data'), (4, 4, 0, 23, '/data'), (4, 31, 0, 16, '/fti'), (4, 31, 0, 17, '/sa'), "
+        "(4, 32, 0, 1, '/mail')");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(32, 'Fast Content Index Id', 7, '4')");
+    sql("INSERT INTO archOnlineContentIndex (cloudId, halvornId, appId) VALUES (4, 2, 32), (5, 2, 32)");
+    struct Case {
+        const char* name;
+        int appType, subclient;
+        std::map<int, std::string> denied, refused;
+    };
+    const Case cases[] = {
+        {"a content-indexing subclient", 93, 32,
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=5 ownerKind=4 ownerId=32 contentKind=0 contentType=1 path=/mail modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
+records: none
+)"},
+                 {{1, 2}, R"()"},
+                 {{3, 4, 5, 6, 7, 8}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"},
+                 {{9, 10, 11, 12}, R"(- answer: 0
++ answer: 1
+- + archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- (1 more)
+)"}}),
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=5 ownerKind=4 ownerId=32 contentKind=0 contentType=1 path=/mail modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- archOnlineContentIndex id=1 cloudId=4 halvornId=2 appId=32
+records: none
+)"},
+                 {{1}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"},
+                 {{2}, R"(- answer: 0
++ answer: 1
+- - APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
+- + archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- (1 more)
+)"},
+                 {{3}, R"(- answer: 0
++ answer: 1
+- + APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_Application id=32 clientId=5 appTypeId=93 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=8 refTime=0 modified=0 subclientName=indexed subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- (1 more)
+)"},
+                 {{4}, R"(- answer: 0
++ answer: 1
+- + archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+- (1 more)
+)"},
+                 {{5}, R"(- + archFlaAgeingRequest id=1 halvornId=2 appId=32 requested=<time>
+)"}})},
+        {"a Documentum subclient", 128, 31,
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=31 contentKind=0 contentType=16 path=/fti modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=31 contentKind=0 contentType=17 path=/sa modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
+records: none
+)"},
+                 {{1, 2}, R"()"},
+                 {{3, 4, 5, 6, 7, 8}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"}}),
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=31 contentKind=0 contentType=16 path=/fti modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=31 contentKind=0 contentType=17 path=/sa modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
+records: none
+)"},
+                 {{1}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"},
+                 {{2}, R"(- answer: 0
++ answer: 1
+- + APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (3 more)
++ + APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+)"},
+                 {{3, 5}, R"(- answer: 0
++ answer: 1
+- - APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
+- + archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
+)"},
+                 {{4}, R"(- answer: 0
++ answer: 1
+- - APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=7 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
+- + archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
++ + APP_EntityContent id=6 ownerKind=4 ownerId=31 contentKind=0 contentType=16 path=/fti modified=<time>
+)"},
+                 {{6}, R"(- answer: 0
++ answer: 1
+- + APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_Application id=31 clientId=5 appTypeId=128 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=8 refTime=0 modified=0 subclientName=docbase subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
+)"},
+                 {{7}, R"(- + archFlaAgeingRequest id=1 halvornId=2 appId=31 requested=<time>
+)"}})},
+        {"a file-system subclient", 33, 4,
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=23 path=/data modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+records: none
+)"},
+                 {{1, 2}, R"()"},
+                 {{3, 4, 5, 6, 7, 8}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"}}),
+         byRead({{{0}, R"(answer: 0
+rows:
+- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=23 path=/data modified=0
++ archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+records: none
+)"},
+                 {{1}, R"(- answer: 0
+- (6 more)
++ answer: 1
++ rows: none
+)"},
+                 {{2}, R"(- answer: 0
++ answer: 1
+- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (3 more)
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+)"},
+                 {{3, 5}, R"(- answer: 0
++ answer: 1
+- - APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
+- + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+)"},
+                 {{4}, R"(- answer: 0
++ answer: 1
+- - APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
+- + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
++ + APP_EntityContent id=6 ownerKind=4 ownerId=4 contentKind=0 contentType=23 path=/data modified=<time>
+)"},
+                 {{6}, R"(- answer: 0
++ answer: 1
+- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+)"},
+                 {{7}, R"(- + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+)"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswerText age = [&] {
+            return "answer: " + std::to_string(ageSubclientContent(2, 5, c.appType, 1, 22, c.subclient, nullptr)) +
+                   "\n";
+        };
+        WorldCopies world;
+        EXPECT_EQ(readsDeniedInTurnOn(world, age), c.denied);
+        const std::map<int, std::string> refused = writesRefusedInTurnOn(world, age);
+        EXPECT_EQ(refused, c.refused);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -127,6 +128,34 @@ protected:
 
 PeerReply status(uint32_t type, uint32_t value, const std::string& texts = "") {
     return ClientPeer::single(type + 1, ClientPeer::be32(value) + texts);
+}
+
+// `peer` answering each step of a migrated client: its owner places the
+// certificate of folder certs-3, then `sync`, the client update, `source`
+// and the certificate's removal.
+void answerMigration(ClientPeer& peer, const PeerReply& sync, const PeerReply& source) {
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    peer.on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
+                                                    std::string("certs-3\0"
+                                                                "4\0",
+                                                                10))});
+    peer.on(InstallManagerService::kSyncPackages, {sync});
+    peer.on(kUpdate, {status(kUpdate, 0)});
+    peer.on(Odshjm::kPostRepointing, {source});
+    peer.on(Odshjm::kRemoveSourceCertificate, {status(Odshjm::kRemoveSourceCertificate, 0)});
+}
+
+// The migration of client alpha from cs.old.example to cs.new.example.
+EVGui::ClientNameControlReq alphaMigration(int64_t sourceConfiguration) {
+    EVGui::ClientNameControlReq request;
+    request.setint64(Req::halvornId, 2);
+    request.setint64(Req::operationType, 139);
+    request.setstring(Req::oldName, "cs.old.example");
+    request.setstring(Req::newName, "cs.new.example");
+    request.setlistint64(Req::clientIds, {5});
+    request.setint64(Req::migration, 1);
+    request.setint64(Req::sourceConfiguration, sourceConfiguration);
+    return request;
 }
 
 // Clients repointed to a new central-server host name: every selected
@@ -340,15 +369,8 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
     using Odshjm = ODSHJMClientForRemoteOQ;
     for (const uint32_t sourceStatus : {0u, 5u}) {
         SCOPED_TRACE(sourceStatus);
-        peer->on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
-                                                         std::string("certs-3\0"
-                                                                     "4\0",
-                                                                     10))});
-        peer->on(InstallManagerService::kSyncPackages, {status(InstallManagerService::kSyncPackages, 0)});
-        peer->on(kUpdate, {status(kUpdate, 0)});
-        peer->on(Odshjm::kPostRepointing,
-                 {status(Odshjm::kPostRepointing, sourceStatus, std::string("still in use\0", 12))});
-        peer->on(Odshjm::kRemoveSourceCertificate, {status(Odshjm::kRemoveSourceCertificate, 0)});
+        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0),
+                        status(Odshjm::kPostRepointing, sourceStatus, std::string("still in use\0", 12)));
         EVGui::ClientNameControlResp response =
             send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
         if (sourceStatus == 0) {
@@ -496,25 +518,10 @@ TEST_F(ServerHostName, AMigrationWithEachReadDenied) {
     using Odshjm = ODSHJMClientForRemoteOQ;
     const auto migrate = [&] {
         SetUpPeerSettings();
-        peer->on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
-                                                         std::string("certs-3\0"
-                                                                     "4\0",
-                                                                     10))});
-        peer->on(InstallManagerService::kSyncPackages, {status(InstallManagerService::kSyncPackages, 0)});
-        peer->on(kUpdate, {status(kUpdate, 0)});
-        peer->on(Odshjm::kPostRepointing, {status(Odshjm::kPostRepointing, 0)});
-        peer->on(Odshjm::kRemoveSourceCertificate, {status(Odshjm::kRemoveSourceCertificate, 0)});
-        EVGui::ClientNameControlReq request;
-        request.setint64(Req::halvornId, 2);
-        request.setint64(Req::operationType, 139);
-        request.setstring(Req::oldName, "cs.old.example");
-        request.setstring(Req::newName, "cs.new.example");
-        request.setlistint64(Req::clientIds, {5});
-        request.setint64(Req::migration, 1);
-        request.setint64(Req::sourceConfiguration, 2);
+        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0), status(Odshjm::kPostRepointing, 0));
         Envelope env;
         env->userId = kAdmin;
-        return callXml("onMsgClientNameControl", request, env);
+        return callXml("onMsgClientNameControl", alphaMigration(2), env);
     };
     const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(migrate);
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
@@ -593,6 +600,151 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 +     <errorInfo errorCode="0" errorString="The client was repointed, but the operation on its source central server failed: access to APP_Client.net_hostname is prohibited" />
 +   </clientErrors>
 )"}}));
+}
+
+// The steps after a migrated client took its new names, each answered by its
+// peer: its packages, its configuration here (as a whole or agent by agent)
+// and the operation on its source server (deconfigure or disable); a failed
+// package sync takes the change back, a later failure keeps it and names
+// what failed. The whole run of each: answer, rows and records.
+TEST_F(ServerHostName, TheStepsAfterAMigratedClientsNewNames) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '3', "
+        "0)");
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    struct Case {
+        const char* name;
+        PeerReply sync, source;
+        bool configurable;  // else the reconfiguration's work item is refused
+        int64_t configureHere, sourceConfiguration;
+        const char* expected;
+    } cases[] = {
+        {"the packages not synchronised", status(InstallManagerService::kSyncPackages, 7),
+         status(Odshjm::kPostRepointing, 0), true, 0, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="0" errorString="The central-server host name could not be changed for some of the clients." />
+  <clientErrors clientId="5">
+    <errorInfo errorCode="0" errorString="The client could not take its new central-server names: " />
+  </clientErrors>
+</EVGui_ClientNameControlResp>
+asked 151048197 151040013 151048201
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- simInstalledPackages id=2 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+log:
+error EvAppMgr::syncPackagesWithClientRegistry: SynchPackagesWithRemoteClients Failed with Unknown Error.Please check KZInstallManager.log for more details.
+error EvAppMgr::changeOQHostNameForClientList: Failed to sync packages from registry for client [alpha - 5].
+)"},
+        {"configured here, disabled on the source", status(InstallManagerService::kSyncPackages, 0),
+         status(Odshjm::kPostRepointing, 0), true, 1, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+asked 151048197 151040013 151035921 151048199 151048201
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+)"},
+        {"not configured here, the source refuses", status(InstallManagerService::kSyncPackages, 0),
+         status(Odshjm::kPostRepointing, 5, std::string("still in use\0", 12)), false, 2, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="0" errorString="The central-server host name could not be changed for some of the clients." />
+  <clientErrors clientId="5">
+    <errorInfo errorCode="0" errorString="The client was repointed, but the operation on its source central server failed: still in use; and it could not be configured on this central server: The client could not be reconfigured." />
+  </clientErrors>
+</EVGui_ClientNameControlResp>
+asked 151048197 151040013 151035921 151048199 151048201
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: refused
+error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [5] as part of reconfigure operation.
+error ::onMsgReconfigureClient: sending xml error to gui
+error EvAppMgr::hjmConfigureClientAfterNameChange: Failed to configure the client [id : 5].
+error EvAppMgr::changeOQHostNameForClientList: Manually configure client [alpha] on destination Rarazizer.
+error EvAppMgr::changeOQHostNameForClientList: Failed to disable operations that will be started by source Rarazizer [3] on client [alpha], please do it manually. Please check VoVizU.log in destination Rarazizer and HJMManager.log in source Rarazizer
+)"},
+        {"not configured here, deconfigured on the source", status(InstallManagerService::kSyncPackages, 0),
+         status(Odshjm::kPostRepointing, 0), false, 1, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="0" errorString="The central-server host name could not be changed for some of the clients." />
+  <clientErrors clientId="5">
+    <errorInfo errorCode="0" errorString="The client was repointed, but it could not be configured on this central server: The client could not be reconfigured." />
+  </clientErrors>
+</EVGui_ClientNameControlResp>
+asked 151048197 151040013 151035921 151048199 151048201
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+error CWorkQueueRequest: Work item [4] for client [5] not queued: refused
+error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [5] as part of reconfigure operation.
+error ::onMsgReconfigureClient: sending xml error to gui
+error EvAppMgr::hjmConfigureClientAfterNameChange: Failed to configure the client [id : 5].
+error EvAppMgr::changeOQHostNameForClientList: Manually configure client [alpha] on destination Rarazizer.
+)"},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.restore();
+        SetUpPeerSettings();
+        answerMigration(*peer, c.sync, c.source);
+        if (!c.configurable)
+            sql("CREATE TRIGGER refused BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        EVGui::ClientNameControlReq request = alphaMigration(c.sourceConfiguration);
+        request.setint64(Req::configureHere, c.configureHere);
+        request.getProcessinginstructioninfo(true)
+            ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, kAdmin);
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+        std::string asked;
+        for (const PeerMessage& message : peer->received()) asked += " " + std::to_string(message.messageType);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml) + "asked" + asked + "\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.expected);
+        sql("DROP TRIGGER IF EXISTS refused");
+    }
 }
 
 // The server's own host name: it must resolve and pass the helper's check,
@@ -688,6 +840,125 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
 
 // Settings that cannot be written after the database changed: the database
 // goes back, and the failure is audited.
+// The server's rename past the other servers' consent: one that then does
+// not follow is named in the answer of a rename that stands; a database that
+// refuses the new names changes nothing and audits the attempt; a client's
+// work item that cannot be queued is logged and the rename stands. The whole
+// run of each: answer, rows and records.
+TEST_F(ServerHostName, TheServersRenameWhenAStepAfterTheConsentFails) {
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    const PeerReply agree = status(Odshjm::kCanChangeName, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::vector<PeerReply>> applied;  // Halvorn 3's, then 4's
+        const char* refusal;                          // a trigger
+        const char* expected;
+    } cases[] = {
+        {"a server that does not follow",
+         {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, Msg::CentralServerHostNameInvalid)}},
+         nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three." />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
+error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three.
+)"},
+        {"the database refuses the new name of the last client",
+         {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, 0)}},
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN OLD.id = 8 BEGIN SELECT RAISE(ABORT, 'refused'); "
+         "END",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+</EVGui_ClientNameControlResp>
+rows: none
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020E text=0x5500020E (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: Name Change failed to update OQ DB on Rarazizer: refused.
+)"},
+        {"a work item refused",
+         {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, 0)}},
+         "CREATE TRIGGER refused BEFORE INSERT ON APP_WorkQueue WHEN NEW.clientId = 6 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error CWorkQueueRequest: Work item [34] for client [6] not queued: refused
+error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [6].
+)"},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.restore();
+        SetUpPeerSettings();
+        if (c.refusal) sql(c.refusal);
+        peer->onEach(Odshjm::kCanChangeName, {{agree}, {agree}});
+        peer->onEach(Odshjm::kChangeName, c.applied);
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 147);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+        sql("DROP TRIGGER IF EXISTS refused");
+    }
+}
+
 TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
     KZPlatformInfo::setSettingsFile(tempDir().path().string());
     EVGui::ClientNameControlResp response = send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});

@@ -1,5 +1,6 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -133,6 +134,110 @@ TEST_F(TapeDrivePoolDeconfigurationTest, AFailedRemovalStopsAndKeepsWhatWasRemov
         EXPECT_EQ(linesWith(log, c.line), 1u);
         if (!c.undo.empty()) sql(c.undo);
     }
+}
+
+// Host 5's tape devices with each read denied in turn, then each write
+// refused in turn, each run on the world as it was: a list that cannot be
+// read or a row that cannot go stops the step there, what went before stays.
+TEST_F(TapeDrivePoolDeconfigurationTest, EachReadDeniedAndEachWriteRefusedInTurn) {
+    const AnswerText deconfigure = [] {
+        return std::string("answer: ") +
+               (EntityDeletionHandlers::of(WholeApp().app()).autoDeconfigTapeDrivePool(5) ? "true" : "false") + "\n";
+    };
+    WorldCopies world;
+    EXPECT_EQ(readsDeniedInTurnOn(world, deconfigure), byRead({{{0}, R"(answer: true
+rows:
+- MMDevice DeviceId=1 DeviceName=drive-1
+- MMDevice DeviceId=2 DeviceName=drive-2
+- MMDeviceController DeviceControllerId=10 DeviceId=1 ClientId=5
+- MMDeviceController DeviceControllerId=11 DeviceId=1 ClientId=5
+- MMDeviceController DeviceControllerId=12 DeviceId=2 ClientId=5
+- MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- MMDrivePool DrivePoolId=21 DrivePoolName=pool-21 ClientId=5 LibraryId=1
+- MMLibraryController LibraryId=1 ClientId=5
+records: none
+)"},
+                                                               {{1, 2, 3, 4}, R"(- answer: true
+- (9 more)
++ answer: false
++ rows: none
+)"},
+                                                               {{5}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=1 DeviceName=drive-1
+- (1 more)
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"},
+                                                               {{6}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=2 DeviceName=drive-2
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"},
+                                                               {{7, 8}, R"(- answer: true
++ answer: false
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"}}));
+    EXPECT_EQ(writesRefusedInTurnOn(world, deconfigure), byRead({{{0}, R"(answer: true
+rows:
+- MMDevice DeviceId=1 DeviceName=drive-1
+- MMDevice DeviceId=2 DeviceName=drive-2
+- MMDeviceController DeviceControllerId=10 DeviceId=1 ClientId=5
+- MMDeviceController DeviceControllerId=11 DeviceId=1 ClientId=5
+- MMDeviceController DeviceControllerId=12 DeviceId=2 ClientId=5
+- MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- MMDrivePool DrivePoolId=21 DrivePoolName=pool-21 ClientId=5 LibraryId=1
+- MMLibraryController LibraryId=1 ClientId=5
+records: none
+)"},
+                                                                 {{1}, R"(- answer: true
+- (9 more)
++ answer: false
++ rows: none
+)"},
+                                                                 {{2}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=1 DeviceName=drive-1
+- (1 more)
+- - MMDeviceController DeviceControllerId=11 DeviceId=1 ClientId=5
+- (4 more)
+)"},
+                                                                 {{3}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=1 DeviceName=drive-1
+- (1 more)
+- - MMDeviceController DeviceControllerId=12 DeviceId=2 ClientId=5
+- (3 more)
+)"},
+                                                                 {{4}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=1 DeviceName=drive-1
+- (1 more)
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"},
+                                                                 {{5}, R"(- answer: true
++ answer: false
+- - MMDevice DeviceId=2 DeviceName=drive-2
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"},
+                                                                 {{6}, R"(- answer: true
++ answer: false
+- - MMDrivePool DrivePoolId=20 DrivePoolName=pool-20 ClientId=5 LibraryId=1
+- (2 more)
+)"},
+                                                                 {{7}, R"(- answer: true
++ answer: false
+- - MMDrivePool DrivePoolId=21 DrivePoolName=pool-21 ClientId=5 LibraryId=1
+- (1 more)
+)"},
+                                                                 {{8}, R"(- answer: true
++ answer: false
+- - MMLibraryController LibraryId=1 ClientId=5
+)"}}));
 }
 
 }  // namespace tape_drive_pool_deconfiguration_test

@@ -215,6 +215,31 @@ TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
     }
 }
 
+// The fail-over of an Oracle subclient's data and log paths to those of its
+// storage policy: bits 0x1000000 (kind 1) and 0x2000000 (kind 0) of its flag
+// word; every other item as it is.
+TEST_F(DatabaseSubclients, OracleFailOverBitsOfTheFlagWord) {
+    const std::vector<Want> plain = agentItems(5, 22, 61, 71);
+    uint64_t word = 0;
+    std::memcpy(&word, first(plain, 9055).data.data(), sizeof word);
+    const struct {
+        const char *kindOne, *kindZero;
+        uint64_t bits;
+    } cases[] = {
+        {"1", "0", 0x1000000},
+        {"0", "1", 0x2000000},
+        {"1", "1", 0x1000000 | 0x2000000},
+    };
+    for (const auto& c : cases) {
+        property(301, "FailOverToSPdataPaths:1", c.kindOne);
+        property(301, "FailOverToSPdataPaths:0", c.kindZero);
+        std::vector<Want> want = plain;
+        for (Want& item : want)
+            if (item.id == 9055) item.data = u64(word | c.bits);
+        EXPECT_EQ(agentItems(5, 22, 61, 71), want) << c.kindOne << c.kindZero;
+    }
+}
+
 TEST_F(DatabaseSubclients, RacNodesOfTheDataAndLogProperties) {
     struct Case {
         std::list<uint64_t> dataNodes;

@@ -4,6 +4,7 @@
 
 #include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
@@ -310,6 +311,228 @@ TEST_F(SubclientLookup, ModesOfOneSubclient) {
             want.end(),
             {{2014, policy}, {2015, policy}, {9523, u64(0)}, {9519, u32(0)}, {15907, u32(0)}, {2052, u32(2052)}});
         EXPECT_EQ(block(policies, id), want) << name;
+    }
+}
+
+// A policy id without its row is named by its fallback text; one the index shares takes the data's.
+TEST_F(SubclientLookup, StoragePoliciesWithoutTheirRows) {
+    struct Case {
+        const char* what;
+        long long data, index;
+        std::string dataItem, indexItem;
+    } cases[] = {
+        {"neither row", 77, 78, rec(77, "DataArchiveGroup77"), rec(78, "IndexArchiveGroup78")},
+        {"one id for both", 77, 77, rec(77, "DataArchiveGroup77"), rec(77, "DataArchiveGroup77")},
+        {"the index policy's row only", 77, 7, rec(77, "DataArchiveGroup77"), rec(7, "spOne")},
+        {"the data policy's row only", 7, 1, rec(7, "spOne"), rec(1, "Not Assigned")},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1, logArchGrpID = ?2 WHERE id = 102",
+            {DbValue(c.data), DbValue(c.index)});
+        std::vector<Want> want = groupA(102, "member", false);
+        want.insert(want.end(), {{2014, c.dataItem},
+                                 {2015, c.indexItem},
+                                 {9523, u64(0)},
+                                 {9519, u32(0)},
+                                 {15907, u32(0)},
+                                 {2052, u32(2052)}});
+        EXPECT_EQ(block(list(StoragePolicies), 102), want) << c.what;
+    }
+}
+
+// Outside a list each policy is read by its id, one policy the index shares read once.
+TEST_F(SubclientLookup, StoragePoliciesOfOneIdentityAlone) {
+    seedStoragePolicy(8, "spTwo");
+    struct Case {
+        long long data, index;
+        int reads;  // of the policies
+        const char* expected;
+    } cases[] = {
+        {7, 7, 1, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x07\x00\x00\x00spOne
+end type 1011
+rows: none
+records: none
+)"},
+        {7, 8, 2, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x07\x00\x00\x00spOne
+  2015 IndexStoragePolicy: \x08\x00\x00\x00spTwo
+end type 1011
+rows: none
+records: none
+)"},
+        {77, 78, 2, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: M\x00\x00\x00DataArchiveGroup77
+  2015 IndexStoragePolicy: N\x00\x00\x00IndexArchiveGroup78
+end type 1011
+rows: none
+records: none
+)"},
+        {0, 1, 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x01\x00\x00\x00Not Assigned
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1, logArchGrpID = ?2 WHERE id = 102",
+            {DbValue(c.data), DbValue(c.index)});
+        ApplicationId identity(2, 102);
+        ASSERT_EQ(identity.getApplicationId(), 0);
+        int reads = 0;
+        EXPECT_EQ(helperItemsOutcome([&](WholeApp& whole, MessageInfo*) {
+                      const DeniedRead counted(0);
+                      EntityLookupHandlers::of(whole.app()).returnStoragePolicies(2, identity);
+                      reads = counted.reads();
+                  }),
+                  c.expected)
+            << c.data << "/" << c.index;
+        EXPECT_EQ(reads, c.reads) << c.data << "/" << c.index;
+    }
+}
+
+// A boot server and a snapshot-to-tape proxy of the subclient are sent with
+// their clients' names, a client without a row with none; the rest of the
+// list stays as it is.
+TEST_F(SubclientLookup, ClientsTheSubclientNamesAreSentWithTheirNames) {
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = list(Full);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    const struct {
+        unsigned long bootServer, proxy;
+        const char* changed;
+    } cases[] = {
+        {6, 5, R"(-   15050 BootServerClient: \x00\x00\x00\x00 (0)
++   15050 BootServerClient: \x06\x00\x00\x00beta
+-   10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
++   10238 NetAppSnapToTapeProxy: \x05\x00\x00\x00alpha
+)"},
+        {99, 98, R"(-   15050 BootServerClient: \x00\x00\x00\x00 (0)
++   15050 BootServerClient: c\x00\x00\x00 (99)
+-   10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
++   10238 NetAppSnapToTapeProxy: b\x00\x00\x00 (98)
+)"},
+    };
+    for (const auto& c : cases) {
+        Subclient subclient(101);
+        ASSERT_EQ(subclient.lookup(), 0);
+        ASSERT_EQ(subclient.setSRBootServerClientId(c.bootServer), 0);
+        ASSERT_EQ(subclient.setNetAppSnapToTapeProxyToUse(c.proxy), 0);
+        ASSERT_EQ(subclient.update(), 0);
+        EXPECT_EQ(linesChanged(plain, outcome()), c.changed) << c.bootServer;
+    }
+}
+
+// A list whose instance and backup set the lookup finds itself, and a named
+// subclient that does not resolve, each with its reads denied in turn: a
+// failed read of the instance or the default backup set ends the list
+// before its first item.
+TEST_F(SubclientLookup, ListsThatFindTheirInstanceOrNameNoSubclient) {
+    seedSubclient(5, 6, 63, 73, "").id(401);
+    seedInstance(63, "in63");
+    seedBackupSet(73, "bs73").status(8);
+    struct Case {
+        const char* what;
+        const char* handler;
+        std::vector<uint32_t> record;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the one instance of type 6 and its default backup set",
+         "onMsgGetSubClients",
+         {0, 0, 5, 6, 0, 0, 0, 0, 0, 0},
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="73" name="bs73" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="in63"><Subclient id="401" name=""/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x91\x01\x00\x00 (401)
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1, 2, 3, 4, 5}, R"(- items type 1011 request 0x29
+- (15 more)
+)"},
+              {{6, 7},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="73" name="bs73" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="in63"><Subclient id="401" name=""/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{8}, R"(-   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+- (12 more)
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+- (11 more)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, R"(-   2013 SubclientEntry: \x91\x01\x00\x00 (401)
+- (10 more)
+)"},
+              {{23}, R"(- items type 1011 request 0x29
+- (16 more)
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+)"}})},
+        {"a named subclient that does not resolve",
+         "onMsgGetSubClientProperties",
+         {5, 5, kLinuxFs, kInstance, kBackupSet, 999},
+         byRead(
+             {{{0}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+              {{1}, R"(- items type 1011 request 0x29
+- (4 more)
+)"},
+              {{2, 3},
+               R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+- (1 more)
+)"},
+              {{4}, R"(-   15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+- (1 more)
+)"},
+              {{5, 6, 7, 8}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+)"},
+              {{9, 10, 11, 12}, R"(-   15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
++   15101 SubclientPolicy: 3\x00\x00\x00 (51)
+)"},
+              {{13, 14, 15, 16, 17, 18, 19, 20, 21}, R"()"}})},
+    };
+    for (const Case& c : cases) {
+        const auto send = [&] {
+            return request(c.handler, std::initializer_list<uint32_t>{}, kAdmin, kOpenSession, kEntriesOnly,
+                           [&](MessageInfo& info) {
+                               std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
+                               info.bodyLength = static_cast<uint32_t>(8 + 4 * c.record.size());
+                               info.secureSocket = &m_secure;
+                           });
+        };
+        EXPECT_EQ(readsDeniedInTurn(send, lastResult, m_secure), c.expected) << c.what;
     }
 }
 

@@ -292,6 +292,34 @@ TEST_F(VirtualServerSubclient, ProxyListAndRetentionOfTheDocument) {
     EXPECT_FALSE(document(sent(kOrdinary, true)).isSet(11));
 }
 
+// The virtual machines' client group and the replication options, stored as
+// documents, go into the properties document; a text that does not read as
+// one leaves its element out. The rest of the block as it is.
+TEST_F(VirtualServerSubclient, TheClientGroupAndReplicationOptionsOfTheDocument) {
+    const auto block = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = sent(kOrdinary, true);
+        return pageOutcomeText(1, reply, m_secure, before);
+    };
+    const std::string plain = block();
+    const struct {
+        const char *group, *replication;
+        const char* changed;
+    } cases[] = {
+        {R"(<KzEntities_ClientGroupEntity clientGroupId="4" clientGroupName="vm group" />)",
+         R"(<App_ReplicationVMOption />)",
+         R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
++   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><vmClientGroup clientGroupId="4" clientGroupName="vm group" /><replicationOptions /><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
+)"},
+        {"not a group", "not options", R"()"},
+    };
+    for (const auto& c : cases) {
+        property(kOrdinary, "VMClientGroup", c.group);
+        property(kOrdinary, "ReplicationOptionsXML", c.replication);
+        EXPECT_EQ(linesChanged(plain, block()), c.changed) << c.group;
+    }
+}
+
 TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
     Reply listed = request("onMsgGetSubClients", {0, 0, 5, 106, 111, 121, 0, 0, 0, 0}, kAdmin, kOpenSession,
                            kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
