@@ -111,7 +111,31 @@ TEST_F(PlanUserInvitation, AUserAndAGroupAreInvitedAndTheProcedureAnswersInText)
     mailServer(peer.port());
     std::string xml = requestOf({byUserId(kAlice, 1), byGroupName("operators", 1), byUserId(0, 1)});
     EvLogCapture log;
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     EXPECT_EQ(invite(kAdmin, xml), 0);
+    // The group's members go to the procedure without a provider.
+    EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), R"(answer: xml, result 0
+<Api_UpdatePlanUsers>
+  <users inviteFlag="1">
+    <user id="10" />
+  </users>
+  <users inviteFlag="1">
+    <userGroup userGroupId="5" />
+  </users>
+</Api_UpdatePlanUsers>
+rows:
++ InvitedUsers email=alice@example.com invitationValue=3 invitedTime=<time>
++ InvitedUsers email=carol@example.com invitationValue=3 invitedTime=<time>
+records: none
+log:
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<App_UpdateUserPropertiesRequest><users email="carol@example.com" inviteFlag="1" /></App_UpdateUserPropertiesRequest>]
+error InviteAdminTOVRAUser: Output of AppConfigureAdminTOVRAInvitedUser, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>carol@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[],updatePlanUsersResponse[<Api_UpdatePlanUsers />], registerAndDownloadSystemGeneratedPackageList[] .
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="carol@example.com" /></App_EmailInfo>], [0]
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>]
+error InviteAdminTOVRAUser: Output of AppConfigureAdminTOVRAInvitedUser, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>alice@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[],updatePlanUsersResponse[<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>], registerAndDownloadSystemGeneratedPackageList[] .
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="alice@example.com" /></App_EmailInfo>], [0]
+)");
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(recipients(peer),
               (std::vector<std::string>{"RCPT TO:<alice@example.com>", "RCPT TO:<carol@example.com>"}));
