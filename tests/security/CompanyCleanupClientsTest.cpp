@@ -7,6 +7,9 @@
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupFixture.h"
 #include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
@@ -228,8 +231,17 @@ error RetireCompanyClients: Retire client job triggered for company [5] jobid [4
 TEST_F(CompanyCleanupClients, ARefusedJobIsNotKept) {
     peer.reply(startJob(), genericReply(9, "busy"));
     bool pending = false;
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
     EXPECT_TRUE(pending);
+    // The job manager's code is logged; nothing is kept.
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), R"(rows: none
+records: none
+log:
+error RetireClient::handleRetireClientRequest: The job manager did not start the retire job [1]: busy
+error DeleteCompanyClients: Failure in retire clients of company, error code [9] error [] for company [Acme]
+)");
     EXPECT_TRUE(storedJobs().empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobInfo"), 0);
     EXPECT_TRUE(audits(Msg::DeletedCompanyClientsOperation).empty());

@@ -46,6 +46,12 @@ struct Outcome {
     unsigned int port = 0;
     bool secure = false;
     bool editOrCreate = false;
+    // The connection's settings as the validation left them.
+    int serviceType = 0;
+    int providerId = 0;
+    std::string host;
+    std::string login;
+    std::string domainName;
 
     long failureCode() const {
         KZGui::GenericResp response;
@@ -112,6 +118,11 @@ protected:
         outcome.port = connection.getPort();
         outcome.secure = connection.isSecureConnection();
         outcome.editOrCreate = connection.getisRequestToEditOrCreateDomain();
+        outcome.serviceType = connection.getServiceType();
+        outcome.providerId = connection.provider().providerId;
+        outcome.host = connection.getFQDN();
+        outcome.login = FXString::ToString(connection.getLoginName());
+        outcome.domainName = FXString::ToString(connection.getDomainName());
         return outcome;
     }
 
@@ -325,6 +336,47 @@ TEST_F(UmdsConnectionValidationTest, ServiceTypesSevenAndFourteen) {
     outcome = validate(named(1));
     EXPECT_TRUE(outcome.goesOn) << outcome.xml;
     EXPECT_EQ(outcome.providerName, "sales");
+}
+
+// The connection carries the provider's service type and id, and the domain
+// name only for type 9; each type connects (but 7) and goes on. The name
+// "corp" is the directory's NetBIOS name, case aside.
+TEST_F(UmdsConnectionValidationTest, TheConnectionTakesTheProvidersServiceTypeAndId) {
+    struct Case {
+        int serviceType;
+        long long providerId;
+        const char* login;
+        const char* domainName;
+        size_t asked;  // the directory's questions: the bind, for type 2 the probe's and the login's too
+    } cases[] = {
+        {kActiveDirectory, 4, "admin", "", 3},   {3, 11, "CORP\\admin", "", 1}, {7, 12, "admin", "", 0},
+        {9, 13, "admin", "corp.example.com", 1}, {14, 14, "admin", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serviceType);
+        DirectoryContent content = corp();
+        content.login = c.login;
+        directory.set(content);
+        const size_t before = directory.received().size();
+        const Outcome outcome = validate(provider([&](App::UMDSProvider& p) {
+            p.setint64(P::serviceType, c.serviceType);
+            p.setstring(P::login, "CORP\\admin");
+            p.setstring(P::domainName, "corp.example.com");
+            p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)
+                ->setint64(Name::providerId, c.providerId);
+            p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::providerName, "corp");
+        }));
+        EXPECT_TRUE(outcome.goesOn) << outcome.xml;
+        EXPECT_EQ(outcome.xml, "");
+        EXPECT_EQ(outcome.serviceType, c.serviceType);
+        EXPECT_EQ(outcome.providerId, c.providerId);
+        EXPECT_EQ(outcome.host, "dc1.corp.example.com");
+        EXPECT_EQ(outcome.login, c.login);
+        EXPECT_EQ(outcome.provider.getstring(P::login), c.login);
+        EXPECT_EQ(outcome.domainName, c.domainName);
+        EXPECT_EQ(outcome.providerName, "corp");
+        EXPECT_EQ(directory.received().size() - before, c.asked);
+    }
 }
 
 TEST_F(UmdsConnectionValidationTest, ACheckOnlyIsNoRequestToEditOrCreate) {

@@ -21,6 +21,7 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SmtpPeer.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,31 @@ TEST_F(PlanUserInvitation, AUserAndAGroupAreInvitedAndTheProcedureAnswersInText)
     mailServer(peer.port());
     std::string xml = requestOf({byUserId(kAlice, 1), byGroupName("operators", 1), byUserId(0, 1)});
     EvLogCapture log;
+    forgetRecords();
+    const RowSnapshot before = RowSnapshot::take();
     EXPECT_EQ(invite(kAdmin, xml), 0);
+    // The group's members go to the procedure without a provider.
+    EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), R"(answer: xml, result 0
+<Api_UpdatePlanUsers>
+  <users inviteFlag="1">
+    <user id="10" />
+  </users>
+  <users inviteFlag="1">
+    <userGroup userGroupId="5" />
+  </users>
+</Api_UpdatePlanUsers>
+rows:
++ InvitedUsers email=alice@example.com invitationValue=3 invitedTime=<time>
++ InvitedUsers email=carol@example.com invitationValue=3 invitedTime=<time>
+records: none
+log:
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<App_UpdateUserPropertiesRequest><users email="carol@example.com" inviteFlag="1" /></App_UpdateUserPropertiesRequest>]
+error InviteAdminTOVRAUser: Output of AppConfigureAdminTOVRAInvitedUser, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>carol@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[],updatePlanUsersResponse[<Api_UpdatePlanUsers />], registerAndDownloadSystemGeneratedPackageList[] .
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="carol@example.com" /></App_EmailInfo>], [0]
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>]
+error InviteAdminTOVRAUser: Output of AppConfigureAdminTOVRAInvitedUser, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>alice@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[],updatePlanUsersResponse[<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>], registerAndDownloadSystemGeneratedPackageList[] .
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="alice@example.com" /></App_EmailInfo>], [0]
+)");
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(recipients(peer),
               (std::vector<std::string>{"RCPT TO:<alice@example.com>", "RCPT TO:<carol@example.com>"}));
@@ -185,6 +210,70 @@ TEST_F(PlanUserInvitation, AFailedMailIsAnsweredWithItsStatusAndText) {
     EXPECT_NE(answer.getint64(Api::GenericRespFields::errorCode), 0);
     EXPECT_EQ(answer.getstring(Api::GenericRespFields::errorString), "No mail server is set.");
     EXPECT_EQ(exitValue(answer), std::to_string(answer.getint64(Api::GenericRespFields::errorCode)));
+}
+
+// A procedure call whose write fails is answered with its code and the
+// request's failure text; each call stands alone, so what the members' call
+// stored before the plan's call failed is kept and mailed. (A failed write
+// keeps failing when retried: with the first failing, both calls fail.)
+TEST_F(PlanUserInvitation, AFailedProcedureCallIsAnsweredAndWhatCameBeforeKept) {
+    struct Case {
+        const char* name;
+        int nth;  // the write of InvitedUsers that fails
+        int mails;
+        const char* outcome;
+    } cases[] = {
+        {"every call", 1, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GenericResp errorCode="19" errorString="Error while processing user.">
+  <header>
+    <properties name="exitval" value="19" />
+  </header>
+</Api_GenericResp>
+rows: none
+records: none
+log:
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<App_UpdateUserPropertiesRequest><users email="carol@example.com" inviteFlag="1" /></App_UpdateUserPropertiesRequest>]
+error InviteAdminTOVRAUser: Error: Error in executing AppConfigureAdminTOVRAInvitedUserProc, error code[19], error[write refused].
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>]
+error InviteAdminTOVRAUser: Error: Error in executing AppConfigureAdminTOVRAInvitedUserProc, error code[19], error[write refused].
+)"},
+        {"the plan's call", 2, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GenericResp errorCode="19" errorString="Error while processing user.">
+  <header>
+    <properties name="exitval" value="19" />
+  </header>
+</Api_GenericResp>
+rows:
++ InvitedUsers email=carol@example.com invitationValue=3 invitedTime=<time>
+records: none
+log:
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<App_UpdateUserPropertiesRequest><users email="carol@example.com" inviteFlag="1" /></App_UpdateUserPropertiesRequest>]
+error InviteAdminTOVRAUser: Output of AppConfigureAdminTOVRAInvitedUser, error code[0], error[], downloadPackageList[<App_InviteUsers><emails>carol@example.com</emails></App_InviteUsers>], registerAndDownloadPackageList[],updatePlanUsersResponse[<Api_UpdatePlanUsers />], registerAndDownloadSystemGeneratedPackageList[] .
+error InviteUserSendEmail: AppInviteUserEmailSettings output:[<App_EmailInfo><recipients address="carol@example.com" /></App_EmailInfo>], [0]
+error InviteAdminTOVRAUser: Input to AppConfigureAdminTOVRAInvitedUserProc [<Api_UpdatePlanUsers><users inviteFlag="1"><user id="10" /></users><users inviteFlag="1"><userGroup userGroupId="5" /></users></Api_UpdatePlanUsers>]
+error InviteAdminTOVRAUser: Error: Error in executing AppConfigureAdminTOVRAInvitedUserProc, error code[19], error[write refused].
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM InvitedUsers");
+        SmtpPeer peer(c.mails ? SmtpScript().withSessions(c.mails) : SmtpScript());
+        mailServer(peer.port());
+        std::string xml = requestOf({byUserId(kAlice, 1), byGroupName("operators", 1)});
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        {
+            const FailingWrite failing("InvitedUsers", c.nth);
+            EXPECT_EQ(invite(kAdmin, xml), 0);
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take())), c.outcome);
+        if (c.mails) {
+            EXPECT_TRUE(peer.finished());
+        }
+        EXPECT_EQ(recipients(peer).size(), static_cast<size_t>(c.mails));
+    }
 }
 
 TEST_F(PlanUserInvitation, ARequestThatDoesNotDecodeIsLeftAsItCame) {

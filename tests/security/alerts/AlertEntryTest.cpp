@@ -174,6 +174,8 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
     customQuery.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
         ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
     customQuery.setstring(Detail::customQuery, badQuery.getSerializedXMLString(true));
+    KZGui::AlertDetail undecodedQuery = customQuery;
+    undecodedQuery.setstring(Detail::customQuery, "<KZGui_CustomQueryDetailsForAlert");
     KZGui::AlertRuleCreateReq withUsers = ruleCreate("Users");
     KzEntities::UserEntity stranger;
     stranger.setstring(KzEntities::UserEntityFields::name, "stranger");
@@ -233,6 +235,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
          {},
          {1, "The alert name is empty."},
          true},
+        {"custom query details that do not decode", createRequest(undecodedQuery), {}, malformed},
     };
     // Each run whole: its answer, the rows it changed and its records, in the order of the cases.
     const std::string kMalformed = R"(answer: xml, result 0
@@ -298,6 +301,7 @@ records: none
 rows: none
 records: none
 )",
+                            kMalformed,
                         }));
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(create(detail(std::string(256, 'n'))), 1) << "a name as long as its column";
@@ -462,6 +466,52 @@ TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
         number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {Msg::SecurityAssociationsNewAlert}),
         1);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
+}
+
+// The failed security step of a create and of a modify, each run whole: the
+// step's answer, nothing kept of the request, the alert each raises.
+TEST_F(AlertEntryTest, AFailedSecurityStepOfACreateOrAModifyIsComparedWhole) {
+    const long long id = create(detail("Guarded"));
+    ASSERT_GE(id, 1);
+    struct Case {
+        const char* what;
+        FkMessageBase request;
+        const char* outcome;
+    } cases[] = {
+        {"a create", createRequest(withAssociations(detail("Guarded create"), 99)), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Permission [99] cannot be given on an entity" />
+rows: none
+records:
+alert comments=The security associations of the new alert [Guarded create] could not be set; the alert was not created.
+  eventMessageId=0x4A00003F commentMessageId=0x4A000317 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A000317 argumentType=11 sequence=1 text=Guarded create
+log:
+error HandleAlertMsg: Failed to set security on the alert entity with error code [1]
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [The security associations of the new alert [Guarded create] could not be set; the alert was not created.]
+error EvAppMgr::HandleAlertMsg: Permission [99] cannot be given on an entity
+)"},
+        {"a modify", modifyRequest(withAssociations(detail("Guarded modify", id), 99)), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Permission [99] cannot be given on an entity" />
+rows: none
+records:
+alert comments=The stored details of the alert could not be read or changed.
+  eventMessageId=0x4A00003F commentMessageId=0x4A0000AC argumentType=14 sequence=1
+log:
+error HandleAlertMsg: Failed to set security on the alert entity with error code [1]
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [The stored details of the alert could not be read or changed.]
+error EvAppMgr::HandleAlertMsg: Permission [99] cannot be given on an entity
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = handle(c.request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // A transaction that cannot start, or a commit the database refuses (a

@@ -230,6 +230,90 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
     }
 }
 
+// A modify may name every type: each message carries its type's send flag
+// (9/15) and its second text where the type has one.
+TEST_F(AlertNotificationsTest, EveryTypeOfAModifyCarriesItsSendFlag) {
+    KZGui::AlertRuleDetail named = rule(
+        {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 4096, 8192, 0x8000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000},
+        2, "<KzEntities_GenericEntity clientName=\"w\" />");
+    auto* content = named.getObjectAccessor<KZGui::NotifMessageContent>(true, Rule::content);
+    content->setstring(Content::secondText, std::string(51, 's'));
+    content->setstring(Content::pagerText, "pager");
+    auto m = manager(true);
+    EXPECT_TRUE(m->setNotifMsgs(named)) << m->errorMsg;
+    EXPECT_EQ(m->errorMsg, "");
+    EXPECT_EQ(withStableNames(xmlLines(m->alertDetail.getSerializedXMLString(true))), R"(<KZGui_AlertDetail commands="">
+  <listItem notifTypeMask="2078703">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="1" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" secondText="sssssssssssssssssssssssssssssssssssssssssssssssssss" f9_15="1" />
+  <notifications notifType="2" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="4" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="0" />
+  <notifications notifType="8" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="0" />
+  <notifications notifType="32" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="64" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="128" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="256" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="512" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" secondText="sssssssssssssssssssssssssssssssssssssssssssssssssss" f9_15="1" />
+  <notifications notifType="1024" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="0" />
+  <notifications notifType="4096" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="8192" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" secondText="pager" f9_15="1" />
+  <notifications notifType="32768" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="0" />
+  <notifications notifType="65536" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" secondText="sssssssssssssssssssssssssssssssssssssssssssssssssss" f9_15="1">
+    <entity clientName="w" />
+  </notifications>
+  <notifications notifType="131072" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="262144" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="524288" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+  <notifications notifType="1048576" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="1" />
+</KZGui_AlertDetail>
+)");
+}
+
+// A new rule may name 0x8000 and a workflow; an overwrite keeps the stored
+// content of types 512, 1024 and 0x8000 under the new text.
+TEST_F(AlertNotificationsTest, TypesANewRuleMayNameAndContentAnOverwriteKeeps) {
+    const auto withLongSecond = [](KZGui::AlertRuleDetail r) {
+        r.getObjectAccessor<KZGui::NotifMessageContent>(true, Rule::content)
+            ->setstring(Content::secondText, std::string(51, 's'));
+        return r;
+    };
+    auto created = manager(false);
+    EXPECT_TRUE(created->setNotifMsgs(
+        withLongSecond(rule({0x8000, 0x10000}, 1, "<KzEntities_GenericEntity clientName=\"w\" />"))))
+        << created->errorMsg;
+    EXPECT_EQ(withStableNames(xmlLines(created->alertDetail.getSerializedXMLString(true))), R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="98304">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="32768" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" f9_15="0" />
+  <notifications notifType="65536" escalationLevel="1" localeId="0" f4_4="0" text="&lt;KzEntities_GenericEntity clientName=&quot;w&quot; /&gt;" secondText="sssssssssssssssssssssssssssssssssssssssssssssssssss" f9_15="1">
+    <entity clientName="w" />
+  </notifications>
+</KZGui_AlertDetail>
+)");
+
+    std::vector<KZGui::AlertNotifMsg> stored;
+    for (const int64_t type : {512, 1024, 0x8000, 4}) {
+        KZGui::AlertNotifMsg old = message(type, 1, "old");
+        old.setstring(Message::secondText, "old second");
+        stored.push_back(old);
+    }
+    auto overwritten = manager(true, stored);
+    EXPECT_TRUE(overwritten->setNotifMsgs(withLongSecond(rule({512, 1024, 0x8000, 4}, 1, "new"))))
+        << overwritten->errorMsg;
+    EXPECT_EQ(withStableNames(xmlLines(overwritten->alertDetail.getSerializedXMLString(true))), R"(<KZGui_AlertDetail>
+  <listItem notifTypeMask="34308">
+    <alertType id="3" name="Job failed" />
+  </listItem>
+  <notifications notifType="512" escalationLevel="1" localeId="0" f4_4="0" text="new" secondText="sssssssssssssssssssssssssssssssssssssssssssssssssss" f9_15="1" />
+  <notifications notifType="1024" escalationLevel="1" localeId="0" f4_4="0" text="new" secondText="old second" f9_15="0" />
+  <notifications notifType="32768" escalationLevel="1" localeId="0" f4_4="0" text="new" secondText="old second" f9_15="0" />
+  <notifications notifType="4" escalationLevel="1" localeId="0" f4_4="0" text="new" f9_15="0" />
+</KZGui_AlertDetail>
+)");
+}
+
 TEST_F(AlertNotificationsTest, MessagesOfAModify) {
     const std::string kOverwrite = " Invalid notification listoperationType it will work as overWrite";
     const std::vector<KZGui::AlertNotifMsg> stored = {message(1, 1, "one"), message(4, 1, "four"),

@@ -54,6 +54,16 @@ protected:
             "componentNameId = 5 AND modified = 0 AND attrName = ?1",
             {std::string(attribute)});
     }
+    // Every live property of the client but its key material, "name=value"
+    // in name order.
+    static std::vector<std::string> properties(uint32_t client = kAlpha) {
+        std::vector<std::string> lines;
+        for (const DbRow& row : rows("SELECT attrName, attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND "
+                                     "modified = 0 AND attrName NOT LIKE 'RSA%' ORDER BY attrName",
+                                     {static_cast<long long>(client)}))
+            lines.push_back(row[0].asText() + "=" + row[1].asText());
+        return lines;
+    }
 };
 
 // A client without keys gets a new pair; the copies follow the settings.
@@ -65,6 +75,7 @@ TEST_F(ClientEncryptionTest, AClientWithoutKeysGetsANewPairAndTheCopiesItsSettin
         unsigned long failure;
         const char* stored;
         std::vector<std::string> audit;
+        std::vector<std::string> comments, properties;
     };
     const Case cases[] = {
         {"regular access: the BPF copy",
@@ -72,35 +83,46 @@ TEST_F(ClientEncryptionTest, AClientWithoutKeysGetsANewPairAndTheCopiesItsSettin
          1,
          0,
          "pub bpf",
-         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"}},
-        {"pass phrase for both needs one", {kOn, 1, 1}, 0, Msg::PassPhraseNeeded, "", {}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"},
+         {"5300011E ON OFF"},
+         {"Client Encryption=1", "Encrypt: Type=1"}},
+        {"pass phrase for both needs one", {kOn, 1, 1}, 0, Msg::PassPhraseNeeded, "", {}, {}, {}},
         {"pass phrase for both: the UPF copy",
          {kOn, 1, 1, "secret one"},
          1,
          0,
          "pub upf",
          {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118",
-          "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"}},
+          "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"},
+         {"5300011E ON OFF", "53000062 with pass phrase regular", "53000063 via Pass Phrase via Media Password"},
+         {"Client Encryption=1", "Encrypt: Type=1", "Encryption DRTool Access=1", "Encryption Restore Access=1"}},
         {"restore by pass phrase and DR regular: restore becomes regular, synthFull off",
          {kOn | kSynthFull, 1, 0, "secret one"},
          1,
          0,
          "pub bpf",
-         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"}},
+         {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118"},
+         {"5300011E ON OFF"},
+         {"Client Encryption=1", "Encrypt: Type=1"}},
         {"synthetic fulls with pass phrases: the UPF and SF copies",
          {kOn | kSynthFull, 1, 1, "secret one"},
          1,
          0,
          "pub upf sf",
          {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  5500011F 0 0 0x5500011F",
-          "  55000118 0 0 0x55000118", "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"}},
+          "  55000118 0 0 0x55000118", "  5500011A 0 0 0x5500011A", "  5500011D 0 0 0x5500011D"},
+         {"53000064 ON OFF", "5300011E ON OFF", "53000062 with pass phrase regular",
+          "53000063 via Pass Phrase via Media Password"},
+         {"Client Encryption=1", "Encrypt: Type=1", "Encryption DRTool Access=1", "Encryption Restore Access=1"}},
         {"DR tool without access, restore regular",
          {kOn, 0, 2},
          1,
          0,
          "pub bpf",
          {"54000092 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (alpha)", "  55000118 0 0 0x55000118",
-          "  5500011E 0 0 0x5500011E"}},
+          "  5500011E 0 0 0x5500011E"},
+         {"5300011E ON OFF", "53000063 no Access via Media Password"},
+         {"Client Encryption=1", "Encrypt: Type=1", "Encryption DRTool Access=2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +134,8 @@ TEST_F(ClientEncryptionTest, AClientWithoutKeysGetsANewPairAndTheCopiesItsSettin
         expectOneKey(stored, c.settings.passPhrase ? c.settings.passPhrase : "");
         EXPECT_EQ(flag("Client Encryption"), c.status == 1 ? 1 : -1);
         EXPECT_EQ(recordedAudits(), c.audit);
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(properties(), c.properties);
     }
 }
 
@@ -159,7 +183,21 @@ TEST_F(ClientEncryptionTest, LaterRequestsKeepThePairAndMoveItsCopies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectAnswer(set(c.settings), c.status, c.failure ? failure(c.failure) : "");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = set(c.settings);
+        expectAnswer(answer, c.status, c.failure ? failure(c.failure) : "");
+        // A pass phrase that does not open the key changes nothing and ends
+        // the request there.
+        if (c.status == 0) {
+            EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                      R"(answer: legacy, result 0
+status code 0 request 0x29: The pass phrase is missing or does not unlock the client's private key.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetClientEncryptionProps: Can't unlock rsaPriKeyEnc: Missing or invalid pass-phrase.
+)");
+        }
         const Keys now = keys();
         EXPECT_EQ(present(now), c.stored);
         EXPECT_EQ(now.publicKey, first.publicKey);

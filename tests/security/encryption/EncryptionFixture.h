@@ -45,7 +45,9 @@ protected:
     LegacyAnswer send(const std::string& handler, const RequestItems& items, uint32_t user = kAdmin) {
         return m_console.send(handler, items, user, kOpenSession);
     }
+    // One status, the only frame of the reply.
     static void expectAnswer(const LegacyAnswer& answer, uint32_t status, const std::string& text) {
+        EXPECT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), status);
         EXPECT_EQ(answer.reply.statusText(), text);
