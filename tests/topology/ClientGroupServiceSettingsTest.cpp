@@ -105,6 +105,23 @@ records: none
 
 TEST_F(ClientGroupServiceSettings, EverySettingOfOneUpdate) { EXPECT_EQ(outcomeOf(everySetting), kEverySettingStored); }
 
+// An SLA setting the request carries is written; those it leaves out keep
+// their live rows (days behind 4, RPO 30).
+TEST_F(ClientGroupServiceSettings, TheSlaSettingsTheRequestLeavesOutStay) {
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, modified, longVal) "
+        "VALUES (8, 20, 3305, 2, 0, 4), (8, 20, 3306, 2, 0, 30)");
+    EXPECT_EQ(outcomeOf([](App::ClientGroupInfo& b) { b.setint64(Info::slaCopyRedundancy, 0); }),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records: none
+)");
+}
+
 // The same update with each read denied: the session, the stored group and
 // the rights fail it (a rights read that fails is the restricted update); a
 // setting whose stored value cannot be read and differs fails its step, a

@@ -44,7 +44,7 @@ namespace Props = Jov::SitePropertiesFields;
 namespace Answer = Jov::SiteInfoUpdateRespFields;
 
 constexpr uint32_t kAdmin = 1, kAlice = 10, kNobody = 16;
-constexpr unsigned long kObjectServer = 5, kMember = 6, kBareServer = 7;
+constexpr unsigned long kObjectServer = 5, kMember = 6, kBareServer = 7, kFormerServer = 8;
 constexpr long long kAdd = 1, kModify = 2, kDelete = 3;
 
 std::string textOf(const FkMessageBase& message) {
@@ -176,6 +176,10 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
         std::vector<std::string> pushed, rows;
     };
     const std::vector<std::string> keptRow = {"kept https://kept.example/ 41 50"};
+    // Client 8 was an object server: its mark is stored and off.
+    seedClient(kFormerServer, "former").host("former.lan").release(16);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(8, 'Object Server Client', 2, '0', 1, 0)");
     const Case cases[] = {
         {"an add done",
          change(kAdd, url, "new"),
@@ -267,6 +271,14 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
          keptRow},
         {"a client that is no object server",
          change(kAdd, url, "new", 0, kMember),
+         memberAnswer(url, 1),
+         kAdmin,
+         1,
+         failureOf(1, Msg::SiteMemberServerNotReached),
+         {},
+         keptRow},
+        {"a client whose object server mark is off",
+         change(kAdd, url, "new", 0, kFormerServer),
          memberAnswer(url, 1),
          kAdmin,
          1,
