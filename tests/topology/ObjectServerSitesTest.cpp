@@ -176,10 +176,10 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
         std::vector<std::string> pushed, rows;
     };
     const std::vector<std::string> keptRow = {"kept https://kept.example/ 41 50"};
-    // Client 8 was an object server: its mark is stored and off.
+    // Client 8 was an object server: its mark is stored and off, its member server kept.
     seedClient(kFormerServer, "former").host("former.lan").release(16);
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
-        "(8, 'Object Server Client', 2, '0', 1, 0)");
+        "(8, 'Object Server Client', 2, '0', 1, 0), (8, 'Object Server Member Servers', 2, '6', 1, 0)");
     const Case cases[] = {
         {"an add done",
          change(kAdd, url, "new"),
