@@ -3,9 +3,11 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,178 @@ TEST_F(FirewallConfiguration, SetReadsBackWithNamesAndTheDmzList) {
     ASSERT_EQ(set(smaller), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Firewall WHERE clientId = 5"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FWPortRange WHERE clientId = 5"), 0);
+}
+
+// A client's and a group's configuration set and read back, whole, with each
+// of their reads denied in turn.
+TEST_F(FirewallConfiguration, EachReadDeniedInTurn) {
+    const auto setting = [this](bool isClient, int id) {
+        return [this, isClient, id] {
+            const XmlAnswer answer = callXml("onMsgSetFirewallConfiguration", configuration(isClient, id), envelope);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+    };
+    const auto reading = [this](bool isClient, int id) {
+        return [this, isClient, id] {
+            EVGui::GetFirewallConfigReq request;
+            request.setObjectAccessor(EVGui::GetFirewallConfigReqFields::entity, detail(isClient, id));
+            const XmlAnswer answer = callXml("onMsgGetFirewallConfiguration", request, envelope);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+    };
+    ASSERT_EQ(set(configuration(false, 23)), (GenericFailure{0, ""}));
+    each_read_denied::expectEachReadDenied("a client's configuration set", setting(true, 5),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_FWPortRange id=2 clientId=5 clientGroupId=0 startPort=8400 endPort=8410
++ APP_Firewall id=3 clientId=5 clientGroupId=0 forClientId=3 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=4 clientId=5 clientGroupId=0 forClientId=0 forClientGroupId=21 restrictionType=2 flag=0
++ App_FWOutGoingRoutes id=2 clientId=5 clientGroupId=0 forClientId=0 forClientGroupId=20 fwOutGoingRouteOptions=<EVGui_FireWallOutGoingRouteOptions f1_1="77" /> flag=0
++ App_FirewallOptions id=2 clientId=5 clientGroupId=0 isDMZ=1 tunnelconnectionPort=443 keepAliveSeconds=60 tunnelInitSeconds=10 foreceSSL=1 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties= flag=0
+records: none
+)"},
+                                            {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"}});
+    each_read_denied::expectEachReadDenied("a group's configuration set", setting(false, 20),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_FWPortRange id=2 clientId=0 clientGroupId=20 startPort=8400 endPort=8410
++ APP_Firewall id=3 clientId=0 clientGroupId=20 forClientId=3 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=4 clientId=0 clientGroupId=20 forClientId=0 forClientGroupId=21 restrictionType=2 flag=0
++ App_FWOutGoingRoutes id=2 clientId=0 clientGroupId=20 forClientId=0 forClientGroupId=20 fwOutGoingRouteOptions=<EVGui_FireWallOutGoingRouteOptions f1_1="77" /> flag=0
++ App_FirewallOptions id=2 clientId=0 clientGroupId=20 isDMZ=1 tunnelconnectionPort=443 keepAliveSeconds=60 tunnelInitSeconds=10 foreceSSL=1 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties= flag=0
+records: none
+)"},
+                                            {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"}});
+    each_read_denied::expectEachReadDenied("a group's configuration read", reading(false, 23),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp notConfigured="0">
+  <restrictions restrictionType="1">
+    <entity isClient="1" id="3" name="web01" />
+  </restrictions>
+  <restrictions restrictionType="2">
+    <entity isClient="0" id="21" name="Windows" />
+  </restrictions>
+  <portRanges startPort="8400" endPort="8410" />
+  <options isDMZ="1" tunnelConnectionPort="443" keepAliveSeconds="60" tunnelInitSeconds="10" forceSSL="1" lockDown="0" bindOpenPortsOnly="0" />
+  <outGoingRoutes>
+    <entity isClient="0" id="20" name="Web servers" />
+    <routeOptions f1_1="77" />
+  </outGoingRoutes>
+  <dmzList isClient="0" id="23" name="Empty" />
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)"},
+                                            {1, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp />
+rows: none
+records: none
+)"},
+                                            {5, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp>
+  <restrictions restrictionType="1">
+    <entity isClient="1" id="3" name="web01" />
+  </restrictions>
+  <restrictions restrictionType="2">
+    <entity isClient="0" id="21" name="Windows" />
+  </restrictions>
+  <portRanges startPort="8400" endPort="8410" />
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)"},
+                                            {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp>
+  <restrictions restrictionType="1">
+    <entity isClient="1" id="3" name="web01" />
+  </restrictions>
+  <restrictions restrictionType="2">
+    <entity isClient="0" id="21" name="Windows" />
+  </restrictions>
+  <portRanges startPort="8400" endPort="8410" />
+  <outGoingRoutes>
+    <entity isClient="0" id="20" name="Web servers" />
+    <routeOptions f1_1="77" />
+  </outGoingRoutes>
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)"},
+                                            {8, 9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp>
+  <restrictions restrictionType="1">
+    <entity isClient="1" id="3" name="web01" />
+  </restrictions>
+  <restrictions restrictionType="2">
+    <entity isClient="0" id="21" name="Windows" />
+  </restrictions>
+  <portRanges startPort="8400" endPort="8410" />
+  <options isDMZ="1" tunnelConnectionPort="443" keepAliveSeconds="60" tunnelInitSeconds="10" forceSSL="1" lockDown="0" bindOpenPortsOnly="0" />
+  <outGoingRoutes>
+    <entity isClient="0" id="20" name="Web servers" />
+    <routeOptions f1_1="77" />
+  </outGoingRoutes>
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)"}});
+    const std::string kGetMember1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp restrictions="" portRanges="" outGoingRoutes="" notConfigured="1">
+  <options isDMZ="0" tunnelConnectionPort="0" keepAliveSeconds="180" tunnelInitSeconds="30" forceSSL="0" lockDown="1" />
+  <dmzList isClient="0" id="23" name="Empty" />
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)";
+    each_read_denied::expectEachReadDenied("a member's configuration read", reading(true, 3),
+                                           {{0, 0, kGetMember1},
+                                            {1, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp />
+rows: none
+records: none
+)"},
+                                            {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp restrictions="" portRanges="" />
+rows: none
+records: none
+)"},
+                                            {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp restrictions="" portRanges="" outGoingRoutes="" />
+rows: none
+records: none
+)"},
+                                            {5, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetFirewallConfigResp restrictions="" portRanges="" outGoingRoutes="">
+  <options isDMZ="0" tunnelConnectionPort="0" keepAliveSeconds="180" tunnelInitSeconds="30" forceSSL="0" lockDown="1" />
+</EVGui_GetFirewallConfigResp>
+rows: none
+records: none
+)"},
+                                            {7, 11, kGetMember1}});
 }
 
 TEST_F(FirewallConfiguration, UnconfiguredOwnersAnswerTheDefaultsAndTheirInheritance) {

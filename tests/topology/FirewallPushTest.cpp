@@ -248,6 +248,99 @@ TEST_F(FirewallPush, TopologyPushQueuesItsGroupsAndSpecialClients) {
     EXPECT_EQ(queued(), (std::vector<std::string>{"0/20/6"}));
 }
 
+// A topology push's whole outcome: what it queues, audits and raises, and
+// what it answers, for a push that goes through, one refused and one whose
+// group cannot be queued.
+TEST_F(FirewallPush, TopologyPushOutcomesWhole) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {-3, 1}, {23, 2}});
+    const std::vector<int> groups{20, -3, 23};
+    struct Case {
+        const char* what;
+        uint32_t user;
+        bool smart;
+        const char* trigger;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"every member queued", 1, true, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PushFirewallResp>
+  <error errorCode="0" errorString="The network configuration push of topology [Edge] has started." />
+</EVGui_PushFirewallResp>
+rows:
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=23 details= flags=6 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=2 secondId=0 details= flags=2 queued=<time>
++ APP_WorkQueue id=4 token=5 clientId=4 secondId=0 details= flags=2 queued=<time>
+records:
+audit operation=0x5400021F userId=1 text=Network configuration pushed
+  messageId=0x550005E5 text=Client [halvorn] of topology [Edge]
+  messageId=0x550005E5 text=Client [web02] of topology [Edge]
+  messageId=0x550005E4 text=Client group [Web servers] of topology [Edge]
+  messageId=0x550005E4 text=Client group [Empty] of topology [Edge]
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [Web servers] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [Empty] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [halvorn] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [web02] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [halvorn] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [web02] was pushed.
+event severity=1 messageId=0x23000C46 text=The network configuration of topology [Edge] was pushed.
+log:
+error EvAppMgr::onMsgPushFirewallConfiguration: Firewall Configuration successfully pushed for topology [Edge]
+)"},
+        {"a group the user may not manage", 14, true, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PushFirewallResp>
+  <error errorCode="1" errorString="You do not have the rights to push the network configuration of topology [Edge]." />
+</EVGui_PushFirewallResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgPushFirewallConfiguration: Failed to push firewall on topology for user [14], with error [User [erin] does not have the right to [Administrative Management] on [Halvorn [2]]] for Rarazize
+error EvAppMgr::onMsgPushFirewallConfiguration: Failed to push firewall on topology for user[14], with error [User [erin] does not have the right to [Agent Management] on [Client [4]]] for client [web02]
+error EvAppMgr::onMsgPushFirewallConfiguration: Failed to push firewall on topology for user[14], with error [User [erin] does not have the right to [Client Group Management] on [Client group [20]]] for client group [Web servers]
+error EvAppMgr::onMsgPushFirewallConfiguration: Failed to push firewall on topology for user[14], with error [User [erin] does not have the right to [Client Group Management] on [Client group [23]]] for client group [Empty]
+error EvAppMgr::onMsgPushFirewallConfiguration: Failed to push firewall configuration on topology with error : [You do not have the rights to push the network configuration of topology [Edge].]
+)"},
+        {"a group that cannot be queued", 1, false,
+         "CREATE TRIGGER group_fails BEFORE INSERT ON APP_WorkQueue WHEN NEW.secondId = 23 "
+         "BEGIN SELECT RAISE(ABORT, 'queue refused'); END",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_PushFirewallResp>
+  <error errorCode="1" errorString="The network configuration could not be pushed to every member of topology [Edge]." />
+</EVGui_PushFirewallResp>
+rows:
++ APP_WorkQueue id=5 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
+records:
+audit operation=0x5400021F userId=1 text=Network configuration pushed
+  messageId=0x550005E4 text=Client group [Web servers] of topology [Edge]
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [Web servers] was pushed.
+event severity=4 messageId=0x230005C6 text=The network configuration push could not be queued for client group [Empty].
+event severity=4 messageId=0x23000C44 text=The network configuration could not be pushed to every member of topology [Edge].
+log:
+error CWorkQueueRequest: Work item [5] for client [0] not queued: queue refused
+error EvAppMgr::addWQForPushNWConfig: Failed to insert WORK_TOKEN_NETWORK WorkQueue request for client group [Empty].
+error EvEvent: Critical event [0x230005C6] [The network configuration push could not be queued for client group [Empty].]
+error EvAppMgr::addWQForPushNWConfig: List of client groups on which network workqueue token submission failed : Empty.
+error EvEvent: Critical event [0x23000C44] [The network configuration could not be pushed to every member of topology [Edge].]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.trigger) sql(c.trigger);
+        envelope->userId = c.user;
+        EVGui::PushFirewallReq request;
+        request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(true, 5));
+        request.setObjectAccessor(EVGui::PushFirewallReqFields::topology, topologyRecord(7, "Edge", c.smart, &groups));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgPushFirewallConfiguration", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        if (c.trigger) sql("DROP TRIGGER group_fails");
+    }
+}
+
 TEST_F(FirewallPush, QueueingListsKeepsEveryFailure) {
     failQueueFor(3);
     failQueueFor(4);

@@ -7,10 +7,12 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/FirewallTopologyModel.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +302,192 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
     envelope->userId = 14;
     EXPECT_EQ(remove(8, "Lab").first, 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 1);
+}
+
+// A create, an update and a deletion, whole, with each of their reads denied
+// in turn.
+TEST_F(FirewallTopologyChanges, EachReadDeniedInTurn) {
+    addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}});
+    addGroupOptions(21, 0, 0, 0);
+    const auto sent = [this](const char* handler, const auto& request) {
+        return [this, handler, request] {
+            const XmlAnswer answer = callXml(handler, request, envelope);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+    };
+    App::CreateFirewallTopologyReq created;
+    withHeader(created, 1);
+    created.setObjectAccessor(App::CreateFirewallTopologyReqFields::topology,
+                              record(0, "Lab", 0, true, {{23, 1}, {-3, 1}}));
+    App::UpdateFirewallTopologyReq updated;
+    withHeader(updated, 1);
+    updated.setObjectAccessor(App::UpdateFirewallTopologyReqFields::topology,
+                              record(7, "Edge", 1, false, {{20, 1}, {23, 2}}, 1));
+    App::DeleteFirewallTopologyReq removed;
+    withHeader(removed, 1);
+    KzEntities::FWTopologyEntity entity;
+    entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, 7);
+    entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, "Edge");
+    removed.setObjectAccessor(App::DeleteFirewallTopologyReqFields::topology, entity);
+    each_read_denied::expectEachReadDenied("a create", sent("onMsgCreateFirewallTopology", created),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreateFirewallTopologyResp>
+  <topology topologyId="8" />
+  <response errorCode="0" />
+</App_CreateFirewallTopologyResp>
+rows:
++ APP_FirewallTopology topologyId=8 topologyName=Lab description=about Lab topologyType=0 created=<time> modified=<time> extendedProperties=NULL flag=1
++ APP_FirewallTopologyAssoc topologyId=8 groupId=-3 fwGroupType=1
++ APP_FirewallTopologyAssoc topologyId=8 groupId=23 fwGroupType=1
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=23 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=2 secondId=0 details= flags=2 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=4 secondId=0 details= flags=2 queued=<time>
+records:
+audit operation=0x540001DF userId=1 text=Firewall topology created
+  messageId=0x55000558 text=Firewall topology [Lab]
+  text2=<?xml version='1.0' encoding='UTF-8'?><App_CreateFirewallTopologyReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><topology description="about Lab" topologyType="0" useWildCardProxy="0" isSmartTopology="1"><topologyEntity topologyId="0" topologyName="Lab" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="23" /></firewallGroups><firewallGroups fwGroupType="1"><clientGroup clientGroupId="-3" /></firewallGroups></topology></App_CreateFirewallTopologyReq> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 23] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [ClientId: 2] was pushed.
+event severity=1 messageId=0x230005C3 text=The network configuration of client [ClientId: 4] was pushed.
+)"},
+                                            {1, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreateFirewallTopologyResp>
+  <response errorCode="1" errorMessage="User [admin] may not administer every client group of this topology." />
+</App_CreateFirewallTopologyResp>
+rows: none
+records: none
+)"},
+                                            {2, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreateFirewallTopologyResp>
+  <response errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+</App_CreateFirewallTopologyResp>
+rows: none
+records: none
+)"},
+                                            {4, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CreateFirewallTopologyResp>
+  <topology topologyId="8" />
+  <response errorCode="0" />
+</App_CreateFirewallTopologyResp>
+rows:
++ APP_FirewallTopology topologyId=8 topologyName=Lab description=about Lab topologyType=0 created=<time> modified=<time> extendedProperties=NULL flag=1
++ APP_FirewallTopologyAssoc topologyId=8 groupId=-3 fwGroupType=1
++ APP_FirewallTopologyAssoc topologyId=8 groupId=23 fwGroupType=1
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=23 details= flags=6 queued=<time>
+records:
+audit operation=0x540001DF userId=1 text=Firewall topology created
+  messageId=0x55000558 text=Firewall topology [Lab]
+  text2=<?xml version='1.0' encoding='UTF-8'?><App_CreateFirewallTopologyReq><processinginstructioninfo><user id="1" /></processinginstructioninfo><topology description="about Lab" topologyType="0" useWildCardProxy="0" isSmartTopology="1"><topologyEntity topologyId="0" topologyName="Lab" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="23" /></firewallGroups><firewallGroups fwGroupType="1"><clientGroup clientGroupId="-3" /></firewallGroups></topology></App_CreateFirewallTopologyReq> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 23] was pushed.
+)"}});
+    const std::string kUpdate1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=NULL flag=1
++ APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=<time> extendedProperties=NULL flag=0
+- APP_FirewallTopologyAssoc topologyId=7 groupId=21 fwGroupType=2
++ APP_FirewallTopologyAssoc topologyId=7 groupId=23 fwGroupType=2
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=21 details= flags=6 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=0 secondId=23 details= flags=6 queued=<time>
++ App_FirewallOptions id=2 clientId=0 clientGroupId=23 isDMZ=0 tunnelconnectionPort=0 keepAliveSeconds=0 tunnelInitSeconds=0 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<App_FirewallExtendedProperties useWildCardProxy="1" /> flag=0
+records:
+audit operation=0x540001E0 userId=1 text=Firewall topology updated
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="0" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text2=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="1" isSmartTopology="0"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="23" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 20] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 21] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 23] was pushed.
+)";
+    const std::string kUpdate2 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)";
+    each_read_denied::expectEachReadDenied("an update", sent("onMsgUpdateFirewallTopology", updated),
+                                           {{0, 0, kUpdate1},
+                                            {1, 2, kUpdate2},
+                                            {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=NULL flag=1
++ APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=<time> extendedProperties=NULL flag=0
+- APP_FirewallTopologyAssoc topologyId=7 groupId=21 fwGroupType=2
++ APP_FirewallTopologyAssoc topologyId=7 groupId=23 fwGroupType=2
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=21 details= flags=6 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=0 secondId=23 details= flags=6 queued=<time>
++ App_FirewallOptions id=2 clientId=0 clientGroupId=23 isDMZ=0 tunnelconnectionPort=0 keepAliveSeconds=0 tunnelInitSeconds=0 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<App_FirewallExtendedProperties useWildCardProxy="1" /> flag=0
+records:
+audit operation=0x540001E0 userId=1 text=Firewall topology updated
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text2=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="1" isSmartTopology="0"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="23" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 20] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 21] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 23] was pushed.
+)"},
+                                            {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [admin] may not administer every client group of this topology." />
+rows: none
+records: none
+)"},
+                                            {5, 7, kUpdate1},
+                                            {8, 11, kUpdate2}});
+    const std::string kDeletion1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=NULL flag=1
+- APP_FirewallTopologyAssoc topologyId=7 groupId=20 fwGroupType=1
+- APP_FirewallTopologyAssoc topologyId=7 groupId=21 fwGroupType=2
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=21 details= flags=6 queued=<time>
+records:
+audit operation=0x540001E1 userId=1 text=Firewall topology deleted
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="0" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 20] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 21] was pushed.
+)";
+    each_read_denied::expectEachReadDenied("a deletion", sent("onMsgDeleteFirewallTopology", removed),
+                                           {{0, 0, kDeletion1},
+                                            {1, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+)"},
+                                            {3, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=NULL flag=1
+- APP_FirewallTopologyAssoc topologyId=7 groupId=20 fwGroupType=1
+- APP_FirewallTopologyAssoc topologyId=7 groupId=21 fwGroupType=2
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=21 details= flags=6 queued=<time>
+records:
+audit operation=0x540001E1 userId=1 text=Firewall topology deleted
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 20] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 21] was pushed.
+)"},
+                                            {4, 4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [admin] may not administer every client group of this topology." />
+rows: none
+records: none
+)"},
+                                            {5, 7, kDeletion1}});
 }
 
 // A stored topology whose record or groups cannot be read is not deleted:

@@ -4,6 +4,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,72 @@ protected:
 
     Envelope envelope;
 };
+
+// A client's throttle set and a group's read back, whole, with each of their
+// reads denied in turn.
+TEST_F(NetworkThrottle, EachReadDeniedInTurn) {
+    ASSERT_EQ(set(settings(0, 20, true)), (GenericFailure{0, ""}));
+    each_read_denied::expectEachReadDenied("a client's throttle set",
+                                           [this] {
+                                               const XmlAnswer answer =
+                                                   callXml("onMsgSetNetworkThrottle", settings(5, 0, true), envelope);
+                                               return xmlAnswerText(answer.result, answer.xml);
+                                           },
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_NetworkThrottle id=4 clientId=5 clientGroupId=0 forClientId=3 forClientGroupId=0
++ APP_NetworkThrottle id=5 clientId=5 clientGroupId=0 forClientId=4 forClientGroupId=0
++ APP_NetworkThrottle id=6 clientId=5 clientGroupId=0 forClientId=0 forClientGroupId=21
++ APP_NetworkThrottleOptions id=2 clientId=5 clientGroupId=0 NetworkThrottleOptions=<EVGui_ThrottleScheduleOptionList f1_1="3" f2_2_s="weekdays" />
+records: none
+)"},
+                                            {1, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                                            {2, 3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)"}});
+    each_read_denied::expectEachReadDenied("a group's throttle read",
+                                           [this] {
+                                               const XmlAnswer answer = get(0, 20);
+                                               return xmlAnswerText(answer.result, answer.xml);
+                                           },
+                                           {{0, 2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetNetworkThrottleResp enabled="1">
+  <clients clientId="3" clientName="web01" hostName="web01.example" />
+  <clients clientId="4" clientName="web02" hostName="web02.example" />
+  <clientGroups clientGroupId="21" clientGroupName="Windows" />
+  <schedule f1_1="3" f2_2_s="weekdays" />
+</EVGui_GetNetworkThrottleResp>
+rows: none
+records: none
+)"},
+                                            {3, 6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetNetworkThrottleResp enabled="1" />
+rows: none
+records: none
+)"},
+                                            {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetNetworkThrottleResp enabled="1">
+  <clients clientId="3" clientName="web01" hostName="web01.example" />
+  <clients clientId="4" clientName="web02" hostName="web02.example" />
+  <clientGroups clientGroupId="21" clientGroupName="Windows" />
+</EVGui_GetNetworkThrottleResp>
+rows: none
+records: none
+)"}});
+}
 
 // The message layer's failures log their lines: the get names a failed
 // decode as Error, everything else as Errorcode.

@@ -15,11 +15,13 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WellFormedXml.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 #include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ namespace Props = Jov::SitePropertiesFields;
 namespace Answer = Jov::SiteInfoUpdateRespFields;
 
 constexpr uint32_t kAdmin = 1, kAlice = 10, kNobody = 16;
-constexpr unsigned long kObjectServer = 5, kMember = 6, kBareServer = 7;
+constexpr unsigned long kObjectServer = 5, kMember = 6, kBareServer = 7, kFormerServer = 8;
 constexpr long long kAdd = 1, kModify = 2, kDelete = 3;
 
 std::string textOf(const FkMessageBase& message) {
@@ -174,6 +176,10 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
         std::vector<std::string> pushed, rows;
     };
     const std::vector<std::string> keptRow = {"kept https://kept.example/ 41 50"};
+    // Client 8 was an object server: its mark is stored and off, its member server kept.
+    seedClient(kFormerServer, "former").host("former.lan").release(16);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(8, 'Object Server Client', 2, '0', 1, 0), (8, 'Object Server Member Servers', 2, '6', 1, 0)");
     const Case cases[] = {
         {"an add done",
          change(kAdd, url, "new"),
@@ -265,6 +271,14 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
          keptRow},
         {"a client that is no object server",
          change(kAdd, url, "new", 0, kMember),
+         memberAnswer(url, 1),
+         kAdmin,
+         1,
+         failureOf(1, Msg::SiteMemberServerNotReached),
+         {},
+         keptRow},
+        {"a client whose object server mark is off",
+         change(kAdd, url, "new", 0, kFormerServer),
          memberAnswer(url, 1),
          kAdmin,
          1,
@@ -376,6 +390,127 @@ TEST_F(ObjectServerSites, AFailedDatabaseStepPushesTheInverseChange) {
         EXPECT_EQ(pushedSince(before), c.pushed);
         EXPECT_EQ(sites(), (std::vector<std::string>{"kept https://kept.example/ 41 50"}));
     }
+}
+
+// An add and a deletion, whole, with each of their reads denied in turn; the
+// member server accepts each push.
+TEST_F(ObjectServerSites, EachReadDeniedInTurn) {
+    const long long kept = storedSite("https://kept.example/", "kept");
+    ASSERT_NE(kept, 0);
+    Jov::PerformSiteDeleteReq removal;
+    removal.setint64(Jov::PerformSiteDeleteReqFields::siteId, kept);
+    const auto sent = [this](const char* handler, const std::string& request) {
+        return [this, handler, request] {
+            const XmlAnswer answer = call(handler, request);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+    };
+    const auto accepts = [this](const std::string& url) {
+        return [this, url] { member.on(16047, memberAnswer(url, 1)); };
+    };
+    const std::string added = textOf(change(kAdd, "https://new.example/", "new"));
+    accepts("https://new.example/")();
+    const std::string kAdd1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
++ App_Sites id=2 name=new url=https://new.example/ properties=<Jov_PerformSiteOperationReq objectServerId="5" operation="1"><site url="https://new.example/" name="new"><properties subclientId="41" userGuid="guid-admin" /></site></Jov_PerformSiteOperationReq> subClientId=41 jovId=50 created=<time> modified=<time>
+records: none
+)";
+    const std::string kAdd2 = R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The member server of the object server could not be reached." />
+rows: none
+records: none
+)";
+    each_read_denied::expectEachReadDenied("an add", sent("onPerformSiteOperationReq", added),
+                                           {{0, 0, kAdd1},
+                                            {1, 1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="access to UMUsers.id is prohibited" />
+rows: none
+records: none
+)"},
+                                            {2, 4, kAdd2},
+                                            {5, 5, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                                            {6, 7, kAdd2},
+                                            {8, 9, kAdd1},
+                                            {10, 10, R"(answer: xml, result 6
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="6" errorMessage="The member server of the object server did not answer in time." />
+rows: none
+records: none
+)"},
+                                            {11, 11, R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="3" errorMessage="The member server of the object server could not be reached." />
+rows: none
+records: none
+)"},
+                                            {12, 12, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="access to APP_JOVName.id is prohibited" />
+rows: none
+records: none
+)"},
+                                            {13, 13, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="access to App_Sites.jovId is prohibited" />
+rows: none
+records: none
+)"}},
+                                           accepts("https://new.example/"));
+    accepts("https://kept.example/")();
+    const std::string kDeletion1 = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- App_Sites id=1 name=kept url=https://kept.example/ properties=<Jov_PerformSiteOperationReq objectServerId="5" operation="1"><site url="https://kept.example/" name="kept"><properties subclientId="41" userGuid="guid-admin" /></site></Jov_PerformSiteOperationReq> subClientId=41 jovId=50 created=<time> modified=<time>
+records: none
+)";
+    const std::string kDeletion2 = R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="access to App_Sites.id is prohibited" />
+rows: none
+records: none
+)";
+    const std::string kDeletion3 = R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The member server of the object server could not be reached." />
+rows: none
+records: none
+)";
+    each_read_denied::expectEachReadDenied("a deletion", sent("onPerformSiteDeleteReq", textOf(removal)),
+                                           {{0, 0, kDeletion1},
+                                            {1, 1, kDeletion2},
+                                            {2, 4, kDeletion3},
+                                            {5, 5, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                                            {6, 7, kDeletion3},
+                                            {8, 9, kDeletion1},
+                                            {10, 10, R"(answer: xml, result 6
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="6" errorMessage="The member server of the object server did not answer in time." />
+rows: none
+records: none
+)"},
+                                            {11, 11, R"(answer: xml, result 3
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="3" errorMessage="The member server of the object server could not be reached." />
+rows: none
+records: none
+)"},
+                                            {12, 12, kDeletion2}},
+                                           accepts("https://kept.example/"));
 }
 
 TEST_F(ObjectServerSites, TheDeletionAndTheDetailsOfAStoredSite) {

@@ -12,6 +12,7 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -133,27 +135,149 @@ TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
         uint32_t user;
         GenericFailure failure;  // code 0: created
         long long appType;
+        std::string outcome;  // the run whole
     } cases[] = {
-        {"kind 0", 0, std::vector<unsigned long>{5}, kAdmin, {0, ""}, 124},
-        {"no kind", std::nullopt, std::vector<unsigned long>{}, kAdmin, {0, ""}, 124},
-        {"kind 1", 1, std::vector<unsigned long>{6, 9}, kAdmin, {0, ""}, 131},
-        {"kind 2", 2, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ObjectServerNotCreated), 0},
-        {"no member list", 0, std::nullopt, kDave, failureOf(Msg::ObjectServerNotCreated), 0},
-        {"no install right", 0, std::vector<unsigned long>{}, kDave, failureOf(Msg::InstallClientNotAllowed), 0},
-        {"a member already linked", 0, std::vector<unsigned long>{8}, kAdmin, failureOf(Msg::ObjectServerNotCreated),
-         0},
+        {"kind 0", 0, std::vector<unsigned long>{5}, kAdmin, {0, ""}, 124, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_ObjectServerCreateClientResp>
+  <client clientId="10" clientName="os1" />
+</Jov_ObjectServerCreateClientResp>
+rows:
++ APP_Application id=1 clientId=10 appTypeId=124 instance=1 backupSet=1 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=1 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=10 name=os1 simOperatingSystemId=3 net_hostname=os1 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=os1
++ APP_ClientProp id=4 componentNameId=10 attrName=Object Server Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=10 attrName=Object Server Member Servers attrType=1 attrVal=5\n created=<time> modified=0 hjpId=0
++ APP_ClientProp id=7 componentNameId=5 attrName=Parent Object Server Id attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=defaultInstance refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=1 clientId=10 appTypeId=124 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (os1)
+)"},
+        {"no kind", std::nullopt, std::vector<unsigned long>{}, kAdmin, {0, ""}, 124, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_ObjectServerCreateClientResp>
+  <client clientId="11" clientName="os2" />
+</Jov_ObjectServerCreateClientResp>
+rows:
++ APP_Application id=2 clientId=11 appTypeId=124 instance=2 backupSet=2 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=2 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=11 name=os2 simOperatingSystemId=3 net_hostname=os2 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=os2
++ APP_ClientProp id=10 componentNameId=11 attrName=Object Server Member Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=11 attrName=Object Server Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=11 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=2 name=defaultInstance refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=2 clientId=11 appTypeId=124 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=11 platformType=4 install_dir=N/A refTime=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (os2)
+)"},
+        {"kind 1", 1, std::vector<unsigned long>{6, 9}, kAdmin, {0, ""}, 131, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_ObjectServerCreateClientResp>
+  <client clientId="12" clientName="os3" />
+</Jov_ObjectServerCreateClientResp>
+rows:
++ APP_Application id=3 clientId=12 appTypeId=131 instance=3 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=12 appTypeId=131 instance=3 backupSet=3 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Data_Store_default_<time> subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=3 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Client id=12 name=os3 simOperatingSystemId=3 net_hostname=os3 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=os3
+- APP_ClientProp id=3 componentNameId=9 attrName=Parent Object Server Id attrType=7 attrVal=77 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=11 componentNameId=12 attrName=Object Server Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=12 componentNameId=12 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=13 componentNameId=12 attrName=Object Server Member Servers attrType=1 attrVal=6\n9\n created=<time> modified=0 hjpId=0
++ APP_ClientProp id=14 componentNameId=6 attrName=Parent Object Server Id attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=15 componentNameId=9 attrName=Parent Object Server Id attrType=7 attrVal=12 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=9 attrName=Parent Object Server Id attrType=7 attrVal=77 created=<time> modified=<time> hjpId=0
++ APP_InstanceName id=3 name=defaultInstance refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=3 clientId=12 appTypeId=131 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=12 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=4 attrName=ObjServerDataStoreSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=4 attrName=Parent Subclient Id attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000F8 userId=1 text=0x540000F8
+  messageId=0x550000CA text=0x550000CA (os3)
+)"},
+        {"kind 2", 2, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ObjectServerNotCreated), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Invalid apptype passed , [2]
+)"},
+        {"no member list", 0, std::nullopt, kDave, failureOf(Msg::ObjectServerNotCreated), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Failed as no member servers are passed
+)"},
+        {"no install right", 0, std::vector<unsigned long>{}, kDave, failureOf(Msg::InstallClientNotAllowed), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="You do not have the permission to install clients." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: User [admin] does not have Installation capability.
+)"},
+        {"a member already linked", 0, std::vector<unsigned long>{8}, kAdmin, failureOf(Msg::ObjectServerNotCreated), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Client [8] cannot become a member server
+)"},
         {"a member without the package", 0, std::vector<unsigned long>{4}, kAdmin,
-         failureOf(Msg::ObjectServerNotCreated), 0},
+         failureOf(Msg::ObjectServerNotCreated), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Client [4] cannot become a member server
+)"},
         {"a member the caller may not manage", 0, std::vector<unsigned long>{5}, kAlice,
-         failureOf(Msg::ObjectServerNotCreated), 0},
-        {"a name that exists", 0, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ClientNameExists), 0},
+         failureOf(Msg::ObjectServerNotCreated), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Client [5] cannot become a member server
+)"},
+        {"a name that exists", 0, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ClientNameExists), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="A client with that name already exists." />
+rows: none
+records: none
+log:
+error ::createObjServerPseudoClientRequest: Duplicate Client Name: ['m5']
+)"},
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string name =
             c.failure.second == failureOf(Msg::ClientNameExists).second ? "m5" : "os" + std::to_string(++n);
         const long long before = number("SELECT COUNT(*) FROM APP_Client");
+        const RowSnapshot snapshot = RowSnapshot::take();
         XmlAnswer answer = create(name, c.kind, c.members, c.user);
+        // The default data store subclient is named with the time of its creation.
+        EXPECT_EQ(std::regex_replace(
+                      outcomeText(xmlAnswerText(answer.result, answer.xml), snapshot.changesTo(RowSnapshot::take())),
+                      std::regex("_default_1[0-9]{9}"), "_default_<time>"),
+                  c.outcome)
+            << c.what;
         if (c.failure.first != 0) {
             EXPECT_EQ(answer.failure(), c.failure) << c.what;
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), before) << c.what;

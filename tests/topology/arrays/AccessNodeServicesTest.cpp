@@ -10,6 +10,7 @@
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WellFormedXml.h"
@@ -275,6 +276,19 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
             EXPECT_EQ(header(1).getstring(NAS::NccBZ_ArrayRequestHdrFields::parentName), "cluster & <a>");
             EXPECT_EQ(header(1).getint64(NAS::NccBZ_ArrayRequestHdrFields::controlHostId), 15);
             EXPECT_EQ(sent(before).getstring(NAS::NccBZ_GetVserverListReqFields::operation), "GetAliasList");
+            // Each request whole, as the node read it.
+            const std::vector<PeerMessage> messages = m_node.received();
+            ASSERT_EQ(messages.size(), before + 2);
+            EXPECT_EQ(xmlLines(messages[before].payload) + xmlLines(messages[before + 1].payload),
+                      R"(<?xml version='1.0' encoding='UTF-8'?>
+<NAS_NccBZ_GetVserverListReq requestKind="1" requestVersion="1" operation="GetAliasList">
+  <header arrayName="cluster &amp; &lt;a&gt;" userName="admin" password="SEALED-FILER-SECRET" password_enc="5" flags="0" recordText="" vendorName="NetApp" controlHostId="12" />
+</NAS_NccBZ_GetVserverListReq>
+<?xml version='1.0' encoding='UTF-8'?>
+<NAS_NccBZ_GetVserverListReq requestKind="1" requestVersion="1" operation="GetAliasList">
+  <header arrayName="vs1" userName="vsadmin" password="SEALED-FILER-SECRET" password_enc="5" flags="0" parentName="cluster &amp; &lt;a&gt;" recordText="" vendorName="NetApp" controlHostId="15" />
+</NAS_NccBZ_GetVserverListReq>
+)");
         } else {
             for (const DbRow& row : stored) EXPECT_EQ(row[1].asText(), "");
         }

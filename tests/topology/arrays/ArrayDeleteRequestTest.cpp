@@ -77,20 +77,119 @@ TEST_F(ArrayDeleteRequest, Cases) {
         bool deconfigured;       // the links ended by the configuration step or the deletion
         bool configurationStep;  // the array's own row ended, which only that step does
         bool deleted;
+        std::string outcome;  // the run whole
     };
     const Case cases[] = {
-        {"a NetApp entry goes whole", "NetApp", 0, 30, 1, 0, "", true, true, true},
-        {"an entry of an older vendor name", "EMC VNX / Celerra", 0, 30, 8, 0, "", true, true, true},
-        {"a vendor outside the twelve", "Acme", 0, 0, 1, 0, "", true, false, true},
-        {"host flags 1 skip the configuration step", "NetApp", 1, 30, 1, 0, "", true, false, true},
-        {"the first credential association goes too", "Acme", 0, 1, 1, 0, "", true, false, true},
+        {"a NetApp entry goes whole", "NetApp", 0, 30, 1, 0, "", true, true, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=40
+- SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=<time> AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=1 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=1 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
+        {"an entry of an older vendor name", "EMC VNX / Celerra", 0, 30, 8, 0, "", true, true, true,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=40
+- SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=<time> AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=2 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=2 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=2 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=2 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=EMC VNX / Celerra SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
+records:
+audit operation=0x540002AA userId=8 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
+        {"a vendor outside the twelve", "Acme", 0, 0, 1, 0, "", true, false, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=3 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=3 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=3 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=3 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=Acme SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
+        {"host flags 1 skip the configuration step", "NetApp", 1, 30, 1, 0, "", true, false, true,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=40
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=4 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=4 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=4 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=4 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=1 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
+        {"the first credential association goes too", "Acme", 0, 1, 1, 0, "", true, false, true,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=8 entityType=153 entityId=40
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=5 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=5 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=5 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=5 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=Acme SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=1
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
         {"a refused right changes nothing", "NetApp", 0, 30, 7, -1,
-         "User [op] does not have the right to [Array Management] on [Storage array [40]]", false, false, false},
+         "User [op] does not have the right to [Array Management] on [Storage array [40]]", false, false, false,
+         R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User [op] does not have the right to [Array Management] on [Storage array [40]]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): User [7] does not have rights to delete ControlHost[40]: User [op] does not have the right to [Array Management] on [Storage array [40]]
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[-1:User [op] does not have the right to [Array Management] on [Storage array [40]]] returned from DeleteArray
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset(c.vendor, c.hostFlags, c.credentialAssoc);
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = remove(40, c.user);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(answer.result, c.code) << answer.xml;
         auto response = answer.decode<KZGui::GenericResp>();
         EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);

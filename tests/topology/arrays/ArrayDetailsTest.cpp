@@ -8,9 +8,11 @@
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,75 @@ TEST_F(ArrayDetails, FailuresAnswerTheGenericResponse) {
         }
         EXPECT_TRUE(log.contains("Error in getting array details. Error [" + c.text + "]"));
     }
+}
+
+// The details of an entry with its credential and of one with its region and
+// aliases, whole, with each of their reads denied in turn: a read that fails
+// answers the generic response and no details.
+TEST_F(ArrayDetails, EachReadDeniedInTurn) {
+    const auto asked = [this](long long id, const char* name) {
+        return [this, id, name] {
+            const XmlAnswer answer = ask(request(id, name));
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+    };
+    each_read_denied::expectEachReadDenied("an entry with its credential", asked(0, "filer2"),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_MMSMGetArrayDetailsResp>
+  <arrayInfo controlHost="filer2.example" arrayType="0" description="" flags="0" aliases="" uniqueIdentifier="">
+    <vendor id="3" name="NetApp" />
+    <array id="15" name="filer2" />
+    <client id="0" />
+    <userPassword userName="" />
+    <credential credentialId="8" credentialName="array login" />
+  </arrayInfo>
+</EVGui_MMSMGetArrayDetailsResp>
+rows: none
+records: none
+)"},
+                                            {1, 4, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to get details for array [filer2]" />
+rows: none
+records: none
+)"},
+                                            {5, 5, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to fetch credential Id from assoc Id [30] for array [filer2]" />
+rows: none
+records: none
+)"},
+                                            {6, 6, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to fetch credential name from credential Id [8] for array [filer2]" />
+rows: none
+records: none
+)"}});
+    each_read_denied::expectEachReadDenied("an entry with its region and aliases", asked(12, ""),
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_MMSMGetArrayDetailsResp>
+  <arrayInfo controlHost="filer.example" arrayType="6" description="first" flags="64" uniqueIdentifier="uuid-12">
+    <vendor id="3" name="NetApp" />
+    <array id="12" name="filer &amp; &lt;one&gt; &quot;a&quot;" />
+    <client id="41" />
+    <userPassword userName="admin" />
+    <aliases type="1" name="10.0.0.1" />
+    <aliases type="2" name="filer.example" />
+    <credential credentialId="0" />
+    <region regionId="4" />
+  </arrayInfo>
+</EVGui_MMSMGetArrayDetailsResp>
+rows: none
+records: none
+)"},
+                                            {1, 4, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="Failed to get details for array []" />
+rows: none
+records: none
+)"}});
 }
 
 TEST_F(ArrayDetails, ATextThatIsNoRequestFailsBeforeTheDatabase) {

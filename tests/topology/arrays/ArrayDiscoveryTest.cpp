@@ -11,6 +11,7 @@
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
@@ -350,6 +351,47 @@ TEST_F(ArrayDiscovery, TheNodeRequest) {
     EXPECT_EQ(request.getstring(Q::operation), "GetAliasList");
     EXPECT_EQ(header.getstring(H::vendorName), "Hitachi NAS");
     EXPECT_EQ(messages[0].payload.find(kPlainPassword), std::string::npos);
+}
+
+// The node's request whole for a NetApp add and edit and a Hitachi entry.
+TEST_F(ArrayDiscovery, TheNodeRequestsWhole) {
+    const auto edited = [](ArrayClientDetails e) {
+        e.arrayAdd = false;
+        e.arrayInfo.array.id = 12;
+        return e;
+    };
+    const struct {
+        const char* what;
+        ArrayClientDetails entry;
+        std::string request;
+    } cases[] = {
+        {"a NetApp add", entry("NetApp", "filer", "filer.lan", {8}), R"(<?xml version='1.0' encoding='UTF-8'?>
+<NAS_NccBZ_GetVserverListReq arrayName="filer" requestKind="1" requestVersion="1" portOrAdding="1" operation="GetAliasList">
+  <header arrayName="filer" userName="admin" password="<sealed#1>" password_enc="1" flags="0" vendorName="NetApp" controlHost="filer.lan" />
+</NAS_NccBZ_GetVserverListReq>
+)"},
+        {"a NetApp edit", edited(entry("NetApp", "filer", "filer.lan", {8})), R"(<?xml version='1.0' encoding='UTF-8'?>
+<NAS_NccBZ_GetVserverListReq arrayName="filer" requestKind="1" requestVersion="1" portOrAdding="0" operation="GetAliasList">
+  <header arrayName="filer" userName="admin" password="<sealed#1>" password_enc="1" flags="0" vendorName="NetApp" controlHost="filer.lan" controlHostId="12" />
+</NAS_NccBZ_GetVserverListReq>
+)"},
+        {"a Hitachi entry", entry("Hitachi NAS", "evs1", "hnas.lan", {8}), R"(<?xml version='1.0' encoding='UTF-8'?>
+<NAS_NccBZ_GetVserverListReq arrayName="evs1" requestKind="1" requestVersion="1" portOrAdding="8444" operation="GetAliasList">
+  <header arrayName="evs1" userName="admin" password="<sealed#1>" password_enc="1" flags="0" vendorName="Hitachi NAS" controlHost="hnas.lan" controlHostId="0" />
+</NAS_NccBZ_GetVserverListReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nodeAnswers(0);
+        const size_t before = m_node.received().size();
+        ArrayClientDetails details = c.entry;
+        std::string text, version;
+        discover(details, text, version);
+        const std::vector<PeerMessage> messages = m_node.received();
+        ASSERT_EQ(messages.size(), before + 1);
+        EXPECT_EQ(withStableNames(xmlLines(messages[before].payload)), c.request);
+    }
 }
 
 TEST_F(ArrayDiscovery, MultiSiteNetApp) {

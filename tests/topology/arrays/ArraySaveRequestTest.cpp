@@ -182,6 +182,7 @@ TEST_F(ArraySaveRequest, Cases) {
         std::function<std::string()> text;
         bool reached;  // the array peer was called
         std::function<void()> check;
+        std::string outcome;  // the run whole
     };
     const Case cases[] = {
         {"a NetApp preview answers the version and saves nothing", preview(entry("NetApp", "filer2")), 1, nullptr, true,
@@ -189,7 +190,18 @@ TEST_F(ArraySaveRequest, Cases) {
          [] {
              EXPECT_EQ(entries(), 2);
              EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'filer2'"), 0);
-         }},
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="9.12" />
+rows: none
+records: none
+log:
+error getArrayAliasList: Array [filer2] has unique identifier[uuid-2]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+)"},
         {"a NetApp add answers its new id", entry("NetApp", "filer2"), 1, nullptr, true, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
          true,
@@ -199,20 +211,95 @@ TEST_F(ArraySaveRequest, Cases) {
              EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), client);
              EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE ArrayName = 'filer2' AND ClientId = ?1", {client}),
                        1);
-         }},
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="42" />
+rows:
++ APP_Client id=31 name=filer2 simOperatingSystemId=16 net_hostname=filer2 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=filer2
++ APP_ClientProp id=1 componentNameId=31 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=31 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=31 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=31 attrName=NAS Client Version attrType=1 attrVal=9.12 created=<time> modified=0 hjpId=0
++ SMArray Id=1 ClientId=31 ArrayName=filer2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=42 AliasName=filer2-a AliasType=1
++ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=42 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer2 SMHostIP= SMHostName=filer2.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=31 ownerUserId=0
+records:
+audit operation=0x54000157 userId=1 entityType=3 entityId=31 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (filer2)
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [filer2]
+  messageId=0x5500071F text=Control host [filer2.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error getArrayAliasList: Array [filer2] has unique identifier[uuid-2]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [filer2]
+error setArrayDetails: Completed configuration of array[filer2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[42] arrayId[filer2] clientId[31].
+)"},
         {"an edit without a new password reaches nothing", entry("NetApp", "filer", 40), 1, nullptr, false, 0,
-         [] { return std::string(); }, false, nullptr},
+         [] { return std::string(); }, false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"a NetApp edit without a stored unique identifier asks the array for it", entry("NetApp", "filer", 40), 1,
          [] { sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40"); }, true, 0,
          [] { return std::string(); }, true,
-         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-2"); }},
+         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-2"); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ SMArrayAlias ControlHostId=40 AliasName=filer2-a AliasType=1
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error getArrayAliasList: Array [filer] has unique identifier[uuid-2]
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"a NetApp edit whose array cannot list its aliases", entry("NetApp", "filer", 40), 1,
          [this] {
              sql("UPDATE SMControlHost SET UniqueIdentifier = '' WHERE ControlHostId = 40");
              m_arrays.on("NetApp", "GetAliasList", {false, 5, "no aliases", {}});
          },
          false, 1, [] { return std::string("Failed to get aliases for array[filer]"); }, true,
-         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), ""); }},
+         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), ""); },
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Failed to get aliases for array[filer]" />
+rows: none
+records: none
+log:
+error getArrayAliasList: Array returned error[5] while getting alias list.
+error getArrayAliasList: Failed to get aliases for array[filer]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in getting array aliases. Err[Failed to get aliases for array[filer]]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:Failed to get aliases for array[filer]] returned from SetArrayDetails
+)"},
         {"an edit under multi-site without a stored unique identifier keeps the stored client",
          entry("NetApp", "filer", 40), 1,
          [multiSite] {
@@ -220,16 +307,50 @@ TEST_F(ArraySaveRequest, Cases) {
              sql("UPDATE SMControlHost SET UniqueIdentifier = '', ClientId = 30 WHERE ControlHostId = 40");
          },
          false, 0, [] { return std::string(); }, false,
-         [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 40"), 30); }},
+         [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 40"), 30); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=30 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=30 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"a NetApp force add under multi-site, before the rights", forced(entry("NetApp", "filer2")), 7, multiSite,
          false, Msg::ForceAddUnderMultiSite, [] { return EvEvent().evPrintf(Msg::ForceAddUnderMultiSite); }, false,
-         nullptr},
+         nullptr, R"(answer: xml, result 587207237
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="587207237" errorMessage="An array cannot be force added while the multi-site configuration is enabled." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[587207237:An array cannot be force added while the multi-site configuration is enabled.] returned from SetArrayDetails
+)"},
         {"another vendor's force add under multi-site reaches the rights", forced(entry("IBM XIV", "xiv2")), 7,
          multiSite, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
-         false, nullptr},
+         false, nullptr, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Administrative Management] permission for this operation" />
+rows: none
+records: none
+log:
+error onMsgSetArrayDetails: User [7] does not have rights to add ControlHost: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:User does not have [Administrative Management] permission for this operation] returned from SetArrayDetails
+)"},
         {"a vendor outside the table previewed", preview(entry("Acme", "acme")), 1, nullptr, false, 0,
-         [] { return std::string(); }, false, [] { EXPECT_EQ(entries(), 2); }},
+         [] { return std::string(); }, false, [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+)"},
         {"the chosen client's host name is not an alias", chosen(entry("NetApp", "filer2")), 1, nullptr, true, 1,
          [] {
              EvEvent texts;
@@ -238,7 +359,16 @@ TEST_F(ArraySaveRequest, Cases) {
                    << "nas.lan";
              return texts.evPrintf(Msg::ArrayAliasClientMismatch);
          },
-         true, [] { EXPECT_EQ(entries(), 2); }},
+         true, [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The array [filer2] is not known by the host name [nas.lan] of client [nas]. Please verify the client host name and that this array belongs to this client." />
+rows: none
+records: none
+log:
+error getArrayAliasList: Array [filer2] has unique identifier[uuid-2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Adding array [filer2] for client [30,nas] failed to match the client hostname [nas.lan] against the array alias list. Please verify the client hostname is set properly and that this array is correct for this client.
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The array [filer2] is not known by the host name [nas.lan] of client [nas]. Please verify the client host name and that this array belongs to this client.] returned from SetArrayDetails
+)"},
         {"the chosen client's host name resolves to an alias", chosen(entry("NetApp", "filer2")), 1,
          [this] {
              std::ofstream(m_settings, std::ios::app) << "[HostNames]\nnas.lan = 10.0.0.7\n";
@@ -247,20 +377,98 @@ TEST_F(ArraySaveRequest, Cases) {
          },
          true, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
-         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
+         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="43" />
+rows:
++ APP_ClientProp id=6 componentNameId=30 attrName=NAS Client Type attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ SMArray Id=2 ClientId=30 ArrayName=filer2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=43 AliasName=10.0.0.7 AliasType=1
++ SMArrayAlias ControlHostId=43 AliasName=filer2-a AliasType=1
++ SMArrayCtrlHostMap Id=2 ArrayId=2 ControlHostId=43 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=43 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer2 SMHostIP= SMHostName=filer2.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=30 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [filer2]
+  messageId=0x5500071F text=Control host [filer2.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error getArrayAliasList: Array [filer2] has unique identifier[uuid-2]
+error setArrayDetails: Configuring Array entities for [filer2]
+error setArrayDetails: Completed configuration of array[filer2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[43] arrayId[filer2] clientId[30].
+)"},
         {"the mismatch ignored by the setting", chosen(entry("NetApp", "filer2")), 1, ignoreMismatch, true, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
-         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
+         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="44" />
+rows:
++ APP_ClientProp id=7 componentNameId=30 attrName=NAS Client Type attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ SMArray Id=3 ClientId=30 ArrayName=filer2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=44 AliasName=filer2-a AliasType=1
++ SMArrayCtrlHostMap Id=3 ArrayId=3 ControlHostId=44 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=44 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer2 SMHostIP= SMHostName=filer2.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=30 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [filer2]
+  messageId=0x5500071F text=Control host [filer2.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error getArrayAliasList: Array [filer2] has unique identifier[uuid-2]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [filer2]
+error setArrayDetails: Completed configuration of array[filer2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[44] arrayId[filer2] clientId[30].
+)"},
         {"an array stored under another entry, in preview too", preview(entry("IBM XIV", "xiv1")), 1, nullptr, false, 1,
          [] {
              return std::string(
                  "Array[xiv1] is already added in array management as [xiv1]. Multiple array "
                  "management entries for the same array cannot be added");
          },
-         false, nullptr},
+         false, nullptr, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Array[xiv1] is already added in array management as [xiv1]. Multiple array management entries for the same array cannot be added" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Array[xiv1] is already added in array management as [xiv1]. Multiple array management entries for the same array cannot be added
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:Array[xiv1] is already added in array management as [xiv1]. Multiple array management entries for the same array cannot be added] returned from SetArrayDetails
+)"},
         {"array type 1: no discovery, no snapshot rows", lun(entry("NetApp", "lun1")), 1, nullptr, false, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'lun1'")); },
-         false, [] { EXPECT_EQ(number("SELECT count(*) FROM SMArray"), 0); }},
+         false, [] { EXPECT_EQ(number("SELECT count(*) FROM SMArray"), 0); }, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="45" />
+rows:
++ SMControlHost ControlHostId=45 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=lun1 SMHostIP= SMHostName=lun1.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=1 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [lun1]
+  messageId=0x5500071F text=Control host [lun1.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071B text=NetApp array with array option 1
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error setArrayDetails: Configuring Array entities for [lun1]
+error setArrayDetails: Completed configuration of array[lun1]
+)"},
         {"an XIV array gets its pseudo client", entry("IBM XIV", "xiv2"), 1, nullptr, false, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv2'")); },
          false,
@@ -268,7 +476,31 @@ TEST_F(ArraySaveRequest, Cases) {
              const long long client = number("SELECT id FROM APP_Client WHERE name = 'xiv2'");
              EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = ?1", {client}), 3);
              EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'xiv2'"), client);
-         }},
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="46" />
+rows:
++ APP_Client id=32 name=xiv2 simOperatingSystemId=0 net_hostname=xiv2 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=3 displayName=xiv2
++ APP_Platform clientId=32 platformType=4 install_dir=N/A refTime=0
++ SMArray Id=4 ClientId=32 ArrayName=xiv2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=4 ArrayId=4 ControlHostId=46 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=46 SnapShotEngineId=3 SnapVendorName=IBM XIV SMArrayId=xiv2 SMHostIP= SMHostName=xiv2.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=32 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [IBM XIV]
+  messageId=0x550006A1 text=Array [xiv2]
+  messageId=0x5500071F text=Control host [xiv2.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [xiv2]
+error setArrayDetails: Completed configuration of array[xiv2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[46] arrayId[xiv2] clientId[32].
+)"},
         {"an add's names, control host and user stored without their blanks",
          withUser(withControlHost(entry("IBM XIV", " xiv2\t"), " xiv2.lan "), " admin "), 1, nullptr, false, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv2'")); },
@@ -278,7 +510,31 @@ TEST_F(ArraySaveRequest, Cases) {
                               "ControlHostId > 41"),
                        (std::vector<std::string>{"xiv2|xiv2.lan|admin"}));
              EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv2'"), 1);
-         }},
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" errorMessage="47" />
+rows:
++ APP_Client id=33 name=xiv2 simOperatingSystemId=0 net_hostname=xiv2 client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=3 displayName=xiv2
++ APP_Platform clientId=33 platformType=4 install_dir=N/A refTime=0
++ SMArray Id=5 ClientId=33 ArrayName=xiv2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=5 ArrayId=5 ControlHostId=47 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=47 SnapShotEngineId=3 SnapVendorName=IBM XIV SMArrayId=xiv2 SMHostIP= SMHostName=xiv2.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=33 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [IBM XIV]
+  messageId=0x550006A1 text=Array [xiv2]
+  messageId=0x5500071F text=Control host [xiv2.lan]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [xiv2]
+error setArrayDetails: Completed configuration of array[xiv2]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[47] arrayId[xiv2] clientId[33].
+)"},
         {"an edit to a stored credential reaches the array with the credential's login",
          withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1, nullptr, true, 0,
          [] { return std::string(); }, true,
@@ -289,14 +545,45 @@ TEST_F(ArraySaveRequest, Cases) {
                      if (argument == "svc" || argument == "typed") users.push_back(call.call + " " + argument);
              EXPECT_FALSE(users.empty());
              for (const std::string& user : users) EXPECT_EQ(user.substr(user.find(' ') + 1), "svc") << user;
-         }},
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
++ APP_CredentialAssoc id=1 credentialId=8 entityType=153 entityId=40
++ SMArrayAlias ControlHostId=40 AliasName=filer2-a AliasType=1
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=NULL ModifiedTime=<time> CredentialId=1
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A3 text=Kubernetes secret changed from [] to [login]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error getArrayAliasList: Array [filer] has unique identifier[uuid-2]
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"an edit naming the credential it is stored with reaches nothing",
          withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
          [] {
              sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
              sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
          },
-         true, 0, [] { return std::string(); }, false, nullptr},
+         true, 0, [] { return std::string(); }, false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"an edit naming another credential than the stored one reaches the array",
          withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
          [] {
@@ -305,55 +592,183 @@ TEST_F(ArraySaveRequest, Cases) {
              sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 9, 153, 40)");
              sql("UPDATE SMControlHost SET CredentialId = 30 WHERE ControlHostId = 40");
          },
-         true, 0, [] { return std::string(); }, true, nullptr},
+         true, 0, [] { return std::string(); }, true, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=30 credentialId=9 entityType=153 entityId=40
++ APP_CredentialAssoc id=31 credentialId=8 entityType=153 entityId=40
++ SMArrayAlias ControlHostId=40 AliasName=filer2-a AliasType=1
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-2 CreatedTime=NULL ModifiedTime=<time> CredentialId=31
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A3 text=Kubernetes secret changed from [other] to [login]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error getArrayAliasList: Array [filer] has unique identifier[uuid-2]
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"an edit whose stored credential association is gone",
          withPassword(withCredential(entry("NetApp", "filer", 40)), "typed"), 1,
          [] { sql("UPDATE SMControlHost SET CredentialId = 55 WHERE ControlHostId = 40"); }, true, 524289,
-         [] { return std::string("Failed to fetch credential Id from assoc Id [55]"); }, false, nullptr},
+         [] { return std::string("Failed to fetch credential Id from assoc Id [55]"); }, false, nullptr,
+         R"(answer: xml, result 524289
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="524289" errorMessage="Failed to fetch credential Id from assoc Id [55]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[524289:Failed to fetch credential Id from assoc Id [55]] returned from SetArrayDetails
+)"},
         {"a stored credential whose password cannot be opened",
          withPassword(withCredentialId(entry("NetApp", "filer", 40), 9), "typed"), 1,
          [] {
              sql("INSERT OR REPLACE INTO APP_Credential (id, name, userName, password) VALUES (9, 'broken', 'svc', "
                  "'not sealed')");
          },
-         true, 1, [] { return std::string("Failed to fetch credentials from credential Id."); }, false, nullptr},
+         true, 1, [] { return std::string("Failed to fetch credentials from credential Id."); }, false, nullptr,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Failed to fetch credentials from credential Id." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:Failed to fetch credentials from credential Id.] returned from SetArrayDetails
+)"},
         {"a credential that names none", withPassword(withCredentialId(entry("NetApp", "filer", 40), 77), "typed"), 1,
          nullptr, true, 524289, [] { return std::string("Failed to fetch credentials from credential Id."); }, false,
-         nullptr},
+         nullptr, R"(answer: xml, result 524289
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="524289" errorMessage="Failed to fetch credentials from credential Id." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[524289:Failed to fetch credentials from credential Id.] returned from SetArrayDetails
+)"},
         {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
-         false, [] { EXPECT_EQ(entries(), 2); }},
+         false, [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Administrative Management] permission for this operation" />
+rows: none
+records: none
+log:
+error onMsgSetArrayDetails: User [7] does not have rights to add ControlHost: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:User does not have [Administrative Management] permission for this operation] returned from SetArrayDetails
+)"},
         {"an edit refused", entry("NetApp", "filer", 40), 7, nullptr, false, 1,
          [] { return std::string("User does not have [Array Management] permission for this operation"); }, false,
-         nullptr},
+         nullptr, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User does not have [Array Management] permission for this operation" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): User [7] does not have rights to access ControlHost[40]: User [op] does not have the right to [Array Management] on [Storage array [40]]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:User does not have [Array Management] permission for this operation] returned from SetArrayDetails
+)"},
         {"an edit by a user with Array Management on the entry", entry("NetApp", "filer", 40), 8, nullptr, false, 0,
-         [] { return std::string(); }, false, nullptr},
+         [] { return std::string(); }, false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-40 CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=8 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000719 text=NetApp array option 2 removed
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
         {"an edited entry that does not exist", entry("NetApp", "gone", 99), 1, nullptr, false, 100,
-         [] { return std::string("Error in looking up ControlHost[99."); }, false, nullptr},
+         [] { return std::string("Error in looking up ControlHost[99."); }, false, nullptr, R"(answer: xml, result 100
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="100" errorMessage="Error in looking up ControlHost[99." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in looking up ControlHost[99.
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[100:Error in looking up ControlHost[99.] returned from SetArrayDetails
+)"},
         {"a credential the user may not use", withCredential(entry("NetApp", "filer", 40)), 8, nullptr, false, 1,
-         [] { return std::string("User [8] does not have permission to use credential [8]"); }, false, nullptr},
+         [] { return std::string("User [8] does not have permission to use credential [8]"); }, false, nullptr,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User [8] does not have permission to use credential [8]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): User [8] does not have permission to use credential [8]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:User [8] does not have permission to use credential [8]] returned from SetArrayDetails
+)"},
         {"an array name longer than its column", entry("IBM XIV", std::string(4097, 'x')), 1, nullptr, false, 1,
          [] { return std::string("The array name is longer than 4096 characters."); }, false,
-         [] { EXPECT_EQ(entries(), 2); }},
+         [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The array name is longer than 4096 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The array name is longer than 4096 characters.] returned from SetArrayDetails
+)"},
         {"a vendor name longer than its column", entry(std::string(513, 'v'), "xiv5"), 1, nullptr, false, 1,
          [] { return std::string("The vendor name is longer than 512 characters."); }, false,
-         [] { EXPECT_EQ(entries(), 2); }},
+         [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The vendor name is longer than 512 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The vendor name is longer than 512 characters.] returned from SetArrayDetails
+)"},
         {"a control host longer than its column", withControlHost(entry("IBM XIV", "xiv5"), std::string(70000, 'h')), 1,
          nullptr, false, 1, [] { return std::string("The control host is longer than 4096 characters."); }, false,
-         [] { EXPECT_EQ(entries(), 2); }},
+         [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The control host is longer than 4096 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The control host is longer than 4096 characters.] returned from SetArrayDetails
+)"},
         {"a user name longer than its column", withUser(entry("IBM XIV", "xiv5"), std::string(4097, 'u')), 1, nullptr,
          false, 1, [] { return std::string("The user name is longer than 4096 characters."); }, false,
-         [] { EXPECT_EQ(entries(), 2); }},
+         [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The user name is longer than 4096 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The user name is longer than 4096 characters.] returned from SetArrayDetails
+)"},
         {"a description longer than its column",
          withText(entry("IBM XIV", "xiv5"), &ArrayInfo::description, std::string(4097, 'd')), 1, nullptr, false, 1,
          [] { return std::string("The description is longer than 4096 characters."); }, false,
-         [] { EXPECT_EQ(entries(), 2); }},
+         [] { EXPECT_EQ(entries(), 2); }, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The description is longer than 4096 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The description is longer than 4096 characters.] returned from SetArrayDetails
+)"},
         {"a unique identifier longer than its column",
          withText(entry("NetApp", "filer", 40), &ArrayInfo::uniqueIdentifier, std::string(4097, 'i')), 1, nullptr,
          false, 1, [] { return std::string("The unique identifier is longer than 4096 characters."); }, false,
-         [] {
-             EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-40");
-         }},
+         [] { EXPECT_EQ(queryText("SELECT UniqueIdentifier FROM SMControlHost WHERE ControlHostId = 40"), "uuid-40"); },
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The unique identifier is longer than 4096 characters." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:The unique identifier is longer than 4096 characters.] returned from SetArrayDetails
+)"},
     };
     // The calls that reached the peer. A session's "Close" is not counted: the
     // peer records it on its own thread, after the request may have been answered.
@@ -369,7 +784,10 @@ TEST_F(ArraySaveRequest, Cases) {
         if (c.scripted) scriptOntap();
         if (c.setup) c.setup();
         EvLogCapture log;
+        const RowSnapshot snapshot = RowSnapshot::take();
         XmlAnswer answer = save(c.entry, c.user);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), snapshot.changesTo(RowSnapshot::take())),
+                  c.outcome);
         auto response = answer.decode<EVGui::GenericResp>();
         EXPECT_EQ(answer.result, c.code) << answer.xml;
         EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), c.code);

@@ -10,6 +10,7 @@
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -98,14 +99,57 @@ TEST_F(NasClientTypes, ChangesThatLeaveEverythingAsItWas) {
         long result;
         long long code;
         std::string text;
+        std::string outcome;  // whole
     } cases[] = {
-        {"no NAS properties", change(34, 0, 0), 1, 0, 0, ""},
-        {"type 1 to 3", change(34, 3, 0), 1, 0, 0, ""},
+        {"no NAS properties", change(34, 0, 0), 1, 0, 0, "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows: none
+records: none
+)"},
+        {"type 1 to 3", change(34, 3, 0), 1, 0, 0, "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows: none
+records: none
+)"},
         {"a file server that still has vServers", change(32, 2, 30), 1, 0, 1,
-         "There are still virtual file servers associated with this client. Cannot change client type."},
-        {"an unknown client", change(99, 1, 0), 1, 0, 1, "Client lookup failed for ClientId[99] with err["},
+         "There are still virtual file servers associated with this client. Cannot change client type.",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="There are still virtual file servers associated with this client. Cannot change client type." errorCode="1" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): There are still virtual file servers associated with this client. Cannot change client type.
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[There are still virtual file servers associated with this client. Cannot change client type.]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:There are still virtual file servers associated with this client. Cannot change client type.] returned from onMsgSetClientProperties
+)"},
+        {"an unknown client", change(99, 1, 0), 1, 0, 1, "Client lookup failed for ClientId[99] with err[",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for ClientId[99] with err[524289] " errorCode="1" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Client lookup failed for ClientId[99] with err[524289] 
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Client lookup failed for ClientId[99] with err[524289] ]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:Client lookup failed for ClientId[99] with err[524289] ] returned from onMsgSetClientProperties
+)"},
         {"a caller without Administrative Management", change(31, 1, 0), 7, -1, -1,
-         "User [op] does not have the right to [Administrative Management]"},
+         "User [op] does not have the right to [Administrative Management]", R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="User [op] does not have the right to [Administrative Management] on [Halvorn [2]]" errorCode="-1" />
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=7 comments=Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Array Management Operation
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [7] [Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +164,7 @@ TEST_F(NasClientTypes, ChangesThatLeaveEverythingAsItWas) {
         EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const std::string& table : changes.tables()) EXPECT_TRUE(table.rfind("Ev", 0) == 0) << changes.describe();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.outcome);
     }
 }
 

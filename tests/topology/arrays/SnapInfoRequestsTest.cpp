@@ -17,7 +17,9 @@
 #include "platform/password/KZPassword.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/SnapInfoRequests.h"
 
@@ -200,6 +202,7 @@ TEST_F(SnapInfoRequests, PasswordChangeCases) {
         uint32_t user;
         GenericFailure failure;
         std::string first, second, other;  // the logins of 40, 41 and 42 afterwards ("sealed": a new stored form)
+        std::string outcome;               // the run whole
     };
     const std::string before = "root/" + stored;
     const Case cases[] = {
@@ -210,16 +213,102 @@ TEST_F(SnapInfoRequests, PasswordChangeCases) {
          {-1, kRefusedText},
          before,
          before,
-         "admin/" + stored},
-        {"an unknown array changes nothing", "nowhere", &plain, 1, {0, ""}, before, before, "admin/" + stored},
-        {"no password field: the empty login", "filer", nullptr, 1, {0, ""}, "/3", "/3", "admin/" + stored},
-        {"an empty password is stored as 3", "other", &empty, 1, {0, ""}, "/3", "/3", "operator/3"},
-        {"a new password in its stored form", "filer", &plain, 1, {0, ""}, "sealed", "sealed", "operator/3"},
+         "admin/" + stored,
+         R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
+rows: none
+records:
+alert alertId=1020 condition=12 halvornId=2 whomId=7 comments=Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Array Management Operation
+  eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=User [op] does not have the right to [Administrative Management] on [Halvorn [2]]
+log:
+error long int EvAppMgr::onMsgMMSMChangeArrayPswdReq(MessageInfo*, std::string&): User [admin] does not have [Manager Application] permissions for Rarazize
+error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [7] [Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]]
+)"},
+        {"an unknown array changes nothing",
+         "nowhere",
+         &plain,
+         1,
+         {0, ""},
+         before,
+         before,
+         "admin/" + stored,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [nowhere]
+)"},
+        {"no password field: the empty login",
+         "filer",
+         nullptr,
+         1,
+         {0, ""},
+         "/3",
+         "/3",
+         "admin/" + stored,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.4 SMHostName=filer.lan SMHostPortNumber=443 SMHostUserName=root SMHostPassword=<sealed#1> SMHostFlags=2 SMHostStatus=1 SMHostDescription=first SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=4 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
+- SMControlHost ControlHostId=41 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.5 SMHostName=filer-b.lan SMHostPortNumber=443 SMHostUserName=root SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.4 SMHostName=filer.lan SMHostPortNumber=443 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=1 SMHostDescription=first SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=4 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
++ SMControlHost ControlHostId=41 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.5 SMHostName=filer-b.lan SMHostPortNumber=443 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [filer]
+)"},
+        {"an empty password is stored as 3",
+         "other",
+         &empty,
+         1,
+         {0, ""},
+         "/3",
+         "/3",
+         "operator/3",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=42 SnapShotEngineId=27 SnapVendorName=Dell EMC Isilon SMArrayId=other SMHostIP= SMHostName=other.lan SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=42 SnapShotEngineId=27 SnapVendorName=Dell EMC Isilon SMArrayId=other SMHostIP= SMHostName=other.lan SMHostPortNumber=0 SMHostUserName=operator SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [other]
+)"},
+        {"a new password in its stored form",
+         "filer",
+         &plain,
+         1,
+         {0, ""},
+         "sealed",
+         "sealed",
+         "operator/3",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.4 SMHostName=filer.lan SMHostPortNumber=443 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=1 SMHostDescription=first SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=4 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+- SMControlHost ControlHostId=41 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.5 SMHostName=filer-b.lan SMHostPortNumber=443 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
++ SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.4 SMHostName=filer.lan SMHostPortNumber=443 SMHostUserName=operator SMHostPassword=<sealed#1> SMHostFlags=2 SMHostStatus=1 SMHostDescription=first SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=4 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
++ SMControlHost ControlHostId=41 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP=10.0.0.5 SMHostName=filer-b.lan SMHostPortNumber=443 SMHostUserName=operator SMHostPassword=<sealed#1> SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [filer]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EvLogCapture log;
+        const RowSnapshot snapshot = RowSnapshot::take();
         XmlAnswer answer = change(c.array, c.password, c.user);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), snapshot.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(answer.result, c.failure.first) << answer.xml;
         EXPECT_EQ(answer.failure(), c.failure);
         for (const auto& [id, expected] : {std::pair{40, c.first}, {41, c.second}, {42, c.other}}) {
@@ -280,12 +369,79 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         GenericFailure answer;
         bool removed, arrayEnded;  // the entry gone; its SMArray row ended by the deconfiguration
         bool encodeFails = false;  // the answer cannot be encoded: none is sent, nor the request text
+        std::string outcome = "";  // the run whole, when given
     };
     const Case cases[] = {
-        {"a storage policy uses it", "NetApp", true, 40, {Msg::ArrayUsedByStoragePolicy, usedText}, false, false},
-        {"Dell EMC Isilon Snap is deconfigured first", "Dell EMC Isilon Snap", false, 40, {0, "Success"}, true, true},
-        {"Dell EMC Isilon is not", "Dell EMC Isilon", false, 40, {0, "Success"}, true, false},
-        {"an entry that is not stored", "NetApp", false, 77, {1016, missingText}, false, false},
+        {"a storage policy uses it",
+         "NetApp",
+         true,
+         40,
+         {Msg::ArrayUsedByStoragePolicy, usedText},
+         false,
+         false,
+         false,
+         R"(answer: xml, result 587204290
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204290" errorMessage="The array is used by a storage policy and cannot be deleted." />
+rows: none
+records: none
+)"},
+        {"Dell EMC Isilon Snap is deconfigured first",
+         "Dell EMC Isilon Snap",
+         false,
+         40,
+         {0, "Success"},
+         true,
+         true,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=<time> AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayCtrlHostMap Id=2 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=2 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=Dell EMC Isilon Snap SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer.lan]
+)"},
+        {"Dell EMC Isilon is not",
+         "Dell EMC Isilon",
+         false,
+         40,
+         {0, "Success"},
+         true,
+         false,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayCtrlHostMap Id=3 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=3 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=Dell EMC Isilon SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer.lan]
+)"},
+        {"an entry that is not stored",
+         "NetApp",
+         false,
+         77,
+         {1016, missingText},
+         false,
+         false,
+         false,
+         R"(answer: xml, result 1016
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1016" errorMessage="The snap information of this control host does not exist." />
+rows: none
+records: none
+)"},
         {"an answer that cannot be encoded", "Dell EMC Isilon", false, 40, {0, "Success"}, true, false, true},
     };
     for (const Case& c : cases) {
@@ -304,9 +460,14 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         request.setint64(EVGui::RemoveSnapInfoReqFields::controlHostId, c.controlHost);
         std::string xml, text;
         ASSERT_EQ(request.serialize(xml, true), 0);
+        const RowSnapshot snapshot = RowSnapshot::take();
         FkMessageTestHooks::failSerialize(c.encodeFails);
-        EXPECT_EQ(RemoveSnapInfo(nullptr, 1, xml, text, nullptr), c.answer.first);
+        const long result = RemoveSnapInfo(nullptr, 1, xml, text, nullptr);
         FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, c.answer.first);
+        if (!c.outcome.empty()) {
+            EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), snapshot.changesTo(RowSnapshot::take())), c.outcome);
+        }
         EXPECT_EQ(text, c.answer.second);
         if (c.encodeFails) {
             EXPECT_EQ(xml, "");

@@ -12,6 +12,7 @@
 #include "platform/thread/KzCriticalSection.h"
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -87,8 +88,84 @@ TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
     App::AddAllVServerReq both = request({"svm1", "svm2"});
     (*both.getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false))[0].setstring(
         App::vServerFields::uniqueIdentifier, "uuid-svm1");
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer answer = add(both);
     ASSERT_EQ(answer.result, 0) << answer.xml;
+    // The whole run: its answer, every row it wrote and its records.
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="0" errorText="vServers added successfully">
+  <cluster id="30" name="cluster1" />
+  <vServers status="0">
+    <vServer id="0" name="svm1" />
+    <client id="31" name="svm1-client" />
+    <array id="1" name="svm1" />
+  </vServers>
+  <vServers status="0">
+    <vServer id="0" name="svm2" />
+    <client id="32" name="svm2-client" />
+    <array id="2" name="svm2" />
+  </vServers>
+</App_AddAllVServerResp>
+rows:
++ APP_Client id=31 name=svm1-client simOperatingSystemId=16 net_hostname=svm1-client client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=svm1-client
++ APP_Client id=32 name=svm2-client simOperatingSystemId=16 net_hostname=svm2-client client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=svm2-client
++ APP_ClientProp id=1 componentNameId=31 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=10 componentNameId=32 attrName=NAS Client Version attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=31 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=31 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=31 attrName=NAS Client Version attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=32 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=7 componentNameId=32 attrName=NAS Client Type attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=32 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=32 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ SMArray Id=1 ClientId=31 ArrayName=svm1 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=2 ClientId=32 ArrayName=svm2 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayAlias ControlHostId=1 AliasName=svm1.example AliasType=1
++ SMArrayAlias ControlHostId=2 AliasName=svm2.example AliasType=1
++ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=1 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=2 ArrayId=2 ControlHostId=2 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMConfigs ConfigId=1 MasterConfigId=132 ArrayId=1 AssocId=1 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=<time> Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=2 MasterConfigId=132 ArrayId=2 AssocId=2 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=<time> Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMControlHost ControlHostId=1 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-svm1 CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
++ SMControlHost ControlHostId=2 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm2 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=32 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=31 ownerUserId=0
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=32 ownerUserId=0
+records:
+audit operation=0x54000157 userId=1 entityType=3 entityId=31 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (svm1-client)
+audit operation=0x54000157 userId=1 entityType=3 entityId=32 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (svm2-client)
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [svm1]
+  messageId=0x5500071F text=Control host []
+  messageId=0x55000721 text=User name []
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm1-client, cluster1)
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [svm2]
+  messageId=0x5500071F text=Control host []
+  messageId=0x55000721 text=User name []
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description []
+  messageId=0x5500071E text=Array flag 2 is off
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm2-client, cluster1)
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[1] arrayId[svm1] clientId[31].
+error setArrayDetails: Configuring Array entities for [svm2]
+error setArrayDetails: Completed configuration of array[svm2]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[2] arrayId[svm2] clientId[32].
+)");
     auto response = answer.decode<App::AddAllVServerResp>();
     EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0);
     EXPECT_EQ(response.getstring(App::AddAllVServerRespFields::errorText), "vServers added successfully");
@@ -145,22 +222,49 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
         long code;
         std::string text;
         const char* request = nullptr;  // a request text of its own, else two vServers
+        std::string outcome = "";       // the run whole, when given
     } cases[] = {
         {"a caller without the install right", [] {}, 7, true, -1,
-         "User does not have required capability [Install Client] for this Halvorn and this operation"},
+         "User does not have required capability [Install Client] for this Halvorn and this operation", nullptr,
+         R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Install Client] for this Halvorn and this operation" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Cannot add vserver. Security check for Halvorn Client Install capability returned:[User [op] does not have the right to [Install Client] on [Halvorn [2]]]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): User does not have required capability [Install Client] for this Halvorn and this operation
+)"},
         {"a request that does not decode", [] {}, 1, true, kXmlUnserializeFailed, kUnserializeFailedText,
          "<App_AddAllVServerReq"},
         {"the right is checked before the decode", [] {}, 7, true, -1,
          "User does not have required capability [Install Client] for this Halvorn and this operation",
          "<App_AddAllVServerReq"},
         {"no tunnelling configuration kind", [] { sql("DELETE FROM SMMasterConfigs"); }, 1, false, 100,
-         "Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]"},
+         "Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]", nullptr,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="100" errorText="Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding tunneling settings for vServer. Err[Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[100:Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]] returned from onMsgAddVServerDetails
+)"},
         {"an alias of another array",
          [] {
              sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (80, 'NetApp', 'x')");
              sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (80, 'svm2.example', 1)");
          },
-         1, false, 1, ""},
+         1, false, 1, "", nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="1" errorText="Array [svm2] has conflicting alias with one/more arrays. Check the log for more details." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Array [svm2] has conflicting alias with one/more arrays. Check the log for more details.
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[1:Array [svm2] has conflicting alias with one/more arrays. Check the log for more details.] returned from onMsgAddVServerDetails
+)"},
     };
     // Texts wider than the columns that keep them are refused whole.
     const std::string wideName(5000, 'n'), wideClient(600, 'c');
@@ -200,6 +304,9 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
         }
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
+        if (!c.outcome.empty()) {
+            EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.outcome);
+        }
     }
 }
 
@@ -246,8 +353,50 @@ TEST_F(VServers, AddingStoredVServersAgainReusesTheirEntries) {
                      "AssocType = 3"),
               2);
     sql("UPDATE SMControlHost SET SMHostUserName = 'vsadmin' WHERE SMArrayId = 'svm2'");
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer again = add(request({"svm1", "svm2"}));
     ASSERT_EQ(again.result, 0) << again.xml;
+    EXPECT_EQ(outcomeText(xmlAnswerText(again.result, again.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="0" errorText="vServers added successfully">
+  <cluster id="30" name="cluster1" />
+  <vServers status="0">
+    <vServer id="0" name="svm1" />
+    <client id="31" name="svm1-client" />
+    <array id="1" name="svm1" />
+  </vServers>
+  <vServers status="0">
+    <vServer id="0" name="svm2" />
+    <client id="32" name="svm2-client" />
+    <array id="2" name="svm2" />
+  </vServers>
+</App_AddAllVServerResp>
+rows:
+- SMConfigs ConfigId=2 MasterConfigId=132 ArrayId=2 AssocId=2 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=<time> Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=2 MasterConfigId=132 ArrayId=2 AssocId=2 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=<time> Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=2 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm2 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName=vsadmin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=32 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
++ SMControlHost ControlHostId=2 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm2 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=32 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm1-client, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm2]
+  messageId=0x550006A5 text=User name changed from [vsadmin] to []
+audit operation=0x54000176 userId=1 text=0x54000176
+  messageId=0x55000400 text=0x55000400 (svm2-client, cluster1)
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm1-client]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm2-client]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[1] arrayId[svm1] clientId[31].
+error setArrayDetails: Configuring Array entities for [svm2]
+error setArrayDetails: Completed configuration of array[svm2]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[2] arrayId[svm2] clientId[32].
+)");
     auto response = again.decode<App::AddAllVServerResp>();
     EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0)
         << response.getstring(App::AddAllVServerRespFields::errorText);

@@ -11,7 +11,9 @@
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -126,12 +128,111 @@ TEST_F(LunProvisioning, EachOperationCallsTheServiceInItsOrder) {
     struct Case {
         long long operation;
         std::vector<uint64_t> calls;
-    } cases[] = {{0, {0}}, {1, {1}}, {2, {0, 2}}, {3, {3}}, {4, {0, 4}}, {6, {0, 6}}, {7, {0, 7}}, {9, {}}};
+        std::string outcome;  // the run whole
+    } cases[] = {{0, {0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {1, {1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {2, {0, 2}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {3, {3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {4, {0, 4}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {6, {0, 6}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {7, {0, 7}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="0" />
+    <luns lunId="1" size="100" description="one" />
+    <luns lunId="2" size="200" description="two" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"},
+                 {9, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<StorageProvisioning_MMSProvManageLUNResp>
+  <info>
+    <operation lunOperation="9" />
+    <luns lunId="2" size="5" description="asked" />
+  </info>
+</StorageProvisioning_MMSProvManageLUNResp>
+rows: none
+records: none
+)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
         const size_t before = calls().size();
         const SP::MMSProvInfo asked = record(c.operation, {{2, 5, "asked"}});
-        SP::MMSProvInfo answer = answered(manage(asked));
+        const RowSnapshot snapshot = RowSnapshot::take();
+        const XmlAnswer whole = manage(asked);
+        EXPECT_EQ(outcomeText(xmlAnswerText(whole.result, whole.xml), snapshot.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        SP::MMSProvInfo answer = answered(whole);
         std::vector<uint64_t> made;
         for (size_t k = before; k < calls().size(); ++k) made.push_back(calls()[k].first);
         EXPECT_EQ(made, c.calls);
