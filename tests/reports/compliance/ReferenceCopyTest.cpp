@@ -8,7 +8,9 @@
 #include "reports/compliance/ReportsComplianceHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientFixture.h"
 #include "tests/support/WholeApp.h"
@@ -111,6 +113,33 @@ TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDif
                                     "clientName=\"alpha\"/></databrowse_ReferenceCopyContents>] 0x00000000"}));
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+}
+
+// A set over a stored value replaces it and audits the difference from the
+// stored value, read with its names before the new one is written.
+TEST_F(ReferenceCopyTest, ASetOverAStoredValueAuditsTheDifferenceFromIt) {
+    subclientProperty(
+        101, "ReferenceCopyContent",
+        "<databrowse_ReferenceCopyContents><entities clientId=\"5\"/></databrowse_ReferenceCopyContents>");
+    const RowSnapshot before = RowSnapshot::take();
+    const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientContent, setContent(101, 6));
+    EXPECT_EQ(outcomeText("status " + std::to_string(set.status) + " error [" + set.error + "]\n" + set.xml + "\n",
+                          before.changesTo(RowSnapshot::take())),
+              R"(status 0 error []
+<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents>
+rows:
+- APP_SubClientProp id=22 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="5"/></databrowse_ReferenceCopyContents> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=22 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="5"/></databrowse_ReferenceCopyContents> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=23 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000174 userId=1 text=Reference copy content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+  messageId=0x550000CF text=0x550000CF (fs)
+  messageId=0x550000D0 text=0x550000D0 (fsSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  text1=<databrowse_ReferenceCopyContents><entities clientId="5" clientName="alpha"/></databrowse_ReferenceCopyContents> text2=<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents> text=0x00000000
+)");
 }
 
 TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesNothing) {
