@@ -386,16 +386,43 @@ TEST_F(ProxyMailboxDiscoveryTest, TheMergeKeepsOrMarksEntriesMetBefore) {
     Jov::EmailDiscoverInfo source;
     source.setlistobject(Jov::EmailDiscoverInfoFields::users,
                          std::vector<Jov::UserMailBoxInfo>{user("{b}"), user("{a}"), user(""), user("{b}")});
+    source.setint64(Jov::EmailDiscoverInfoFields::toolValue11, 11);
+    source.setint64(Jov::EmailDiscoverInfoFields::toolValue12, 12);
     struct Case {
         bool mark;
         std::vector<std::string> seen;
         size_t entries;
         int count;
         std::vector<std::string> seenAfter;
+        const char* merged;  // the target whole
     };
     const Case cases[] = {
-        {false, {"{a}"}, 2, 2, {"{a}", "{b}"}},
-        {true, {"{a}"}, 4, 4, {"{a}"}},
+        {false, {"{a}"}, 2, 2, {"{a}", "{b}"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="11" toolValue12="12">
+  <users>
+    <user userGUID="{b}" />
+  </users>
+  <users>
+    <user userGUID="" />
+  </users>
+</Jov_EmailDiscoverInfo>
+)"},
+        {true, {"{a}"}, 4, 4, {"{a}"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="11" toolValue12="12">
+  <users autoDiscovery="1">
+    <user userGUID="{b}" />
+  </users>
+  <users autoDiscovery="1" associated="1">
+    <user userGUID="{a}" />
+  </users>
+  <users>
+    <user userGUID="" />
+  </users>
+  <users autoDiscovery="1">
+    <user userGUID="{b}" />
+  </users>
+</Jov_EmailDiscoverInfo>
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -408,7 +435,87 @@ TEST_F(ProxyMailboxDiscoveryTest, TheMergeKeepsOrMarksEntriesMetBefore) {
         EXPECT_EQ(merged->size(), c.entries);
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(users.keys(), c.seenAfter);
+        EXPECT_EQ(xmlLines(target.getSerializedXMLString()), c.merged);
     }
+}
+
+// Databases and groups merge by their names, with their own marks and no
+// switch; the first list present decides, and an info with none adds nothing.
+TEST_F(ProxyMailboxDiscoveryTest, DatabasesAndGroupsMergeByTheirNames) {
+    std::vector<Jov::ExchangeDatabaseInfo> databases(4);
+    std::vector<Jov::ADGroupsInfo> groups(3);
+    const char* databaseNames[] = {"db2", "db1", "", "db2"};
+    for (size_t k = 0; k < databases.size(); ++k)
+        databases[k].setstring(Jov::ExchangeDatabaseInfoFields::name, databaseNames[k]);
+    const char* groupNames[] = {"g1", "g2", "g1"};
+    for (size_t k = 0; k < groups.size(); ++k) groups[k].setstring(Jov::ADGroupsInfoFields::name, groupNames[k]);
+    Jov::EmailDiscoverInfo ofDatabases, ofGroups, ofBoth, ofNone;
+    ofDatabases.setlistobject(Jov::EmailDiscoverInfoFields::databases, databases);
+    ofGroups.setlistobject(Jov::EmailDiscoverInfoFields::groups, groups);
+    ofBoth.setlistobject(Jov::EmailDiscoverInfoFields::databases, databases);
+    ofBoth.setlistobject(Jov::EmailDiscoverInfoFields::groups, groups);
+    ofNone.setint64(Jov::EmailDiscoverInfoFields::toolValue11, 3);
+    const char* newDatabases = R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <databases name="db2" />
+  <databases name="" />
+</Jov_EmailDiscoverInfo>
+)";
+    struct Case {
+        const char* name;
+        const Jov::EmailDiscoverInfo& source;  // copied for each run: a marked merge marks its entries
+        bool mark;
+        int count;
+        std::vector<std::string> databasesAfter, groupsAfter;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {"databases", ofDatabases, false, 2, {"db1", "db2"}, {"g1"}, newDatabases},
+        {"databases marked", ofDatabases, true, 4, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <databases name="db2" />
+  <databases name="db1" associated="1" />
+  <databases name="" />
+  <databases name="db2" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"groups", ofGroups, false, 1, {"db1"}, {"g1", "g2"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <groups name="g2" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"groups marked", ofGroups, true, 3, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <groups name="g1" associated="1" />
+  <groups name="g2" />
+  <groups name="g1" associated="1" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"databases before groups", ofBoth, false, 2, {"db1", "db2"}, {"g1"}, newDatabases},
+        {"no list", ofNone, false, 0, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="3" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Jov::EmailDiscoverInfo source = c.source, target;
+        SeenKeys users, seenDatabases(std::vector<std::string>{"db1"}), seenGroups(std::vector<std::string>{"g1"});
+        int count = 0;
+        EXPECT_EQ(manager.setDiscoveryInfo(&source, &target, users, seenDatabases, seenGroups, count, true, c.mark), 0);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(seenDatabases.keys(), c.databasesAfter);
+        EXPECT_EQ(seenGroups.keys(), c.groupsAfter);
+        EXPECT_EQ(users.keys(), std::vector<std::string>{});
+        EXPECT_EQ(xmlLines(target.getSerializedXMLString()), c.merged);
+    }
+    // Without a source or a target nothing is merged.
+    Jov::EmailDiscoverInfo target;
+    SeenKeys users, seenDatabases, seenGroups;
+    int count = 0;
+    EXPECT_EQ(manager.setDiscoveryInfo(nullptr, &target, users, seenDatabases, seenGroups, count, true, false), 0);
+    EXPECT_EQ(manager.setDiscoveryInfo(&ofGroups, nullptr, users, seenDatabases, seenGroups, count, true, false), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(seenGroups.keys(), std::vector<std::string>{});
 }
 
 }  // namespace proxy_mailbox_discovery_test
