@@ -231,6 +231,46 @@ audit operation=0x54000158 userId=1 text=Quick-run tool run
     EXPECT_EQ(recordedAudits(), ranFine(kAdmin));
 }
 
+// The runner's request whole (after the requester's name): the expanded command, its folder, the tool's
+// runner flag as the wait for its end and its time-out (-1 when it names none).
+TEST_F(ToolExecution, TheRunnerIsAskedWithTheToolsFlagAndTimeOut) {
+    App::ToolInfo waits = tool(2);
+    waits.setint64(Tool::runnerFlag, 1);
+    waits.setint64(Tool::timeout, 30);
+    App::ToolInfo noWait = tool(2);
+    noWait.setint64(Tool::runnerFlag, 0);
+    const struct {
+        const char* what;
+        App::ToolInfo info;
+        const char* sent;
+    } cases[] = {
+        {"no flag, no time-out", tool(2),
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="0" timeout="-1" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+        {"the flag cleared", noWait,
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="0" timeout="-1" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+        {"the flag and a time-out", waits,
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="1" timeout="30" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t earlier = alpha.received().size();
+        call("onMsgExecuteToolReq", run(store(c.info)));
+        const std::vector<PeerMessage> got = alpha.received();
+        ASSERT_EQ(got.size(), earlier + 1);
+        const std::string& payload = got.back().payload;
+        EXPECT_EQ(xmlLines(payload.substr(payload.find('\0') + 1)), c.sent);
+    }
+}
+
 TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
         "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 6, 0, 0, 0)");
