@@ -9,6 +9,7 @@
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,184 @@ TEST_F(ProxyMailboxDiscoveryTest, AutomaticDiscoveryLaunchesTheMonitor) {
     peer("node-b.lan").on(kRun, {ClientPeer::single(kRan, ClientPeer::be32(5))});
     XmlAnswer failed{0, discover(ask, 3, 137, true).reply};
     EXPECT_EQ(failed.failure().first, static_cast<long>(Msg::DiscoveryNotBegun));
+}
+
+// One message of the tool's stream carrying `info` whole.
+PeerReply progressOf(const Jov::EmailDiscoverInfo& info, int percent) {
+    Jov::EmailDiscoverResp response;
+    response.setObjectAccessor(Jov::EmailDiscoverRespFields::info, info);
+    response.setint64(Jov::EmailDiscoverRespFields::percent, percent);
+    std::string xml;
+    EXPECT_EQ(response.serialize(xml, true), 0);
+    return ClientPeer::single(kXml, xml);
+}
+
+// Each type's run, compared whole (the tool's line, the merged reply, the
+// rows and the error lines): the stored databases and groups of types 2, 3
+// and 4 come back marked, a group list is the filter of a user discovery,
+// the request's order reaches the tool, an archiver check that fails is
+// taken as no archiver, and no request begins no discovery.
+TEST_F(ProxyMailboxDiscoveryTest, EachTypesStoredEntriesOptionsAndFailures) {
+    const auto store = [](long type, const FkField& slot, const FkMessageBase& entry, long kind, const char* key) {
+        Jov::EmailAssociation association;
+        association.setObjectAccessor(slot, entry);
+        sql("INSERT INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, entryKey, entry) VALUES (80, ?1, ?2, "
+            "?3, ?4)",
+            {static_cast<long long>(type), static_cast<long long>(kind), std::string(key),
+             association.getSerializedXMLString(true)});
+    };
+    const auto database = [](const std::string& name) {
+        Jov::ExchangeDatabaseInfo entry;
+        entry.setstring(Jov::ExchangeDatabaseInfoFields::name, name);
+        return entry;
+    };
+    const auto group = [](const std::string& name) {
+        Jov::ADGroupsInfo entry;
+        entry.setstring(Jov::ADGroupsInfoFields::name, name);
+        return entry;
+    };
+    store(2, Jov::EmailAssociationFields::database, database("dbKnown"), 2, "dbKnown");
+    store(3, Jov::EmailAssociationFields::group, group("gKnown"), 3, "gKnown");
+    store(4, Jov::EmailAssociationFields::database, database("dbBoth"), 2, "dbBoth");
+    store(4, Jov::EmailAssociationFields::group, group("gBoth"), 3, "gBoth");
+    // The tool's stream by the type it is asked for.
+    tool([&](const ToolRun& run) {
+        Jov::EmailDiscoverInfo databases, groups;
+        const std::string known = run.option("-ot") == "4" ? "Both" : "Known";
+        databases.setlistobject(Jov::EmailDiscoverInfoFields::databases,
+                                std::vector<Jov::ExchangeDatabaseInfo>{database("db" + known), database("dbNew")});
+        groups.setlistobject(Jov::EmailDiscoverInfoFields::groups,
+                             std::vector<Jov::ADGroupsInfo>{group("g" + known), group("gNew")});
+        if (run.option("-ot") == "2") return std::vector<PeerReply>{progressOf(databases, 100)};
+        if (run.option("-ot") == "3") return std::vector<PeerReply>{progressOf(groups, 100)};
+        if (run.option("-ot") == "4") return std::vector<PeerReply>{progressOf(databases, 50), progressOf(groups, 100)};
+        return std::vector<PeerReply>{progress({"{u}"}, 100)};
+    });
+    Jov::EmailDiscoverReq ordered = request(1);
+    ordered.setint64(Jov::EmailDiscoverReqFields::orderByField, 5);
+    ordered.setint64(Jov::EmailDiscoverReqFields::order, 1);
+    Jov::EmailDiscoverReq byGroups = request(3);
+    byGroups.getObjectAccessor<Jov::EmailDiscoverInfo>(false, Jov::EmailDiscoverReqFields::discoverInfo)
+        ->setlistobject(Jov::EmailDiscoverInfoFields::groups, std::vector<Jov::ADGroupsInfo>{group("ga"), group("gb")});
+    struct Case {
+        const char* name;
+        Jov::EmailDiscoverReq ask;
+        long type;
+        unsigned long appType, appId;
+        const char* outcome;
+    };
+    Case cases[] = {
+        {"stored databases", request(2), 2, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 2 -ot 2
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="2">
+    <databases name="dbKnown" associated="1" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"stored groups", request(3), 3, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 3 -ot 3
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="3">
+    <groups name="gKnown" associated="1" />
+    <groups name="gNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"type 4: both", request(4), 4, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 4 -ot 4
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="4">
+    <databases name="dbBoth" associated="1" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"groups as the filter", byGroups, 3, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 3 -ot 1 -filter "ga|gb"
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"the order", ordered, 1, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 1 -ot 1 -Order 1 -OrderByFieldId 5
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"an archiver check that fails", request(1), 1, 54, 999,
+         R"(tool: -j 0 -a 2:999 -c 20 -at 54 -m node-b.lan -t 2 -r 0 -i 0 -dt 1 -ot 1
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+log:
+error callClientDiscoverXMLForExchangeMB: Error : Failed to check if it is Compliance Archiver for Exchange MB. Error Code [524289]. Assuming false.
+)"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t earlier = runs().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const Outcome outcome = discover(c.ask, c.type, c.appType, false, c.appId);
+        std::string lines;
+        const std::vector<ToolRun> made = runs();
+        for (size_t k = earlier; k < made.size(); ++k) lines += "tool: " + made[k].line + "\n";
+        EXPECT_EQ(outcomeText(lines + "result " + std::to_string(outcome.result) + "\n" + xmlLines(outcome.reply),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    std::string reply = "unchanged";
+    const RowSnapshot before = RowSnapshot::take();
+    const long result =
+        manager.discoverForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, reply, nullptr, 1, 1, false, 7);
+    EXPECT_EQ(
+        outcomeText("result " + std::to_string(result) + "\n" + xmlLines(reply), before.changesTo(RowSnapshot::take())),
+        R"(result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error discoverForExchangeMB: Invalid request object
+error discoverForExchangeMB: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)");
 }
 
 // The merge: with mark every entry is kept and stored ones flagged, without
