@@ -1,6 +1,7 @@
 #include "catalogue/messages/ReportsMail.h"
 #include "msg/FkSession.h"
 #include "platform/base/Base64.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -381,6 +382,24 @@ TEST_F(ProxyMailboxDiscoveryTest, AutomaticDiscoveryLaunchesTheMonitor) {
     EXPECT_EQ(failed.failure().first, static_cast<long>(Msg::DiscoveryNotBegun));
 }
 
+// The monitor's request whole, with the client's connection name as the
+// platform gives it for a host name of 1,104 characters.
+TEST_F(ProxyMailboxDiscoveryTest, TheMonitorsRequestWhole) {
+    const std::string host = std::string(1100, 'h') + ".lan";
+    sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 20", {host});
+    peer("node-b.lan").on(kRun, {ClientPeer::single(kRan, ClientPeer::be32(0))});
+    Jov::EmailDiscoverReq ask = request(3);
+    EXPECT_EQ(discover(ask, 3, 137, true).result, 0);
+    const std::vector<PeerMessage> sent = peer("node-b.lan").received();
+    ASSERT_EQ(sent.size(), 1u);
+    std::string connection;  // the name connections reach the client by
+    KZClient(kPseudo).getNetworkHostnameMangled(connection);
+    EXPECT_EQ(xmlLines(sent[0].payload.substr(sent[0].payload.find('\0') + 1)),
+              "<FkSession_kzsRemoteExecuteAsUserRequestType>\n  <command option=\"0\" "
+              "executable=\"AdMailboxMonitor.exe\" arguments=\"-o autodiscover -a 2 -c 20:" +
+                  connection + " -refreshInterval 0 -sc 80\" />\n</FkSession_kzsRemoteExecuteAsUserRequestType>\n");
+}
+
 // One message of the tool's stream carrying `info` whole.
 PeerReply progressOf(const Jov::EmailDiscoverInfo& info, int percent) {
     Jov::EmailDiscoverResp response;
@@ -430,6 +449,8 @@ TEST_F(ProxyMailboxDiscoveryTest, EachTypesStoredEntriesOptionsAndFailures) {
         if (run.option("-ot") == "2") return std::vector<PeerReply>{progressOf(databases, 100)};
         if (run.option("-ot") == "3") return std::vector<PeerReply>{progressOf(groups, 100)};
         if (run.option("-ot") == "4") return std::vector<PeerReply>{progressOf(databases, 50), progressOf(groups, 100)};
+        if (run.option("-ot") == "5") return std::vector<PeerReply>{progress({}, 100)};
+        if (run.option("-ot") == "6") return std::vector<PeerReply>{progress({"{a}"}, 50), ClientPeer::hangUp()};
         return std::vector<PeerReply>{progress({"{u}"}, 100)};
     });
     Jov::EmailDiscoverReq ordered = request(1);
@@ -513,6 +534,16 @@ result 0
 rows: none
 records: none
 )"},
+        {"the tool finds nothing", request(5), 5, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 5 -ot 5
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="5" />
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
         {"an archiver check that fails", request(1), 1, 54, 999,
          R"(tool: -j 0 -a 2:999 -c 20 -at 54 -m node-b.lan -t 2 -r 0 -i 0 -dt 1 -ot 1
 result 0
@@ -541,6 +572,47 @@ error callClientDiscoverXMLForExchangeMB: Error : Failed to check if it is Compl
         EXPECT_EQ(outcomeText(lines + "result " + std::to_string(outcome.result) + "\n" + xmlLines(outcome.reply),
                               before.changesTo(RowSnapshot::take())),
                   c.outcome);
+    }
+    // One run's own answer whole: the percent, the tool's status and the
+    // entries with their type.
+    std::vector<Jov::EmailAssociation> stored;
+    Jov::EmailDiscoverResp chunk;
+    EXPECT_EQ(manager.callClientDiscoverXMLForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, stored, &chunk,
+                                                         2, 2, false, "", 7, false, false, nullptr),
+              0);
+    EXPECT_EQ(xmlLines(chunk.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp percent="100">
+  <info discoverType="2">
+    <databases name="dbKnown" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+)");
+    // A run whose stream breaks off: done, without what came before.
+    Jov::EmailDiscoverResp broken;
+    EXPECT_EQ(manager.callClientDiscoverXMLForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, stored, &broken,
+                                                         6, 6, false, "", 7, false, false, nullptr),
+              static_cast<long>(Msg::DiscoveryNotBegun));
+    EXPECT_EQ(xmlLines(broken.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp percent="100" />
+)");
+    // A proxy that cannot be reached begins no discovery.
+    {
+        std::string reply = "unchanged";
+        Jov::EmailDiscoverReq ask = request(1);
+        const RowSnapshot before = RowSnapshot::take();
+        const long result =
+            manager.discoverForExchangeMB(0, 2, kDefaultSubclient, kNodeA, kPseudo, 137, reply, &ask, 1, 1, false, 7);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + "\n" + xmlLines(reply),
+                              before.changesTo(RowSnapshot::take())),
+                  R"(result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error discoverForExchangeMB: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)");
     }
     std::string reply = "unchanged";
     const RowSnapshot before = RowSnapshot::take();
