@@ -213,6 +213,94 @@ audit operation=0x5400015C userId=10 text=Quick-run tool deleted
               }));
 }
 
+// The kinds parameter of a modify: "Not Set" without a kinds list in the
+// request, "No Change" for the stored ones, a kind without a name by its
+// number; a stored record that does not decode is read as an empty tool
+// (its error logged), for a modify and a delete alike.
+TEST_F(QuickRunToolStore, TheKindsOfAModifyAndARecordThatDoesNotDecode) {
+    App::ToolInfo noKinds;
+    noKinds.setstring(Tool::name, "uptime");
+    noKinds.setstring(Tool::command, "/bin/echo");
+    noKinds.setint64(Tool::isPublic, 0);
+    struct Case {
+        const char* name;
+        const char* stored;  // the stored record
+        int64_t operation;
+        App::ToolInfo info;
+        const char* outcome;
+    };
+    const char* kinds13 =
+        "<App_ToolInfo name=\"uptime\" command=\"/bin/echo\" isPublic=\"0\"><entityKinds>1</entityKinds>"
+        "<entityKinds>3</entityKinds></App_ToolInfo>";
+    const Case cases[] = {
+        {"no kinds in the request", kinds13, kModify, noKinds, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0" /> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: Not Set
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0" /></App_ToolInfoEx> text=0x00000000
+)"},
+        {"the stored kinds", kinds13, kModify, tool("uptime", false, {1, 3}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows: none
+records: none
+)"},
+        {"a kind without a name", kinds13, kModify, tool("uptime", false, {3, 7}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds><entityKinds>7</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client] changed to [Client],[7]
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds><entityKinds>7</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)"},
+        {"a modify of a record that does not decode", "<App_ToolInfo", kModify, tool("uptime", false, {3}),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for:  changed to [Client]
+  text1=<App_ToolInfoEx><tool /></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+log:
+error EvAppMgr::onMsgCommandOperationReq: The stored record of tool [4] does not decode
+)"},
+        {"a delete of a record that does not decode", "<App_ToolInfo", kDelete, App::ToolInfo(),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015C userId=10 text=Quick-run tool deleted
+  messageId=0x5500035C text=Offered for: 
+  text1=<App_ToolInfoEx><tool /></App_ToolInfoEx> text=0x00000000
+log:
+error EvAppMgr::onMsgCommandOperationReq: The stored record of tool [4] does not decode
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_QuickRunTools");
+        sql("INSERT INTO APP_QuickRunTools (id, userId, commandInfo, aliasName, isPublic) VALUES (4, 10, ?1, "
+            "'uptime', 0)",
+            {std::string(c.stored)});
+        forgetRecords();
+        operate(kAlice, c.operation, c.info, 4);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 // A public tool with its grants, modified by name, granted afresh and
 // deleted, each with each of its reads denied in turn, from the same stored
 // tool each time.
