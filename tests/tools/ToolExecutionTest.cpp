@@ -271,6 +271,46 @@ TEST_F(ToolExecution, TheRunnerIsAskedWithTheToolsFlagAndTimeOut) {
     }
 }
 
+// A stored record that does not decode is answered as such, and a server
+// tool needs the caller's right on the Halvorn: nothing is run or audited.
+TEST_F(ToolExecution, AStoredRecordThatDoesNotDecodeOrAServerToolWithoutTheRight) {
+    sql("INSERT INTO APP_QuickRunTools (userId, commandInfo, aliasName, isPublic) VALUES (10, '<App_ToolInfo', "
+        "'broken', 0)");
+    const int64_t broken = number("SELECT MAX(id) FROM APP_QuickRunTools");
+    const struct {
+        const char* what;
+        int64_t toolId;
+        uint32_t caller;
+        const char* outcome;
+    } cases[] = {
+        {"a record that does not decode", broken, kAlice, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203666" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgExecuteToolReq: XML Message unserialization failed.
+)"},
+        {"a server tool without the right", store(tool(1), kDave), kDave, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204438" errorMessage="User [dave] does not have the right to [Permission 170] on [Halvorn [2]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::canUserExecuteToolOrCommand: User [13] does not have required permission to run tool. Error String [User [dave] does not have the right to [Permission 170] on [Halvorn [2]]]
+error EvAppMgr::onMsgExecuteToolReq: User [13] does not have required permission to run tool [/usr/bin/printf] on halvorn. Error String [User [dave] does not have the right to [Permission 170] on [Halvorn [2]]]
+error EvAppMgr::onMsgExecuteToolReq: User [dave] does not have the right to [Permission 170] on [Halvorn [2]]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        call("onMsgExecuteToolReq", run(c.toolId, 1, 0), c.caller);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_TRUE(alpha.received().empty());
+}
+
 TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
         "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 6, 0, 0, 0)");
