@@ -217,6 +217,7 @@ TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesN
     const Outcome refused = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101), 11);
     EXPECT_EQ(refused.status, static_cast<int>(Msg::GUIMSG_SECURITYERR));
     EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(refused.xml, "");
     EXPECT_EQ(stored(101, "ReferenceCopyAssociation"), "");
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));
