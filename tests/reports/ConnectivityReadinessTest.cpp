@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,19 @@ TEST_F(ConnectivityReadinessTest, WebServerAndConsoleRows) {
     EXPECT_EQ(summary, "<HTML>s" + block(rows) + "</HTML>");
     EXPECT_EQ(detail, "<HTML>d" + block(rows) + "</HTML>");
     EXPECT_EQ(*response.getObjectAccessor<Rpt::WebConnectivityReadiness>(false, X::webConnectivity), second);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <webConnectivity>
+    <webConsole entities="">
+      <own>
+        <result errorCode="0" errorText="unreached" />
+        <entity clientName="console2" />
+      </own>
+    </webConsole>
+  </webConnectivity>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {
@@ -123,6 +137,12 @@ TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {
     EXPECT_EQ(summary, page);
     EXPECT_EQ(detail, page);
     EXPECT_EQ(*response.getObjectAccessor<Rpt::GenericResp>(false, X::nfsObjectStore), result(5, "mount <failed>"));
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <nfsObjectStore errorCode="5" errorText="mount &lt;failed&gt;" />
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ConnectivityReadinessTest, NoStoredResultsLeaveThePagesAlone) {
@@ -134,6 +154,10 @@ TEST_F(ConnectivityReadinessTest, NoStoredResultsLeaveThePagesAlone) {
     manager.IndexServerConnectivitySummary(kDelta, page, true, response);
     EXPECT_EQ(page, "<HTML>as it was</HTML>");
     EXPECT_EQ(response, Rpt::CheckReadinessXmlResp());
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+)");
 }
 
 }  // namespace connectivity_readiness_test

@@ -5,6 +5,7 @@
 #include "msg/Rpt.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,26 @@ TEST_F(DatabaseAgentReadinessTest, AnOracleAgentWithTwoInstances) {
     EXPECT_EQ(summaries->front().getstring(Rpt::CheckReadinessSummaryFields::detail),
               "Permission <all>ORA<1>:  Ready\nORA2:  Not Ready\n");
     EXPECT_EQ(response.getlistobject<Jov::CheckDBAgentReadinessResp>(X::dbAgentResults, false)->size(), 1u);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="Permission &lt;all&gt;ORA&lt;1&gt;:  Ready&#10;ORA2:  Not Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults messageId="1023413645">
+    <oracle status="1">
+      <instances instanceName="ORA&lt;1&gt;" status="0">
+        <base instanceName="ORA&lt;1&gt;" account="oracle" status="0" />
+      </instances>
+      <instances instanceName="ORA2" status="4">
+        <base instanceName="ORA2" account="oracle" status="4" />
+      </instances>
+    </oracle>
+    <db2 status="0" />
+    <messageArguments>&lt;all&gt;</messageArguments>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
@@ -171,6 +192,12 @@ TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
     EXPECT_EQ(page, "<HTML>x</HTML>");
     // The decoded record is kept whatever it holds.
     EXPECT_EQ(response.getlistobject<Jov::CheckDBAgentReadinessResp>(X::dbAgentResults, false)->size(), 1u);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <dbAgentResults />
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(DatabaseAgentReadinessTest, TheCommonLinesOfAnInstance) {

@@ -242,6 +242,65 @@ TEST_F(EntitySla, AMessageLayerThatCannotStartAppliesNothing) {
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
 }
 
+// Every encoding failing: a Halvorn's or a client's sub-request that cannot
+// be written returns its status without a reply; a client group's, a plan's
+// or a subclient's stops the request with that status in the reply, which
+// then cannot be written either (no text, result 0). The client entry after
+// it never runs. A client's reason, stored before its encoding, stays; a
+// subclient's service keeps its reason only with the update it never got.
+TEST_F(EntitySla, EachKindsSubRequestThatCannotBeWritten) {
+    // A plan's options and a subclient's request log the same line.
+    const char* optionsNotWritten = R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [32517] during formation of XML for updating subclient Include/Exclude from SLA.
+error EvAppMgr::onMsgSetSLAPropertyReq: ErrorCode [32517] returned from respErr::serialize.
+)";
+    struct Case {
+        const char* name;
+        SlaEntry entry;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a Halvorn", {1, 2, std::nullopt, std::nullopt, std::nullopt, 5}, R"(answer: xml, result 32517
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [32517] during formation of XML for updating halvorn sla days 
+)"},
+        {"a client group", {28, kGroup, 1, "moved"}, R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [32517] during formation of XML for updating clientGroup Include/Exclude from SLA for clientGroup Id [20] Name [].
+error EvAppMgr::onMsgSetSLAPropertyReq: ErrorCode [32517] returned from respErr::serialize.
+)"},
+        {"a plan", {158, kPlan, 1}, optionsNotWritten},
+        {"a subclient", {7, kSubclient, 1, "moved"}, optionsNotWritten},
+        {"a client", {3, kClient, 1, "retired"}, R"(answer: xml, result 32517
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=ExcludeFromSLAReason attrType=1 attrVal=retired created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [32517] during formation of XML for updating client Include/Exclude from SLA.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string request = requestOf({c.entry, {3, kClient, 1}}).getSerializedXMLString();
+        Envelope env;
+        env->userId = kAdmin;
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        FkMessageTestHooks::failSerialize(true);
+        const XmlAnswer answer = callXmlText("onMsgSetSLAPropertyReq", request, env);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // A failed get answers its status and no text, never the request as its answer.
 TEST_F(EntitySla, AFailedGetLeavesNoText) {
     const std::string request = requestOf({{7, kSubclient}}).getSerializedXMLString();

@@ -5,6 +5,7 @@
 #include "msg/Rpt.h"
 #include "msg/databrowse.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,37 @@ TEST_F(ExchangeSharePointReadinessTest, ThreeProxiesTheSecondWithoutCheckList) {
     ASSERT_EQ(summaries->size(), 1u);
     EXPECT_EQ((*summaries)[0].getstring(S::detail), "Connectivity:no routeVersion:oldnot checked <yet>");
     EXPECT_NE(response.getObjectAccessor<EV::ExchangeProxiesReadiness>(false, X::exchangeResult), nullptr);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="Connectivity:no routeVersion:oldnot checked &lt;yet&gt;">
+    <entity changedEntityType="4" changedEntityName="Exchange" />
+  </summaries>
+  <exchangeResult notFound="0" notFoundText="no response">
+    <proxies>
+      <client clientName="px1" />
+      <clientGroup clientGroupName="grp" />
+      <check text="">
+        <checks kind="0" failed="1" failureText="no route" />
+        <checks kind="5" failed="1" failureText="old" />
+        <checks kind="2" failed="0" failureText="" />
+      </check>
+    </proxies>
+    <proxies>
+      <client clientName="px2" />
+      <clientGroup clientGroupName="" />
+      <check text="not checked &lt;yet&gt;" />
+    </proxies>
+    <proxies>
+      <client clientName="px3" />
+      <clientGroup clientGroupName="" />
+      <check text="">
+        <checks kind="9" failed="0" failureText="" />
+      </check>
+    </proxies>
+  </exchangeResult>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ExchangeSharePointReadinessTest, NotFoundCountsAboveZeroForExchangeAndAnyNonZeroForSharePoint) {
@@ -96,6 +128,19 @@ TEST_F(ExchangeSharePointReadinessTest, NotFoundCountsAboveZeroForExchangeAndAny
     EXPECT_EQ(response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false)->front().getstring(S::detail),
               "farm silent")
         << "the SharePoint row carries its not-found text";
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="farm silent">
+    <entity changedEntityType="4" changedEntityName="SharePoint" />
+  </summaries>
+  <summaries failed="0" status="Ready">
+    <entity changedEntityType="4" changedEntityName="Exchange" />
+  </summaries>
+  <sharePointResults notFound="-1" notFoundText="farm silent" />
+  <exchangeResult notFound="-1" notFoundText="no response" proxies="" />
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 // A record without proxies shows its not-found text in the detail only for a
@@ -142,6 +187,20 @@ TEST_F(ExchangeSharePointReadinessTest, SharePointAccounts) {
                           "</HTML>");
     EXPECT_EQ(response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false)->front().getstring(S::detail),
               "svc:Not Ready\n");
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="svc:Not Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="SharePoint" />
+  </summaries>
+  <sharePointResults>
+    <compatibility>
+      <accounts accountName="farm\\admin" actionRequired="none" />
+      <accounts accountName="svc" failed="1" actionRequired="grant &lt;db_owner&gt;" />
+    </compatibility>
+  </sharePointResults>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ExchangeSharePointReadinessTest, CheckKindNames) {

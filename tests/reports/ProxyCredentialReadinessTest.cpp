@@ -3,6 +3,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,35 @@ TEST_F(ProxyCredentialReadinessTest, VirtualServerProxies) {
     ASSERT_EQ(summaries->size(), 1u);
     EXPECT_EQ((*summaries)[0].getstring(S::detail), "bad password");
     EXPECT_NE(response.getObjectAccessor<Rpt::VSAProxiesReadiness>(false, X::vsaResult), nullptr);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="bad password">
+    <entity changedEntityType="4" changedEntityName="Virtual Server" />
+  </summaries>
+  <vsaResult>
+    <proxies>
+      <client clientName="p1" />
+      <clientGroup clientGroupName="" />
+      <result errorCode="-1" errorText="negative is fine" />
+    </proxies>
+    <proxies>
+      <client clientName="p2" />
+      <clientGroup clientGroupName="g&lt;2&gt;" />
+      <result errorCode="5" errorText="bad password" />
+    </proxies>
+    <proxies>
+      <client clientName="p3" />
+      <clientGroup clientGroupName="g3" />
+      <result errorCode="7" errorText="locked" />
+    </proxies>
+    <proxies>
+      <client clientName="p4" />
+      <clientGroup clientGroupName="g4" />
+    </proxies>
+  </vsaResult>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ProxyCredentialReadinessTest, OpenVmsProxiesFailOnAnyCodeButZero) {
@@ -78,6 +108,36 @@ TEST_F(ProxyCredentialReadinessTest, OpenVmsProxiesFailOnAnyCodeButZero) {
                   "</HTML>");
     EXPECT_NE(response.getObjectAccessor<Rpt::VSAProxiesReadiness>(false, X::openVmsResult), nullptr);
     EXPECT_EQ(response.getObjectAccessor<Rpt::VSAProxiesReadiness>(false, X::vsaResult), nullptr);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="The proxy [&lt;B&gt;v1&lt;/B&gt;] refused the connection.">
+    <entity changedEntityType="4" changedEntityName="OpenVMS" />
+  </summaries>
+  <openVmsResult>
+    <proxies>
+      <client clientName="v1" />
+      <clientGroup clientGroupName="" />
+      <result errorCode="111" errorText="" />
+    </proxies>
+    <proxies>
+      <client clientName="v2" />
+      <clientGroup clientGroupName="" />
+      <result errorCode="5" errorText="" />
+    </proxies>
+    <proxies>
+      <client clientName="v3" />
+      <clientGroup clientGroupName="" />
+      <result errorCode="-3" errorText="" />
+    </proxies>
+    <proxies>
+      <client clientName="v4" />
+      <clientGroup clientGroupName="" />
+      <result errorCode="0" errorText="" />
+    </proxies>
+  </openVmsResult>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ProxyCredentialReadinessTest, ARecordWithoutProxyList) {

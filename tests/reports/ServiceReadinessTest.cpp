@@ -5,6 +5,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,18 @@ TEST_F(ServiceReadinessTest, WorkflowRowsGiveOneRowEachAndTheLastResultStays) {
     EXPECT_EQ(response.getObjectAccessor<Rpt::GenericResp>(false, X::workflowResult)
                   ->getint64(Rpt::GenericRespFields::errorCode),
               3);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="0" status="Ready">
+    <entity changedEntityType="83" changedEntityName="Work Flow" />
+  </summaries>
+  <summaries failed="1" status="Not Ready" detail="queue &lt;stuck&gt; &amp; full">
+    <entity changedEntityType="83" changedEntityName="Work Flow" />
+  </summaries>
+  <workflowResult errorCode="3" errorText="queue &lt;stuck&gt; &amp; full" />
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ServiceReadinessTest, AMongoDbFailurePointsToTheKnowledgeBase) {
@@ -71,6 +84,17 @@ TEST_F(ServiceReadinessTest, AMongoDbFailurePointsToTheKnowledgeBase) {
     EXPECT_EQ((*records)[0].getint64(Rpt::CheckReadinessGenericRespFields::kind), 1);
     auto* summaries = response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false);
     EXPECT_EQ((*summaries)[0].getstring(S::detail), sentence);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="replica set down. For more information, see &lt;a href = &apos;https://kb.test/article/63440&apos;&gt;KB article&lt;/a&gt;.">
+    <entity changedEntityType="151" changedEntityName="MongoDB" />
+  </summaries>
+  <mongoDbResults kind="1">
+    <result errorCode="7" errorText="replica set down" />
+  </mongoDbResults>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(ServiceReadinessTest, NothingToShowLeavesThePageAndTheResponseAlone) {

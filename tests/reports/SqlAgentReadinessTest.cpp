@@ -3,6 +3,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "tests/reports/ReadinessFixture.h"
+#include "tests/support/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,17 @@ TEST_F(SqlAgentReadinessTest, OneRowPerInstanceOnBothPages) {
     EXPECT_EQ(detail, expected);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(*response.getlistobject<Rpt::SQLProxiesReadiness>(X::sqlProxies, false), first);
+    // The response whole, as the console reads it.
+    EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <sqlProxies>
+    <instance instanceId="32" />
+    <proxies>
+      <result errorCode="0" errorText="proxy 1" />
+    </proxies>
+  </sqlProxies>
+</Rpt_CheckReadinessXmlResp>
+)");
 }
 
 TEST_F(SqlAgentReadinessTest, OneUndecodableResultDropsTheTable) {

@@ -10,10 +10,12 @@
 #include "platform/msg/FkXmlListWriter.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/virtualization/EachReadDenied.h"
 
@@ -344,6 +346,90 @@ TEST_F(ActivityControlRequests, ARefusedChangeIsAnsweredWithTheProcedureFailure)
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(number("SELECT enabled FROM APP_ActivityControl WHERE activityType = 2048"), 0);
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+}
+
+// A set whose procedures answer in other forms, each run compared whole: no
+// text is 0xB0002; a text that is no generic response is the reply as it
+// came, its code the handler's result; a snapshot with no row leaves the
+// change unaudited; an after snapshot without the DDB type marks no store.
+TEST_F(ActivityControlRequests, ASetWhoseProceduresAnswerInOtherForms) {
+    store({{kDdb, 0}, {1, 1}});
+    const auto row = [](const std::string& text) {
+        return [text](ProcedureCall& procedure, std::string*) {
+            procedure.result.push_back({DbValue(text)});
+            return 0;
+        };
+    };
+    struct Case {
+        const char* name;
+        const char* procedure;
+        ServerProcedures::Native body;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no text", "APPSetActivityControl", row(""), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="720898" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetActivityControlAdvanced: Returned string length == 0
+error EvAppMgr::onMsgSetActivityControlAdvanced: XML Message unserialization failed.
+)"},
+        {"not a generic response", "APPSetActivityControl", row("<Other a=\"1\" />"), R"(answer: xml, result 720898
+<?xml version='1.0' encoding='utf-8' ?>
+<Other a="1" />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetActivityControlAdvanced: generic Response handler detected an error, errorCode[720898], errorString[XML Message unserilization failed]
+)"},
+        {"a snapshot without its row", "APPGetActivityControlXML", [](ProcedureCall&, std::string*) { return 0; },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=<time>
++ APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=1 reEnableTime=0 reEnableTimeZone=0 modified=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetActivityControlAdvanced: Error in fetching cursor for the stored Procedure [APPGetActivityControlXML]. Unable to audit SetActivityControl.DB Error - no more rows
+)"},
+        {"the DDB type gone after the change", "APPSetActivityControl",
+         [](ProcedureCall& procedure, std::string* error) {
+             if (int rc = procedure.execute("DELETE FROM APP_ActivityControl WHERE activityType = 2048", {})) {
+                 *error = procedure.error();
+                 return rc;
+             }
+             procedure.result.push_back({DbValue("<KZGui_GenericResp errorCode=\"0\" />")});
+             return 0;
+         },
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupSetId=0 subClientId=0 activityType=2048 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
+records:
+audit operation=0x54000059 userId=1 text=Activity control changed
+  messageId=0x550000C9 text=0x550000C9 (halvorn-2)
+  text1=<App_EntityActivityControl><entity halvornId="2" /><options activityType="1" enabled="1" /><options activityType="2048" enabled="0" /></App_EntityActivityControl> text2=<App_EntityActivityControl><entity halvornId="2" /><options activityType="1" enabled="1" /></App_EntityActivityControl> text=0x00000000
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            ReplacedProcedure body(c.procedure, c.body);
+            answer = callXml("onMsgSetActivityControlAdvanced", request({{kDdb, 1}, {1, 0}}), envelope);
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        sql("DELETE FROM APP_ActivityControl");
+        store({{kDdb, 0}, {1, 1}});
+    }
 }
 
 TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {

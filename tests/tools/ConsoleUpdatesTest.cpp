@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -320,15 +322,34 @@ TEST(ConsoleOsType, SubstringsInOrder) {
     for (const Case& c : cases) EXPECT_EQ(getOsType(c.osName, c.processor), c.type) << c.osName << "/" << c.processor;
 }
 
+// Each file listed with its size and times: its last write as set, its
+// creation time the one the file system gives (its status change).
 TEST_F(ConsoleUpdates, FolderListing) {
+    std::map<std::string, std::string> created;
+    for (const auto& [name, written] : {std::pair<const char*, long>{"empty", 1500000001},
+                                        {"exact", 1500000002},
+                                        {"over", 1500000003},
+                                        {"lib/x.jar", 1500000004}}) {
+        const std::string path = updates + "/" + name;
+        const struct timespec times[2] = {{written, 0}, {written, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        struct stat facts {};
+        ASSERT_EQ(::stat(path.c_str(), &facts), 0);
+        created[name] = std::to_string(facts.st_ctime);
+    }
     std::vector<FileDef> files;
     int64_t total = 0;
     std::string relative;
     EXPECT_EQ(GetFilesFolders(updates + "/", relative, files, total, "", true, false), 1);
-    std::vector<std::string> names;
-    for (const FileDef& file : files) names.push_back(file.name);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"empty", "exact", "lib/x.jar", "over"}));
+    std::vector<std::string> listed;
+    for (const FileDef& file : files)
+        listed.push_back(file.name + " " + std::to_string(file.size) + " written " +
+                         std::to_string(file.lastWriteTime) +
+                         (std::to_string(file.creationTime) == created[file.name] ? " created" : " not created"));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "empty 0 written 1500000001 created", "exact 102400 written 1500000002 created",
+                          "lib/x.jar 10 written 1500000004 created", "over 102401 written 1500000003 created"}));
     EXPECT_EQ(total, 102400 + 102401 + 10);
 
     std::string found;

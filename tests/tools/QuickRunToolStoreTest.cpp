@@ -4,6 +4,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +211,94 @@ audit operation=0x5400015C userId=10 text=Quick-run tool deleted
                   "  0 0 0 [<App_ToolInfoEx><tool name=\"uptime\" command=\"/bin/echo\" arguments=\"-p\" "
                   "isPublic=\"0\"><entityKinds>3</entityKinds></tool></App_ToolInfoEx>|] 0x00000000",
               }));
+}
+
+// The kinds parameter of a modify: "Not Set" without a kinds list in the
+// request, "No Change" for the stored ones, a kind without a name by its
+// number; a stored record that does not decode is read as an empty tool
+// (its error logged), for a modify and a delete alike.
+TEST_F(QuickRunToolStore, TheKindsOfAModifyAndARecordThatDoesNotDecode) {
+    App::ToolInfo noKinds;
+    noKinds.setstring(Tool::name, "uptime");
+    noKinds.setstring(Tool::command, "/bin/echo");
+    noKinds.setint64(Tool::isPublic, 0);
+    struct Case {
+        const char* name;
+        const char* stored;  // the stored record
+        int64_t operation;
+        App::ToolInfo info;
+        const char* outcome;
+    };
+    const char* kinds13 =
+        "<App_ToolInfo name=\"uptime\" command=\"/bin/echo\" isPublic=\"0\"><entityKinds>1</entityKinds>"
+        "<entityKinds>3</entityKinds></App_ToolInfo>";
+    const Case cases[] = {
+        {"no kinds in the request", kinds13, kModify, noKinds, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0" /> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: Not Set
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0" /></App_ToolInfoEx> text=0x00000000
+)"},
+        {"the stored kinds", kinds13, kModify, tool("uptime", false, {1, 3}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows: none
+records: none
+)"},
+        {"a kind without a name", kinds13, kModify, tool("uptime", false, {3, 7}), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds><entityKinds>7</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for: [Halvorn],[Client] changed to [Client],[7]
+  text1=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>1</entityKinds><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds><entityKinds>7</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+)"},
+        {"a modify of a record that does not decode", "<App_ToolInfo", kModify, tool("uptime", false, {3}),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo aliasName=uptime isPublic=0
++ APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></App_ToolInfo> aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015B userId=10 text=Quick-run tool modified
+  messageId=0x5500035C text=Offered for:  changed to [Client]
+  text1=<App_ToolInfoEx><tool /></App_ToolInfoEx> text2=<App_ToolInfoEx><tool name="uptime" command="/bin/echo" isPublic="0"><entityKinds>3</entityKinds></tool></App_ToolInfoEx> text=0x00000000
+log:
+error EvAppMgr::onMsgCommandOperationReq: The stored record of tool [4] does not decode
+)"},
+        {"a delete of a record that does not decode", "<App_ToolInfo", kDelete, App::ToolInfo(),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp />
+rows:
+- APP_QuickRunTools id=4 userId=10 commandInfo=<App_ToolInfo aliasName=uptime isPublic=0
+records:
+audit operation=0x5400015C userId=10 text=Quick-run tool deleted
+  messageId=0x5500035C text=Offered for: 
+  text1=<App_ToolInfoEx><tool /></App_ToolInfoEx> text=0x00000000
+log:
+error EvAppMgr::onMsgCommandOperationReq: The stored record of tool [4] does not decode
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_QuickRunTools");
+        sql("INSERT INTO APP_QuickRunTools (id, userId, commandInfo, aliasName, isPublic) VALUES (4, 10, ?1, "
+            "'uptime', 0)",
+            {std::string(c.stored)});
+        forgetRecords();
+        operate(kAlice, c.operation, c.info, 4);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
 }
 
 // A public tool with its grants, modified by name, granted afresh and
@@ -837,6 +927,82 @@ TEST_F(QuickRunToolDirectory, AUserGroupNamedWithItsDomainIsDiscovered) {
     const long long legal = number("SELECT id FROM UMGroups WHERE name = 'legal' AND umdsProviderId = 7");
     ASSERT_GT(legal, 0);
     EXPECT_EQ(grants(id), (std::vector<std::string>{"3:0", "7:0", std::to_string(legal) + ":0"}));
+}
+
+// The add of a public tool naming an unknown directory group and user, with
+// each of its reads denied in turn: the rights, the directory's provider and
+// entries, the names made ids after the discovery (code 1, no text), the
+// duplicate check (a failed read is a name already present), the new id and
+// the grants; the security model's setting read as the newer one's. Nothing
+// is kept of a failed run: the discovery's rows go with the rollback.
+TEST_F(QuickRunToolDirectory, EachDeniedReadAroundTheDiscovery) {
+    WorldCopies world;
+    const App::ToolOperationReq request =
+        toolRequest(kAdd, tool("ad", true, {3}, {directoryGroup("legal"), directoryUser("ann")}), 0);
+    const AnswerText send = [&] {
+        Envelope envelope;
+        envelope.console(kCarol);
+        const XmlAnswer answer = callXml("onMsgToolOperationReq", request, envelope);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const std::string added = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_ToolOperationResp toolId="1" />
+rows:
++ APP_QuickRunToolAssoc toolId=1 userGroupId=0 userId=18
++ APP_QuickRunToolAssoc toolId=1 userGroupId=3 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=7 userId=0
++ APP_QuickRunToolAssoc toolId=1 userGroupId=8 userId=0
++ APP_QuickRunTools id=1 userId=12 commandInfo=<App_ToolInfo name="ad" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="62" groupId="8" groupName="legal" domainName="CORP" /><entities entityType="13" userId="18" userName="ann" /></associations></securityAssociations></App_ToolInfo> aliasName=ad isPublic=1
++ UMDSgroups id=8 umdsProviderId=7 enabled=1 name=legal description= email=legal@corp.example lastCredSetTime=0 oldId=0
++ UMGroups id=8 groupFlags=0 allCapabilities=0 allAssociations=0 selfAssociation=0 name=legal description= origHJId=0 GUID= umdsProviderId=7 email=legal@corp.example lastCredSetTime=0
++ UMUsers id=18 name=CORP\\ann description=NULL login=ann password= email=ann@corp.example datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=7 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015A userId=12 text=Quick-run tool added
+  messageId=0x5500035C text=Offered for: [Client]
+  text2=<App_ToolInfoEx><tool name="ad" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="62" groupId="8" groupName="legal" domainName="CORP" /><entities entityType="13" userId="18" userName="ann" /></associations></securityAssociations></tool></App_ToolInfoEx> text=0x00000000
+)";
+    const DeniedRun whole = world.run(0, send, outcomeText);
+    EXPECT_EQ(whole.outcome, added + R"(log:
+error EvAppMgr::onMsgCommandOperationReq: populateEntityInformation returned XML [<App_ToolOperationReq operation="1"><tool><tool name="ad" command="/bin/echo" isPublic="1"><entityKinds>3</entityKinds><securityAssociations><associations><entities entityType="62" groupId="8" groupName="legal" domainName="CORP" /><entities entityType="13" userId="18" userName="ann" /></associations></securityAssociations></tool></tool></App_ToolOperationReq>]
+)");
+    const auto failed = [](const std::string& code, const std::string& text) {
+        return "answer: xml, result 0\n<?xml version='1.0' encoding='UTF-8'?>\n<KZGui_GenericResp errorCode=\"" + code +
+               "\" errorMessage=\"" + text + "\" />\nrows: none\nrecords: none\n";
+    };
+    const std::string rights = "The rights of user [12] could not be checked: ";
+    const std::map<int, std::string> expected = byRead({
+        {{1}, failed("1", rights + "access to UMUsers.login is prohibited")},
+        {{2}, failed("1", rights + "access to UMGroups.allCapabilities is prohibited")},
+        {{3}, failed("1", rights + "access to UMRoles.capabilitiesBitMask is prohibited")},
+        {{4}, added},
+        {{5, 7}, failed("-1", "access to UMDSProviders.id is prohibited")},
+        {{6}, failed("-1", "access to UMUsers.login is prohibited")},
+        {{8}, failed("-1", "access to UMGroups.name is prohibited")},
+        {{9, 10}, failed("1", "")},
+        {{11}, failed("1", "Command Already Present in the DB")},
+        {{12, 13, 17}, failed("-1", "DB error: please refer to logs for more details.")},
+        {{14, 15, 16}, failed("1", "DB error: please refer to logs for more details.")},
+    });
+    ASSERT_EQ(whole.reads, static_cast<int>(expected.size()));
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+        EXPECT_EQ(world.run(nth, send).outcome, expected.at(nth));
+    }
+    // Names not made ids end the operation: no step after them runs or logs,
+    // also where a tool of that name is stored and the add would refuse it.
+    sql("INSERT INTO APP_QuickRunTools (userId, commandInfo, aliasName, isPublic) VALUES (12, '<App_ToolInfo/>', "
+        "'ad', 1)");
+    WorldCopies stored;
+    for (WorldCopies* copies : {&world, &stored})
+        for (const auto& [nth, table] : {std::pair<int, const char*>{9, "UMGroups"}, {10, "UMUsers"}}) {
+            SCOPED_TRACE(std::string(table) + (copies == &stored ? ", the name stored" : ""));
+            EXPECT_EQ(copies->run(nth, send, outcomeText).outcome,
+                      failed("1", "") +
+                          "log:\nerror populateEntityInformation: Entity names could not be read: access to " + table +
+                          ".id is prohibited\nerror EvAppMgr::onMsgCommandOperationReq: Failed to convert entity " +
+                          "names to id\n");
+        }
 }
 
 // The list: the caller's own tools and, when asked, the public tools granted

@@ -44,6 +44,7 @@ struct Restore {
     std::optional<long long> subclientId = 71;
     std::optional<long long> instanceId = 1;
     long long operationType = 1001, subTaskType = 3;
+    bool operationTypeSet = true, subTaskTypeSet = true;
     bool restoreField3 = true;
     bool fileOptions = true;
     std::optional<std::vector<std::string>> paths = std::vector<std::string>{"/a", "/b", "/c"};
@@ -76,8 +77,8 @@ std::string requestOf(const Restore& r) {
     }
     TMMsg::SubTaskInfo subTask;
     auto* record = subTask.getObjectAccessor<TMMsg::Record10>(true, TMMsg::SubTaskInfoFields::subTask);
-    record->setint64(TMMsg::Record10Fields::operationType, r.operationType);
-    record->setint64(TMMsg::Record10Fields::field3, r.subTaskType);
+    if (r.operationTypeSet) record->setint64(TMMsg::Record10Fields::operationType, r.operationType);
+    if (r.subTaskTypeSet) record->setint64(TMMsg::Record10Fields::field3, r.subTaskType);
     auto* restore = subTask.getObjectAccessor<TMMsg::JobOption>(true, TMMsg::SubTaskInfoFields::options)
                         ->getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions);
     if (r.restoreField3) restore->setint64(TMMsg::RestoreOptionFields::field3, 1);
@@ -242,6 +243,10 @@ TEST_F(RestoreContentsAudit, LinesOfAnInspectionWithoutRecord) {
          "UserId is not present in input XML, skipped audit for restore contents"},
         {"no agent", [](Restore& r) { r.appTypeId.reset(); }, 1,
          "ApplicationId is not present in input XML, skipped audit for restore contents"},
+        {"no operation type", [](Restore& r) { r.operationTypeSet = false; }, 1,
+         "OperationType and subTaskType are not present in input XML, skipped audit for restore contents"},
+        {"no sub-task type", [](Restore& r) { r.subTaskTypeSet = false; }, 1,
+         "OperationType and subTaskType are not present in input XML, skipped audit for restore contents"},
         {"no path lists", [](Restore& r) { r.paths.reset(); }, 10,
          " No files are selected for restoration, skipped audit for restore contents"},
     };

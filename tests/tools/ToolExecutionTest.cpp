@@ -231,6 +231,86 @@ audit operation=0x54000158 userId=1 text=Quick-run tool run
     EXPECT_EQ(recordedAudits(), ranFine(kAdmin));
 }
 
+// The runner's request whole (after the requester's name): the expanded command, its folder, the tool's
+// runner flag as the wait for its end and its time-out (-1 when it names none).
+TEST_F(ToolExecution, TheRunnerIsAskedWithTheToolsFlagAndTimeOut) {
+    App::ToolInfo waits = tool(2);
+    waits.setint64(Tool::runnerFlag, 1);
+    waits.setint64(Tool::timeout, 30);
+    App::ToolInfo noWait = tool(2);
+    noWait.setint64(Tool::runnerFlag, 0);
+    const struct {
+        const char* what;
+        App::ToolInfo info;
+        const char* sent;
+    } cases[] = {
+        {"no flag, no time-out", tool(2),
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="0" timeout="-1" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+        {"the flag cleared", noWait,
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="0" timeout="-1" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+        {"the flag and a time-out", waits,
+         R"(<App_ExecuteCommandReq programPath="/opt/x/Base" executable="/usr/bin/printf" arguments="alpha &quot;C:\\dir\\\\&quot; caf\xC3\xA9" wait="1" timeout="30" requireAuthentication="0">
+  <client clientId="5" />
+</App_ExecuteCommandReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t earlier = alpha.received().size();
+        call("onMsgExecuteToolReq", run(store(c.info)));
+        const std::vector<PeerMessage> got = alpha.received();
+        ASSERT_EQ(got.size(), earlier + 1);
+        const std::string& payload = got.back().payload;
+        EXPECT_EQ(xmlLines(payload.substr(payload.find('\0') + 1)), c.sent);
+    }
+}
+
+// A stored record that does not decode is answered as such, and a server
+// tool needs the caller's right on the Halvorn: nothing is run or audited.
+TEST_F(ToolExecution, AStoredRecordThatDoesNotDecodeOrAServerToolWithoutTheRight) {
+    sql("INSERT INTO APP_QuickRunTools (userId, commandInfo, aliasName, isPublic) VALUES (10, '<App_ToolInfo', "
+        "'broken', 0)");
+    const int64_t broken = number("SELECT MAX(id) FROM APP_QuickRunTools");
+    const struct {
+        const char* what;
+        int64_t toolId;
+        uint32_t caller;
+        const char* outcome;
+    } cases[] = {
+        {"a record that does not decode", broken, kAlice, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203666" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgExecuteToolReq: XML Message unserialization failed.
+)"},
+        {"a server tool without the right", store(tool(1), kDave), kDave, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204438" errorMessage="User [dave] does not have the right to [Permission 170] on [Halvorn [2]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::canUserExecuteToolOrCommand: User [13] does not have required permission to run tool. Error String [User [dave] does not have the right to [Permission 170] on [Halvorn [2]]]
+error EvAppMgr::onMsgExecuteToolReq: User [13] does not have required permission to run tool [/usr/bin/printf] on halvorn. Error String [User [dave] does not have the right to [Permission 170] on [Halvorn [2]]]
+error EvAppMgr::onMsgExecuteToolReq: User [dave] does not have the right to [Permission 170] on [Halvorn [2]]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        call("onMsgExecuteToolReq", run(c.toolId, 1, 0), c.caller);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_TRUE(alpha.received().empty());
+}
+
 TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
         "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 6, 0, 0, 0)");

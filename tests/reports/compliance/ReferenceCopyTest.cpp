@@ -6,12 +6,16 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
 #include "reports/compliance/ReportsComplianceHandlers.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +117,107 @@ TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDif
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
 }
 
+// A set over a stored value replaces it and audits the difference from the
+// stored value, read with its names before the new one is written.
+TEST_F(ReferenceCopyTest, ASetOverAStoredValueAuditsTheDifferenceFromIt) {
+    subclientProperty(
+        101, "ReferenceCopyContent",
+        "<databrowse_ReferenceCopyContents><entities clientId=\"5\"/></databrowse_ReferenceCopyContents>");
+    const RowSnapshot before = RowSnapshot::take();
+    const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientContent, setContent(101, 6));
+    EXPECT_EQ(outcomeText("status " + std::to_string(set.status) + " error [" + set.error + "]\n" + set.xml + "\n",
+                          before.changesTo(RowSnapshot::take())),
+              R"(status 0 error []
+<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents>
+rows:
+- APP_SubClientProp id=22 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="5"/></databrowse_ReferenceCopyContents> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=22 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="5"/></databrowse_ReferenceCopyContents> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=23 componentNameId=101 attrName=ReferenceCopyContent attrType=1 attrVal=<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000174 userId=1 text=Reference copy content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+  messageId=0x550000CF text=0x550000CF (fs)
+  messageId=0x550000D0 text=0x550000D0 (fsSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  text1=<databrowse_ReferenceCopyContents><entities clientId="5" clientName="alpha"/></databrowse_ReferenceCopyContents> text2=<databrowse_ReferenceCopyContents><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyContents> text=0x00000000
+)");
+}
+
+// What fails, each compared whole: a set without its new value, a set whose
+// store refuses its write (its own status, no audit, no first-job step) and
+// a get with each of its reads denied.
+TEST_F(ReferenceCopyTest, ASetWithoutItsValueOrRefusedAndAGetWithAReadDenied) {
+    subclientProperty(
+        101, "ReferenceCopyContent",
+        "<databrowse_ReferenceCopyContents><entities clientId=\"5\"/></databrowse_ReferenceCopyContents>");
+    subclientProperty(101, "ReferenceCopyFlag", "2");
+    const auto outcomeOf = [](const Outcome& o) {
+        return "status " + std::to_string(o.status) + " error [" + o.error + "]\n" + o.xml + "\n";
+    };
+    databrowse::SetReferenceCopyAsociationResp noValue;
+    noValue.setObjectAccessor(databrowse::SetReferenceCopyAsociationRespFields::subclient, subclient(101));
+    {
+        const RowSnapshot before = RowSnapshot::take();
+        const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, noValue);
+        EXPECT_EQ(outcomeText(outcomeOf(set), before.changesTo(RowSnapshot::take())),
+                  R"(status 720898 error [XML Message unserilization failed]
+
+rows: none
+records: none
+log:
+error referenceCopySubclientAssocation: Request failed with status [720898]. Response []
+)");
+    }
+    {
+        const RowSnapshot before = RowSnapshot::take();
+        Outcome set{0, {}, {}};
+        {
+            const FailingWrite refused("APP_SubClientProp", 1);
+            set = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101));
+        }
+        EXPECT_EQ(outcomeText(outcomeOf(set), before.changesTo(RowSnapshot::take())),
+                  R"(status 19 error [Unable to set referenceCopy Association for subclient]
+<databrowse_ReferenceCopyAssociations><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyAssociations>
+rows: none
+records: none
+log:
+error EntityIdToNameConverter: EntityIdToNameConverter procedure failed. Error: [-1] [EntityIdToNameConverter: the input is no XML document].
+error referenceCopySubclientAssocation: Unable to set referenceCopy Association for subclient [101]. ErrorCode [19]
+error referenceCopySubclientAssocation: Request failed with status [19]. Response [<databrowse_ReferenceCopyAssociations><entities clientId="6" clientName="beta"/></databrowse_ReferenceCopyAssociations>]
+)");
+    }
+    databrowse::GetReferenceCopyContents get;
+    get.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(101));
+    WorldCopies world;
+    const AnswerText read = [&] {
+        return outcomeOf(run(&ReportsComplianceHandlers::referenceCopySubclientContent, get));
+    };
+    const DeniedRun whole = world.run(0, read);
+    EXPECT_EQ(whole.outcome, R"(status 0 error []
+<databrowse_ReferenceCopyContents><entities clientId="5"/></databrowse_ReferenceCopyContents>
+rows: none
+records: none
+)");
+    // The subclient's look-up and its content: either read denied fails the
+    // get, its text left as the request's (the dispatcher answers the failure).
+    ASSERT_EQ(whole.reads, 2);
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+        EXPECT_EQ(world.run(nth, read).outcome,
+                  R"(status 524289 error [Unable to retrieve referenceCopy content for subclient]
+<databrowse_GetReferenceCopyContents><subclient subclientId="101" subclientName="default" backupSetId="41" instanceId="31" appTypeId="29" clientId="5" /></databrowse_GetReferenceCopyContents>
+rows: none
+records: none
+)");
+    }
+}
+
 TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesNothing) {
     const Outcome refused = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101), 11);
     EXPECT_EQ(refused.status, static_cast<int>(Msg::GUIMSG_SECURITYERR));
     EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(refused.xml, "");
     EXPECT_EQ(stored(101, "ReferenceCopyAssociation"), "");
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{}));

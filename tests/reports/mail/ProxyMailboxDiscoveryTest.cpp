@@ -1,6 +1,7 @@
 #include "catalogue/messages/ReportsMail.h"
 #include "msg/FkSession.h"
 #include "platform/base/Base64.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -9,6 +10,7 @@
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -380,22 +382,298 @@ TEST_F(ProxyMailboxDiscoveryTest, AutomaticDiscoveryLaunchesTheMonitor) {
     EXPECT_EQ(failed.failure().first, static_cast<long>(Msg::DiscoveryNotBegun));
 }
 
+// The monitor's request whole, with the client's connection name as the
+// platform gives it for a host name of 1,104 characters.
+TEST_F(ProxyMailboxDiscoveryTest, TheMonitorsRequestWhole) {
+    const std::string host = std::string(1100, 'h') + ".lan";
+    sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 20", {host});
+    peer("node-b.lan").on(kRun, {ClientPeer::single(kRan, ClientPeer::be32(0))});
+    Jov::EmailDiscoverReq ask = request(3);
+    EXPECT_EQ(discover(ask, 3, 137, true).result, 0);
+    const std::vector<PeerMessage> sent = peer("node-b.lan").received();
+    ASSERT_EQ(sent.size(), 1u);
+    std::string connection;  // the name connections reach the client by
+    KZClient(kPseudo).getNetworkHostnameMangled(connection);
+    EXPECT_EQ(xmlLines(sent[0].payload.substr(sent[0].payload.find('\0') + 1)),
+              "<FkSession_kzsRemoteExecuteAsUserRequestType>\n  <command option=\"0\" "
+              "executable=\"AdMailboxMonitor.exe\" arguments=\"-o autodiscover -a 2 -c 20:" +
+                  connection + " -refreshInterval 0 -sc 80\" />\n</FkSession_kzsRemoteExecuteAsUserRequestType>\n");
+}
+
+// One message of the tool's stream carrying `info` whole.
+PeerReply progressOf(const Jov::EmailDiscoverInfo& info, int percent) {
+    Jov::EmailDiscoverResp response;
+    response.setObjectAccessor(Jov::EmailDiscoverRespFields::info, info);
+    response.setint64(Jov::EmailDiscoverRespFields::percent, percent);
+    std::string xml;
+    EXPECT_EQ(response.serialize(xml, true), 0);
+    return ClientPeer::single(kXml, xml);
+}
+
+// Each type's run, compared whole (the tool's line, the merged reply, the
+// rows and the error lines): the stored databases and groups of types 2, 3
+// and 4 come back marked, a group list is the filter of a user discovery,
+// the request's order reaches the tool, an archiver check that fails is
+// taken as no archiver, and no request begins no discovery.
+TEST_F(ProxyMailboxDiscoveryTest, EachTypesStoredEntriesOptionsAndFailures) {
+    const auto store = [](long type, const FkField& slot, const FkMessageBase& entry, long kind, const char* key) {
+        Jov::EmailAssociation association;
+        association.setObjectAccessor(slot, entry);
+        sql("INSERT INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, entryKey, entry) VALUES (80, ?1, ?2, "
+            "?3, ?4)",
+            {static_cast<long long>(type), static_cast<long long>(kind), std::string(key),
+             association.getSerializedXMLString(true)});
+    };
+    const auto database = [](const std::string& name) {
+        Jov::ExchangeDatabaseInfo entry;
+        entry.setstring(Jov::ExchangeDatabaseInfoFields::name, name);
+        return entry;
+    };
+    const auto group = [](const std::string& name) {
+        Jov::ADGroupsInfo entry;
+        entry.setstring(Jov::ADGroupsInfoFields::name, name);
+        return entry;
+    };
+    store(2, Jov::EmailAssociationFields::database, database("dbKnown"), 2, "dbKnown");
+    store(3, Jov::EmailAssociationFields::group, group("gKnown"), 3, "gKnown");
+    store(4, Jov::EmailAssociationFields::database, database("dbBoth"), 2, "dbBoth");
+    store(4, Jov::EmailAssociationFields::group, group("gBoth"), 3, "gBoth");
+    // The tool's stream by the type it is asked for.
+    tool([&](const ToolRun& run) {
+        Jov::EmailDiscoverInfo databases, groups;
+        const std::string known = run.option("-ot") == "4" ? "Both" : "Known";
+        databases.setlistobject(Jov::EmailDiscoverInfoFields::databases,
+                                std::vector<Jov::ExchangeDatabaseInfo>{database("db" + known), database("dbNew")});
+        groups.setlistobject(Jov::EmailDiscoverInfoFields::groups,
+                             std::vector<Jov::ADGroupsInfo>{group("g" + known), group("gNew")});
+        if (run.option("-ot") == "2") return std::vector<PeerReply>{progressOf(databases, 100)};
+        if (run.option("-ot") == "3") return std::vector<PeerReply>{progressOf(groups, 100)};
+        if (run.option("-ot") == "4") return std::vector<PeerReply>{progressOf(databases, 50), progressOf(groups, 100)};
+        if (run.option("-ot") == "5") return std::vector<PeerReply>{progress({}, 100)};
+        if (run.option("-ot") == "6") return std::vector<PeerReply>{progress({"{a}"}, 50), ClientPeer::hangUp()};
+        return std::vector<PeerReply>{progress({"{u}"}, 100)};
+    });
+    Jov::EmailDiscoverReq ordered = request(1);
+    ordered.setint64(Jov::EmailDiscoverReqFields::orderByField, 5);
+    ordered.setint64(Jov::EmailDiscoverReqFields::order, 1);
+    Jov::EmailDiscoverReq byGroups = request(3);
+    byGroups.getObjectAccessor<Jov::EmailDiscoverInfo>(false, Jov::EmailDiscoverReqFields::discoverInfo)
+        ->setlistobject(Jov::EmailDiscoverInfoFields::groups, std::vector<Jov::ADGroupsInfo>{group("ga"), group("gb")});
+    struct Case {
+        const char* name;
+        Jov::EmailDiscoverReq ask;
+        long type;
+        unsigned long appType, appId;
+        const char* outcome;
+    };
+    Case cases[] = {
+        {"stored databases", request(2), 2, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 2 -ot 2
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="2">
+    <databases name="dbKnown" associated="1" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"stored groups", request(3), 3, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 3 -ot 3
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="3">
+    <groups name="gKnown" associated="1" />
+    <groups name="gNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"type 4: both", request(4), 4, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 4 -ot 4
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="4">
+    <databases name="dbBoth" associated="1" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"groups as the filter", byGroups, 3, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 3 -ot 1 -filter "ga|gb"
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"the order", ordered, 1, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 1 -ot 1 -Order 1 -OrderByFieldId 5
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"the tool finds nothing", request(5), 5, 137, kDefaultSubclient,
+         R"(tool: -j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 5 -ot 5
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="5" />
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+)"},
+        {"an archiver check that fails", request(1), 1, 54, 999,
+         R"(tool: -j 0 -a 2:999 -c 20 -at 54 -m node-b.lan -t 2 -r 0 -i 0 -dt 1 -ot 1
+result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp>
+  <info discoverType="1">
+    <users autoDiscovery="0">
+      <user userGUID="{u}" />
+    </users>
+  </info>
+</Jov_EmailDiscoverResp>
+rows: none
+records: none
+log:
+error callClientDiscoverXMLForExchangeMB: Error : Failed to check if it is Compliance Archiver for Exchange MB. Error Code [524289]. Assuming false.
+)"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t earlier = runs().size();
+        const RowSnapshot before = RowSnapshot::take();
+        const Outcome outcome = discover(c.ask, c.type, c.appType, false, c.appId);
+        std::string lines;
+        const std::vector<ToolRun> made = runs();
+        for (size_t k = earlier; k < made.size(); ++k) lines += "tool: " + made[k].line + "\n";
+        EXPECT_EQ(outcomeText(lines + "result " + std::to_string(outcome.result) + "\n" + xmlLines(outcome.reply),
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    // One run's own answer whole: the percent, the tool's status and the
+    // entries with their type.
+    std::vector<Jov::EmailAssociation> stored;
+    Jov::EmailDiscoverResp chunk;
+    EXPECT_EQ(manager.callClientDiscoverXMLForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, stored, &chunk,
+                                                         2, 2, false, "", 7, false, false, nullptr),
+              0);
+    EXPECT_EQ(xmlLines(chunk.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp percent="100">
+  <info discoverType="2">
+    <databases name="dbKnown" />
+    <databases name="dbNew" />
+  </info>
+</Jov_EmailDiscoverResp>
+)");
+    // A run whose stream breaks off: done, without what came before.
+    Jov::EmailDiscoverResp broken;
+    EXPECT_EQ(manager.callClientDiscoverXMLForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, stored, &broken,
+                                                         6, 6, false, "", 7, false, false, nullptr),
+              static_cast<long>(Msg::DiscoveryNotBegun));
+    EXPECT_EQ(xmlLines(broken.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverResp percent="100" />
+)");
+    // A proxy that cannot be reached begins no discovery.
+    {
+        std::string reply = "unchanged";
+        Jov::EmailDiscoverReq ask = request(1);
+        const RowSnapshot before = RowSnapshot::take();
+        const long result =
+            manager.discoverForExchangeMB(0, 2, kDefaultSubclient, kNodeA, kPseudo, 137, reply, &ask, 1, 1, false, 7);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + "\n" + xmlLines(reply),
+                              before.changesTo(RowSnapshot::take())),
+                  R"(result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error discoverForExchangeMB: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)");
+    }
+    std::string reply = "unchanged";
+    const RowSnapshot before = RowSnapshot::take();
+    const long result =
+        manager.discoverForExchangeMB(0, 2, kDefaultSubclient, kNodeB, kPseudo, 137, reply, nullptr, 1, 1, false, 7);
+    EXPECT_EQ(
+        outcomeText("result " + std::to_string(result) + "\n" + xmlLines(reply), before.changesTo(RowSnapshot::take())),
+        R"(result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error discoverForExchangeMB: Invalid request object
+error discoverForExchangeMB: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)");
+}
+
 // The merge: with mark every entry is kept and stored ones flagged, without
 // it an entry met before is dropped; the seen keys keep their order.
 TEST_F(ProxyMailboxDiscoveryTest, TheMergeKeepsOrMarksEntriesMetBefore) {
     Jov::EmailDiscoverInfo source;
     source.setlistobject(Jov::EmailDiscoverInfoFields::users,
                          std::vector<Jov::UserMailBoxInfo>{user("{b}"), user("{a}"), user(""), user("{b}")});
+    source.setint64(Jov::EmailDiscoverInfoFields::toolValue11, 11);
+    source.setint64(Jov::EmailDiscoverInfoFields::toolValue12, 12);
     struct Case {
         bool mark;
         std::vector<std::string> seen;
         size_t entries;
         int count;
         std::vector<std::string> seenAfter;
+        const char* merged;  // the target whole
     };
     const Case cases[] = {
-        {false, {"{a}"}, 2, 2, {"{a}", "{b}"}},
-        {true, {"{a}"}, 4, 4, {"{a}"}},
+        {false, {"{a}"}, 2, 2, {"{a}", "{b}"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="11" toolValue12="12">
+  <users>
+    <user userGUID="{b}" />
+  </users>
+  <users>
+    <user userGUID="" />
+  </users>
+</Jov_EmailDiscoverInfo>
+)"},
+        {true, {"{a}"}, 4, 4, {"{a}"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="11" toolValue12="12">
+  <users autoDiscovery="1">
+    <user userGUID="{b}" />
+  </users>
+  <users autoDiscovery="1" associated="1">
+    <user userGUID="{a}" />
+  </users>
+  <users>
+    <user userGUID="" />
+  </users>
+  <users autoDiscovery="1">
+    <user userGUID="{b}" />
+  </users>
+</Jov_EmailDiscoverInfo>
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
@@ -408,7 +686,87 @@ TEST_F(ProxyMailboxDiscoveryTest, TheMergeKeepsOrMarksEntriesMetBefore) {
         EXPECT_EQ(merged->size(), c.entries);
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(users.keys(), c.seenAfter);
+        EXPECT_EQ(xmlLines(target.getSerializedXMLString()), c.merged);
     }
+}
+
+// Databases and groups merge by their names, with their own marks and no
+// switch; the first list present decides, and an info with none adds nothing.
+TEST_F(ProxyMailboxDiscoveryTest, DatabasesAndGroupsMergeByTheirNames) {
+    std::vector<Jov::ExchangeDatabaseInfo> databases(4);
+    std::vector<Jov::ADGroupsInfo> groups(3);
+    const char* databaseNames[] = {"db2", "db1", "", "db2"};
+    for (size_t k = 0; k < databases.size(); ++k)
+        databases[k].setstring(Jov::ExchangeDatabaseInfoFields::name, databaseNames[k]);
+    const char* groupNames[] = {"g1", "g2", "g1"};
+    for (size_t k = 0; k < groups.size(); ++k) groups[k].setstring(Jov::ADGroupsInfoFields::name, groupNames[k]);
+    Jov::EmailDiscoverInfo ofDatabases, ofGroups, ofBoth, ofNone;
+    ofDatabases.setlistobject(Jov::EmailDiscoverInfoFields::databases, databases);
+    ofGroups.setlistobject(Jov::EmailDiscoverInfoFields::groups, groups);
+    ofBoth.setlistobject(Jov::EmailDiscoverInfoFields::databases, databases);
+    ofBoth.setlistobject(Jov::EmailDiscoverInfoFields::groups, groups);
+    ofNone.setint64(Jov::EmailDiscoverInfoFields::toolValue11, 3);
+    const char* newDatabases = R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <databases name="db2" />
+  <databases name="" />
+</Jov_EmailDiscoverInfo>
+)";
+    struct Case {
+        const char* name;
+        const Jov::EmailDiscoverInfo& source;  // copied for each run: a marked merge marks its entries
+        bool mark;
+        int count;
+        std::vector<std::string> databasesAfter, groupsAfter;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {"databases", ofDatabases, false, 2, {"db1", "db2"}, {"g1"}, newDatabases},
+        {"databases marked", ofDatabases, true, 4, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <databases name="db2" />
+  <databases name="db1" associated="1" />
+  <databases name="" />
+  <databases name="db2" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"groups", ofGroups, false, 1, {"db1"}, {"g1", "g2"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <groups name="g2" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"groups marked", ofGroups, true, 3, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo>
+  <groups name="g1" associated="1" />
+  <groups name="g2" />
+  <groups name="g1" associated="1" />
+</Jov_EmailDiscoverInfo>
+)"},
+        {"databases before groups", ofBoth, false, 2, {"db1", "db2"}, {"g1"}, newDatabases},
+        {"no list", ofNone, false, 0, {"db1"}, {"g1"}, R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_EmailDiscoverInfo toolValue11="3" />
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Jov::EmailDiscoverInfo source = c.source, target;
+        SeenKeys users, seenDatabases(std::vector<std::string>{"db1"}), seenGroups(std::vector<std::string>{"g1"});
+        int count = 0;
+        EXPECT_EQ(manager.setDiscoveryInfo(&source, &target, users, seenDatabases, seenGroups, count, true, c.mark), 0);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(seenDatabases.keys(), c.databasesAfter);
+        EXPECT_EQ(seenGroups.keys(), c.groupsAfter);
+        EXPECT_EQ(users.keys(), std::vector<std::string>{});
+        EXPECT_EQ(xmlLines(target.getSerializedXMLString()), c.merged);
+    }
+    // Without a source or a target nothing is merged.
+    Jov::EmailDiscoverInfo target;
+    SeenKeys users, seenDatabases, seenGroups;
+    int count = 0;
+    EXPECT_EQ(manager.setDiscoveryInfo(nullptr, &target, users, seenDatabases, seenGroups, count, true, false), 0);
+    EXPECT_EQ(manager.setDiscoveryInfo(&ofGroups, nullptr, users, seenDatabases, seenGroups, count, true, false), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(seenGroups.keys(), std::vector<std::string>{});
 }
 
 }  // namespace proxy_mailbox_discovery_test
