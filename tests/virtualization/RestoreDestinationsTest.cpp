@@ -342,6 +342,50 @@ TEST_F(RestoreDestinationsTest, TheRestrictionNeedsTheBrowsePermission) {
     }
 }
 
+// A console user needs the live-browse right on the request's instance:
+// the right on another instance of the same client answers the checker's
+// refusal and no node is asked.
+TEST_F(RestoreDestinationsTest, TheLiveBrowseRightIsTheRequestedInstances) {
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'live', '31')");
+    const struct Case {
+        unsigned long instance;
+        const char* expected;
+    } cases[] = {
+        {kVCenter, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+asked 1
+)"},
+        {kVmGuest, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
+rows: none
+records: none
+log:
+error getVirtualMachineDestination: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+error getVirtualMachineDestination: sending xml error to gui
+asked 0
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        sql("DELETE FROM UMRoleAssociations");
+        sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId, appTypeId, instanceId) "
+            "VALUES (20, ?1, 2, 5, 106, ?2)",
+            {static_cast<long long>(kAlice), static_cast<long long>(c.instance)});
+        freshRelay();
+        Ask a;
+        a.callerId = kAlice;
+        ask(a);
+        EXPECT_EQ(lastOutcome + "asked " + std::to_string(relay->received().size()) + "\n", c.expected);
+    }
+}
+
 // The frame's own failures log the handler's lines.
 TEST_F(RestoreDestinationsTest, ARequestThatDoesNotDecodeLogsItsLine) {
     Envelope env;
