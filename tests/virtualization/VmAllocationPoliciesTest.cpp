@@ -406,6 +406,52 @@ error EvAppMgr::onVMAllocationPolicyReq: Failed to set Cloud VM info for Client 
     }
 }
 
+// On a stored policy each operation is audited as itself (an update that
+// asks for no push, a delete); an operation the store does not know is
+// its refusal, audited as none; none but a create pushes.
+TEST_F(VmAllocationPolicies, EachOperationOnAStoredPolicyIsAuditedAsItself) {
+    Policy policy;
+    policy.destination = 6;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    policy.id = number("SELECT id FROM App_VmAllocationPolicy");
+    forgetRecords();
+    const size_t pushes = media.received().size();
+    const struct Case {
+        int operation;
+        const char* expected;
+    } cases[] = {{1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows: none
+records:
+audit operation=0x5400014E userId=1 text=0x5400014E
+)"},
+                 {2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
+- App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=6 policyXml=<Jov_Record132 name="placement" policyId="1" useDestinationClient="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /><destinationClient clientId="6" clientName="beta" /></Jov_Record132>
+records:
+audit operation=0x5400014D userId=1 text=0x5400014D
+)"},
+                 {7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="1" errorString="Operation 7 is not known." />
+rows: none
+records: none
+)"}};
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        world.fresh();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = send(request(c.operation, policy));
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
+    EXPECT_EQ(media.received().size(), pushes);
+}
+
 TEST_F(VmAllocationPolicies, PoliciesAndTokensAreRead) {
     Policy policy;
     policy.destination = 6;
