@@ -120,8 +120,9 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase* request) {
     const std::string text = lookup.user.pos != 0 ? stamped : call.xml;
     call.xml.clear();
     std::string error;
-    const int status = lookup.run({text, request, call.userId, static_cast<unsigned long>(call.info->requestValue())},
-                                  call.xml, error);
+    // The locale is the request value's top 16 bits.
+    const auto locale = static_cast<unsigned long>(call.info->requestValue() >> 48);
+    const int status = lookup.run({text, request, call.userId, locale}, call.xml, error);
     if (lookup.style == Style::Cloud) {
         if (status == 0) return 0;
         call.event.Error(call.frame.tag, "Error [%d] returned from the procedure: %s", status, error.c_str());

@@ -1,8 +1,12 @@
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
+#include "virtualization/KeyPairExports.inc"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -164,21 +168,34 @@ TEST_F(KeyPairs, TheFolderAndSizeSettingsBoundWhatIsRead) {
     }
 }
 
-TEST_F(KeyPairs, EncryptDataWrapsUnderTheDefaultPassPhraseWhenGivenNone) {
-    std::string phrase, byDefault;
+// A pair the procedure cannot store answers the save failure and keeps
+// nothing: its row refused, or the database locked by another writer.
+TEST_F(KeyPairs, APairThatCannotBeStoredAnswersTheSaveFailure) {
+    const std::string text = request(folder + "/deploy.pem", "", "", 1);
+    for (const WriteFault& fault : {WriteFault{"the row refused", "App_VMKeyPair", 1}, WriteFault::heldLock()}) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return save(text); });
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Error returned while Saving the KeyPair. Please check VoVizu Log for more details" />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSaveKeyPairReq: Error [-1] returned from AppSetVMKeyPair
+)");
+    }
+}
+
+// Without a pass phrase given or configured nothing is wrapped.
+TEST_F(KeyPairs, EncryptDataWithoutAnyPassPhraseWrapsNothing) {
+    sql("DELETE FROM QZGlobalParam WHERE name = 'KeyWrapDefaultPassPhrase'");
+    std::string phrase, result = "stale";
+    EvLogCapture log;
     WholeApp whole;
-    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
-    manager.EncryptData("0123456789abcdef", phrase, byDefault);
-    ASSERT_EQ(phrase.size(), 38u);
-    EXPECT_EQ(phrase.front(), '{');
-    EXPECT_EQ(phrase.back(), '}');
-    std::string explicitPhrase = phrase, byPhrase;
-    manager.EncryptData("0123456789abcdef", explicitPhrase, byPhrase);
-    EXPECT_EQ(byDefault, byPhrase);
-    EXPECT_EQ(byDefault.size(), 48u);
-    std::string other = "another", byOther;
-    manager.EncryptData("0123456789abcdef", other, byOther);
-    EXPECT_NE(byOther, byDefault);
+    VirtualizationHandlers::of(whole.app()).EncryptData("0123456789abcdef", phrase, result);
+    EXPECT_EQ(phrase, "");
+    EXPECT_EQ(result, "");
+    EXPECT_TRUE(log.contains("No pass phrase is configured for the key wrap."));
 }
 
 }  // namespace key_pairs_test

@@ -175,6 +175,16 @@ constexpr const char* kOwnAccess = R"(answer: xml, result 0
 rows: none
 records: none
 )";
+// The same without an ESX host.
+constexpr const char* kOwnAccessWithoutEsx = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
+  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
+  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
+</VirtualServer_VMMountInfo>
+rows: none
+records: none
+)";
 // Snapshot information that cannot be used: code 1 and no text.
 constexpr const char* kUnusable = R"(answer: xml, result 1
 rows: none
@@ -538,6 +548,15 @@ records: none
          t.memberServers({6, 0, 8});
      },
      "", kOwnAccess},
+    // Only an instance marked as a VM instance takes its parent's access.
+    {"an Indexing V2 subclient without its ESX host whose instance is no VM instance",
+     [](MountParameterExports& t) {
+         ASSERT_EQ(ClientProperties(5).setProperty(ApplProperty("UseIndexingV2ForVSA", ApplProperty::kNumber, "1", 0)),
+                   0);
+         ASSERT_EQ(VirtualServerSubclientConfiguration(t.subclient).setESXHostName(""), 0);
+         t.linkToParent(t.parent);
+     },
+     "", kOwnAccessWithoutEsx},
     {"the caller's FBR Brankel that is no client", nothing, "nobody", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="nobody">
@@ -631,15 +650,7 @@ records: none
 rows: none
 records: none
 )",
-      R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/">
-  <liveBrowseProxies hostName="beta.lan*beta*0*0" osId="60" isFbrBrankel="0" />
-  <liveBrowseProxies hostName="gamma.lan*gamma*0*0" osId="80" isFbrBrankel="0" />
-</VirtualServer_VMMountInfo>
-rows: none
-records: none
-)",
+      kOwnAccessWithoutEsx,
       R"(answer: xml, result 23
 rows: none
 records: none

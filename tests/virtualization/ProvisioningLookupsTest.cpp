@@ -1,4 +1,7 @@
+#include "platform/net/MessageInfo.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +195,41 @@ TEST_F(ProvisioningLookups, FailuresAnswerInTheirFamilysStyle) {
     const XmlAnswer garbledCloud = callXmlText("onMsgGetRegionListReq", "<Jov_GetRegionListReq", envelope);
     EXPECT_EQ(garbledCloud.result, 1);
     EXPECT_EQ(evGuiFailure(garbledCloud).first, 1);
+}
+
+// The naming tokens are those of every locale (0) and of the caller's: the
+// top 16 bits of its request value, never its sequence number below them.
+TEST_F(ProvisioningLookups, TheNamingTokensAreThoseOfTheCallersLocale) {
+    sql("INSERT INTO App_VMNamingToken (localeId, token, description) VALUES (0, '$CLIENT$', 'client'), "
+        "(9, '$OTHER$', 'locale 9'), (41, '$SEQUENCE$', 'locale 41')");
+    const struct Case {
+        uint16_t locale;
+        const char* expected;
+    } cases[] = {{0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_GetVMPolicyTokenResp>
+  <tokens id="1" name="$CLIENT$" detail="client" />
+</Jov_GetVMPolicyTokenResp>
+rows: none
+records: none
+)"},
+                 {9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_GetVMPolicyTokenResp>
+  <tokens id="1" name="$CLIENT$" detail="client" />
+  <tokens id="2" name="$OTHER$" detail="locale 9" />
+</Jov_GetVMPolicyTokenResp>
+rows: none
+records: none
+)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        envelope->setRequestValue(MessageInfo::makeRequestValue(c.locale, 41));
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = ask("onGetVMPolicyTokenReq", "<Request />");
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
 }
 
 #undef KZ_LIST_REQUEST

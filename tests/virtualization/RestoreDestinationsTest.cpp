@@ -4,6 +4,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -52,13 +53,16 @@ protected:
         unsetenv("KZ_KEY_DIR");
         VirtualServerFixture::TearDown();
     }
-    // A peer that has received nothing yet, the node of gamma, beta and old.
-    void freshRelay() {
+    // A peer that has received nothing yet, the node of gamma, beta and old
+    // (and of alpha, the instance's own client, when asked).
+    void freshRelay(bool alphaToo = false) {
         relay = std::make_unique<ClientPeer>();
         const std::string port = std::to_string(relay->port());
         std::ofstream(tempDir().file("nodes.ini"))
-            << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << port << "\nbeta.lan = 127.0.0.1:" << port
-            << "\nold.lan = 127.0.0.1:" << port << "\n[EventManager]\nPowerOnClientPollingIntervalInSeconds_GUI = 0\n";
+            << "[ClientMachines]\n"
+            << (alphaToo ? "alpha.lan = 127.0.0.1:" + port + "\n" : "") << "gamma.lan = 127.0.0.1:" << port
+            << "\nbeta.lan = 127.0.0.1:" << port << "\nold.lan = 127.0.0.1:" << port
+            << "\n[EventManager]\nPowerOnClientPollingIntervalInSeconds_GUI = 0\n";
         KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
     }
     static void instanceType(int type) {
@@ -339,6 +343,136 @@ TEST_F(RestoreDestinationsTest, TheRestrictionNeedsTheBrowsePermission) {
         EXPECT_TRUE(log.contains(failure.second));
         EXPECT_TRUE(log.contains("sending xml error to gui"));
         EXPECT_TRUE(relay->received().empty());
+    }
+}
+
+// A console user needs the live-browse right on the request's instance:
+// the right on another instance of the same client answers the checker's
+// refusal and no node is asked.
+TEST_F(RestoreDestinationsTest, TheLiveBrowseRightIsTheRequestedInstances) {
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'live', '31')");
+    const struct Case {
+        unsigned long instance;
+        const char* expected;
+    } cases[] = {
+        {kVCenter, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+asked 1
+)"},
+        {kVmGuest, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
+rows: none
+records: none
+log:
+error getVirtualMachineDestination: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+error getVirtualMachineDestination: sending xml error to gui
+asked 0
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        sql("DELETE FROM UMRoleAssociations");
+        sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId, appTypeId, instanceId) "
+            "VALUES (20, ?1, 2, 5, 106, ?2)",
+            {static_cast<long long>(kAlice), static_cast<long long>(c.instance)});
+        freshRelay();
+        Ask a;
+        a.callerId = kAlice;
+        ask(a);
+        EXPECT_EQ(lastOutcome + "asked " + std::to_string(relay->received().size()) + "\n", c.expected);
+    }
+}
+
+// The roads to an answer the cases above do not take: a text at its limit
+// (1,024 bytes are refused, not cut), the instance's own client as the
+// candidate when it has no proxies (only at release 14).
+TEST_F(RestoreDestinationsTest, TheTextLimitAndTheInstancesOwnClientAsCandidate) {
+    const struct Case {
+        const char* name;
+        void (*seed)();
+        Ask ask;
+        const char* expected;
+    } cases[] = {
+        {"a text of 1,023 bytes", [] {},
+         [] {
+             Ask a;
+             a.textA = std::string(1023, 'a');
+             return a;
+         }(),
+         R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+asked 1
+)"},
+        {"a text of 1,024 bytes", [] {},
+         [] {
+             Ask a;
+             a.textA = std::string(1024, 'a');
+             return a;
+         }(),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: A text of the destination request is 1024 bytes or longer
+error getVirtualMachineDestination: getVirtualMachineDestForVirtualServerClient on Physical client:[8] failed.
+error getVirtualMachineDestination: sending xml error to gui
+asked 0
+)"},
+        {"no proxies and the instance's client at release 14",
+         [] {
+             memberServers({});
+             sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5");
+         },
+         {},
+         R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getVirtualMachineDestination: No Physical clients associated with the instance:[31]
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+asked 1
+)"},
+        {"no proxies and the instance's client at release 16", [] { memberServers({}); }, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getVirtualMachineDestination: No Physical clients associated with the instance:[31]
+error getVirtualMachineDestination: sending xml error to gui
+asked 0
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        c.seed();
+        freshRelay(true);
+        ask(c.ask);
+        EXPECT_EQ(lastOutcome + "asked " + std::to_string(relay->received().size()) + "\n", c.expected);
     }
 }
 

@@ -2,14 +2,19 @@
 #include "platform/services/KZMMCloudVMInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +209,247 @@ TEST_F(VmAllocationPolicies, EveryOperationIsChecked) {
     }
     EXPECT_EQ(send(request(0, noDestination)).failure().second, "Internal Error.");
     EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 2);
+}
+
+// Each refusal names what the caller lacks a right on (the client that
+// serves the datacenter, the group where none does, the destination
+// client), a request without the entity it needs is an internal error,
+// and a policy the store cannot write answers the store's error: none
+// keeps a row or writes a record.
+TEST_F(VmAllocationPolicies, EachRefusalAndFailureAnswersItsWholeOutcome) {
+    Policy mapped, unmapped, toBeta, noDestination, noDataCenter;
+    unmapped.dataCenter = 99;
+    toBeta.destination = 6;
+    noDestination.typeCode = 14;
+    noDataCenter.dataCenter = -1;
+    const struct Case {
+        const char* name;
+        std::string text;
+        uint32_t user;
+        bool storeFails;
+        const char* expected;
+    } cases[] = {
+        {"a served datacenter by a user without rights", request(0, mapped), kBob, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="User [bob] does not have the right to [Agent Management] on [Client [5]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Failed security check. Error: [User [bob] does not have the right to [Agent Management] on [Client [5]]].
+error EvAppMgr::onVMAllocationPolicyReq: User [bob] does not have the right to [Agent Management] on [Client [5]]
+)"},
+        {"a datacenter nobody serves by a user without rights", request(0, unmapped), kBob, false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="User [bob] does not have the right to [Client Group Management] on [Client group [3]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Failed security check. Error: [User [bob] does not have the right to [Client Group Management] on [Client group [3]]].
+error EvAppMgr::onVMAllocationPolicyReq: User [bob] does not have the right to [Client Group Management] on [Client group [3]]
+)"},
+        {"a destination client the user may not manage", request(0, toBeta), kBob, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="User [bob] does not have the right to [Agent Management] on [Client [6]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Failed security check. Error: [User [bob] does not have the right to [Agent Management] on [Client [6]]].
+error EvAppMgr::onVMAllocationPolicyReq: User [bob] does not have the right to [Agent Management] on [Client [6]]
+)"},
+        {"the destination case without a client", request(0, noDestination), kAdmin, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="Internal Error." />
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Destination hyperv client not set in input request. So throwing error
+error EvAppMgr::onVMAllocationPolicyReq: Failed security check. Error: [Internal Error.].
+error EvAppMgr::onVMAllocationPolicyReq: Internal Error.
+)"},
+        {"the datacenter case without a datacenter", request(0, noDataCenter), kAdmin, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="655361" errorMessage="Internal Error." />
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Failed security check. Error: [Internal Error.].
+error EvAppMgr::onVMAllocationPolicyReq: Internal Error.
+)"},
+        {"a policy the store cannot write", request(0, toBeta), kAdmin, true, R"(answer: xml, result 720898
+rows: none
+records: none
+log:
+error EvAppMgr::onVMAllocationPolicyReq: Request for VM Allocation operation completed with error []
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storeFails) {
+            const auto [answer, changes] =
+                changesUnderFault(WriteFault{"the policy's row", "App_VmAllocationPolicy", 1}, dbPath(),
+                                  [&] { return send(c.text, c.user); });
+            EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.expected);
+        } else {
+            const RowSnapshot before = RowSnapshot::take();
+            const XmlAnswer answer = send(c.text, c.user);
+            EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                      c.expected);
+        }
+    }
+    EXPECT_TRUE(media.received().empty());
+}
+
+// A create stores the policy, audits it and stores the group's power
+// management with its controller: the destination client, whose request
+// names datacenter 1 when it names none, or none in the datacenter case;
+// a push the media service refuses is a warning only, the group's power
+// management not stored fails the request (the stored policy stays).
+TEST_F(VmAllocationPolicies, ACreateOfEachCaseIsStoredAuditedAndPushedWhole) {
+    Policy toBeta, mapped;
+    toBeta.destination = 6;
+    toBeta.dataCenter = -1;
+    const struct Case {
+        const char* name;
+        Policy policy;
+        bool pushRefused;
+        const char* refusedTable;  // a table whose first write fails
+        const char* expected;
+    } cases[] = {
+        {"the destination case without a datacenter", toBeta, false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
++ App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=6 policyXml=<Jov_Record132 name="placement" policyId="1" useDestinationClient="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /><destinationClient clientId="6" clientName="beta" /></Jov_Record132>
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
+records:
+audit operation=0x5400014C userId=1 text=0x5400014C
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F1 text=0x550005F1
+  messageId=0x550005F2 text=0x550005F2 (, beta)
+log:
+error EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq: Power Management reg update1.
+)"},
+        {"the datacenter case", mapped, false, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=0 policyXml=<Jov_Record132 name="placement" policyId="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /></Jov_Record132>
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
+records:
+audit operation=0x5400014C userId=1 text=0x5400014C
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F1 text=0x550005F1
+log:
+error EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq: Power Management reg update1.
+)"},
+        {"a push the media service refuses", toBeta, true, nullptr, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
++ APP_ComponentProp id=1 componentType=8 componentId=3 propertyTypeId=3501 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=3 propertyTypeId=3502 dataType=7 longVal=6 longlongVal=0 stringVal=NULL created=<time> modified=0
++ App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=6 policyXml=<Jov_Record132 name="placement" policyId="1" useDestinationClient="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /><destinationClient clientId="6" clientName="beta" /></Jov_Record132>
+- MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
+- MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=0 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=5 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMHost ClientId=6 MmHostType=0 MmHostSoftState=1 MmHostEnabled=1 OfflineReason=0 OfflineTimeStamp=0 PatchLevel=0 IndexCacheUser= IndexCachePassword= IndexCachePathName= IsIndexShared=0 Attribute=32768 ScanIntervalInSec=0 Descript=NULL MaxReservations=0 RMStatus=0 RMStatusUpdateTime=0 RolesBitMask=0
++ MMPowerMgmtHost HostId=5 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
++ MMPowerMgmtHost HostId=6 isEnabled=1 LastPowerMgmtUpdateTime=<time> ControllerNode=0 PowerStatus=0 Flags=0 NoPowerOff=0 LastAccessTime=0 UseCountForIndexServer=0 FailedPowerOperation=0 FailureReason=NULL ClientGroupId=3 PowerStateTransitTime=0
+records:
+audit operation=0x5400014C userId=1 text=0x5400014C
+audit operation=0x5400015D userId=1 entityType=28 entityId=3 text=0x5400015D
+  messageId=0x550005F1 text=0x550005F1
+  messageId=0x550005F2 text=0x550005F2 (, beta)
+log:
+error EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq: Power Management reg update1.
+error EvAppMgr::sendPowerManagementRegistryUpdateRequest: Cloud VM Management - Warning : Failed to send power management registry update request to all the VMs for the ClientGroup[3].
+)"},
+        {"the group's power management not stored", toBeta, false, "APP_ComponentProp", R"(answer: xml, result 1
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
++ App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=6 policyXml=<Jov_Record132 name="placement" policyId="1" useDestinationClient="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /><destinationClient clientId="6" clientName="beta" /></Jov_Record132>
+records:
+audit operation=0x5400014C userId=1 text=0x5400014C
+log:
+error EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq: Failed to update APP_ComponentProp table
+error EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq: :<src>/virtualization/ClientGroupCloudPower.cpp: Internal error.
+error EvAppMgr::onVMAllocationPolicyReq: Failed to set Cloud VM info for Client Group
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        if (c.pushRefused) media.fail(KZMMCloudVMInfo::kPowerManagementRegistry, PeerFailure::HangUp);
+        const RowSnapshot before = RowSnapshot::take();
+        std::optional<FailingWrite> refused;
+        if (c.refusedTable) refused.emplace(c.refusedTable, 1);
+        const XmlAnswer answer = send(request(0, c.policy));
+        refused.reset();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
+}
+
+// On a stored policy each operation is audited as itself (an update that
+// asks for no push, a delete); an operation the store does not know is
+// its refusal, audited as none; none but a create pushes.
+TEST_F(VmAllocationPolicies, EachOperationOnAStoredPolicyIsAuditedAsItself) {
+    Policy policy;
+    policy.destination = 6;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    policy.id = number("SELECT id FROM App_VmAllocationPolicy");
+    forgetRecords();
+    const size_t pushes = media.received().size();
+    const struct Case {
+        int operation;
+        const char* expected;
+    } cases[] = {{1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows: none
+records:
+audit operation=0x5400014E userId=1 text=0x5400014E
+)"},
+                 {2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="0" policyId="1" />
+rows:
+- App_VmAllocationPolicy id=1 vDataCenterId=1 alive=1 flags=0 name=placement clientGroupId=3 destinationClientId=6 policyXml=<Jov_Record132 name="placement" policyId="1" useDestinationClient="1"><type typeCode="1" /><dataCenter dataCenterId="1" /><clientGroup clientGroupId="3" /><destinationClient clientId="6" clientName="beta" /></Jov_Record132>
+records:
+audit operation=0x5400014D userId=1 text=0x5400014D
+)"},
+                 {7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<Jov_VMAllocationPolicyResp errorCode="1" errorString="Operation 7 is not known." />
+rows: none
+records: none
+)"}};
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        world.fresh();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = send(request(c.operation, policy));
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.expected);
+    }
+    EXPECT_EQ(media.received().size(), pushes);
 }
 
 TEST_F(VmAllocationPolicies, PoliciesAndTokensAreRead) {

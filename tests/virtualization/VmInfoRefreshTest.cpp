@@ -3,6 +3,7 @@
 #include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "platform/services/VmInfoRefreshWait.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
@@ -19,6 +20,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <thread>
@@ -30,6 +32,42 @@ namespace vm_info_refresh_test {
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 constexpr uint32_t kDiscoveryBlock = 15604, kDiscoveryReply = 15601;
+
+// A refresh thread that a test stops: stop() returns once the thread has
+// ended, or fails the test when it still runs some seconds after the stop
+// (then keeps the refresh stopping until it ends), so that a stop that does
+// not wait fails at once instead of hanging the program.
+class RefreshThread {
+public:
+    RefreshThread() {
+        std::promise<void> done;
+        m_ended = done.get_future();
+        m_thread = std::thread([done = std::move(done)]() mutable {
+            runVMInfoRefreshThread(nullptr);
+            done.set_value();
+        });
+    }
+    ~RefreshThread() {
+        if (m_thread.joinable()) stop();
+    }
+    RefreshThread(const RefreshThread&) = delete;
+    RefreshThread& operator=(const RefreshThread&) = delete;
+
+    void stop() {
+        stopVMInfoRefreshThreads();
+        if (m_ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the refresh thread still runs 10 s after the stop";
+            setVmInfoRefreshStopping(true);
+            m_ended.wait();
+            setVmInfoRefreshStopping(false);
+        }
+        m_thread.join();
+    }
+
+private:
+    std::future<void> m_ended;
+    std::thread m_thread;
+};
 
 // Instances 31 and 32 of alpha (5, release 16), each with the access node
 // delta (9), reached through a direct session to one scripted peer: its
@@ -357,11 +395,10 @@ TEST_F(VmInfoRefreshTest, AStopDuringTheRetryPauseAsksTheNodeNoMore) {
     };
     EvLogCapture log;
     const RowSnapshot before = RowSnapshot::take();
-    std::thread refresh(runVMInfoRefreshThread, nullptr);
+    RefreshThread refresh;
     // The node's first answer, or a bounded wait when it never comes.
     for (int n = 0; n < 2000 && discoveries() == 0; ++n) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    stopVMInfoRefreshThreads();
-    refresh.join();
+    refresh.stop();
     EXPECT_EQ(discoveries(), 1u);
     EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[2]."));
     EXPECT_FALSE(log.contains("retry Count[1]"));
@@ -472,10 +509,9 @@ records: none
 TEST_F(VmInfoRefreshTest, TheThreadEndsWhenStopped) {
     settings(true);
     EvLogCapture log;
-    std::thread refresh(runVMInfoRefreshThread, nullptr);
+    RefreshThread refresh;
     while (clientProperty(22, "VM Orphaned") != "1") std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    stopVMInfoRefreshThreads();
-    refresh.join();
+    refresh.stop();
     EXPECT_TRUE(direct.received().empty());
 }
 

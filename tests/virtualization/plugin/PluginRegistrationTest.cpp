@@ -14,6 +14,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
 #include "virtualization/PluginSyncInfo.h"
@@ -222,24 +223,52 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
 }
 
 // A proxy that cannot be reached answers at once, nothing waits: one
-// without an event-manager name (pseudo has no host), one whose event
-// manager does not take the connection (beta has no machine).
+// without an event-manager name (pseudo has no host), one whose session
+// does not attach and one whose event manager does not take the connection
+// (beta has no machine; below release 11 it is reached through its event
+// manager).
 TEST_F(PluginRegistrationTest, AProxyThatCannotBeReachedAnswersAtOnce) {
     const struct Case {
         const char* what;
         unsigned long proxy;
+        unsigned long release;
         const char* expected;
     } cases[] = {
-        {"no event-manager name", 7,
-         R"(result 1, text [The access node of the plug-in operation could not be prepared.])"},
-        {"an event manager that does not answer", 6,
-         R"(result 3, text [The event manager of the access node could not be reached.])"},
+        {"no event-manager name", 7, 0,
+         R"(result 1, text [The access node of the plug-in operation could not be prepared.]
+rows: none
+records: none
+log:
+error FetchPluginInformation: Failed to get OEM Id hence setting the company name to default
+error PerformPluginOperation: Error [1] fetching mangled client name or client host name for client Id [7]
+)"},
+        {"a session that does not attach", 6, 14,
+         R"(result 3, text [The event manager of the access node could not be reached.]
+rows: none
+records: none
+log:
+error FetchPluginInformation: Failed to get OEM Id hence setting the company name to default
+error AttemptSessionAttach: Cannot reach client [6] at [beta.lan*beta*0*0]: 0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error PerformPluginOperation: AttemptSessionAttach to [beta.lan] failed
+)"},
+        {"an event manager that does not take the connection", 6, 10,
+         R"(result 3, text [The event manager of the access node could not be reached.]
+rows: none
+records: none
+log:
+error FetchPluginInformation: Failed to get OEM Id hence setting the company name to default
+error VoVizU: Cannot connect to [EvMgrC] of [beta.lan]: 0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.release) sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, c.proxy});
         std::string text;
+        const RowSnapshot before = RowSnapshot::take();
         const long result = operate(c.proxy, "vc1.lan", text);
-        EXPECT_EQ("result " + std::to_string(result) + ", text [" + text + "]", c.expected);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + ", text [" + text + "]\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.expected);
         EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
     }
     EXPECT_TRUE(direct.received().empty());
