@@ -268,6 +268,17 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          "it with the force option to remove it anyway.",
          kUntouched},
         {"a caller who may not manage this Halvorn", {}, 10, true, 0, 0, "", kUntouched},
+        {"the service Halvorn's web server client cannot be deleted: nothing else is done",
+         {"INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+          "(10, 'IsGlobalWebConsoleConfigured', 7, '1', 0), (10, 'Service Halvorn Web Server Client Name', 1, 'web1', "
+          "0)",
+          "CREATE TRIGGER refused BEFORE DELETE ON APP_Client BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         1,
+         true,
+         0,
+         0,
+         "Failed to delete ServiceHalvorn Webserver client on Master.",
+         kUntouched},
         {"a firewall push that fails: the schedule's task is gone, the rest stays",
          {},
          1,
