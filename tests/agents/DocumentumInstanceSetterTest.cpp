@@ -12,6 +12,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,31 @@ TEST_F(DocumentumInstanceSetterTest, ModifyComparesAndRecords) {
                                     "  53000342 0 0 Snapshot backups use several streams within a drive",
                                     "  5300059B 0 0 Db2 home changed from [] to [/home/db2]",
                                 }));
+}
+
+// A modify whose commit is refused answers that the properties could not be
+// stored and keeps none of them, nor any record.
+TEST_F(DocumentumInstanceSetterTest, AModifyThatCannotCommitKeepsNothing) {
+    const uint64_t instance = createdDocs();
+    RequestItems items =
+        documentum(3, static_cast<uint32_t>(instance), document("<documentumRepository dmHome=\"/opt/dm2\" />", ""));
+    end(items);
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer;
+    {
+        const FailingCommit refused(2);  // the first commits the instance's name
+        answer = send(items);
+    }
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] committing the transaction: constraint failed
+)");
+    EXPECT_EQ(instanceProperty(instance, "DM Home"), "/opt/dm");
 }
 
 // Modifies of docs read whole, in order: the items the console sends beside

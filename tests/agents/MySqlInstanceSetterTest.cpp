@@ -5,6 +5,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
@@ -935,6 +936,81 @@ read 66 APP_InstanceProp: as read 1 UMBrowserSessions
         }),
                   c.outcome);
     }
+}
+
+// With the console's setting to warn on a policy change, the policy of a new
+// instance's default subclient clears its reference times and stores the
+// reason, unless the request's reset flag is 0.
+TEST_F(MySqlInstanceSetterTest, ANewInstancesPolicyResetsReferenceTimesByTheFlag) {
+    sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, entityId) "
+        "VALUES ('bEnablePopUpMessageDuringStoragePolicyChange', 'OstrandDB.Console', 'BOOLEAN', 'true', 1, 0, 3, 2)");
+    auto agent = agentReplying(completed());
+    WorldCopies world;
+    const auto create = [this](int reset) {
+        return [this, reset] {
+            RequestItems items = createMy1();
+            items.u32(itemId(Item::SubclientDataPolicy), 3);
+            if (reset >= 0) items.u32(itemId(Item::ArchivingModeFlag), static_cast<uint32_t>(reset));
+            const LegacyAnswer answer = send(items);
+            return legacyAnswerText(answer.result, answer.reply);
+        };
+    };
+    const std::string whole = world.run(0, create(-1)).outcome;
+    EXPECT_EQ(whole, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=my1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=MySQL Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=MySQL Version attrType=1 attrVal=8.0.36 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=SA User attrType=1 attrVal=root created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=MySQL Archive Log Index File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=MySQL Binary File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=MySQL Config File attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=MySQL Data Dir attrType=1 attrVal=/var/lib/mysql created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=MySQL Data File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MySQL NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=MySQL NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x530001B9 text=Instance name changed from [my1] to [my1]
+  messageId=0x5300023C text=SA user changed from [] to [root]
+  messageId=0x5300023D text=Password changed
+  messageId=0x53000246 text=0x53000246 (, 5.7)
+  messageId=0x5300024B text=0x5300024B (, /tmp/mysql.sock)
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [my1] to [my1]\nSA user changed from [] to [root]\nPassword changed\n0x53000246 (, 5.7)\n0x5300024B (, /tmp/mysql.sock)
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=my1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=my1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023C argumentType=11 sequence=2 text=root
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300023D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=4 text=5.7
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=5 text=/tmp/mysql.sock
+)");
+    EXPECT_EQ(linesChanged(whole, world.run(0, create(1)).outcome), "");
+    EXPECT_EQ(
+        linesChanged(whole, world.run(0, create(0)).outcome),
+        R"(- + APP_SubClientProp id=1 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- (1 more)
++ + APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+)");
 }
 
 }  // namespace my_sql_instance_setter_test

@@ -182,6 +182,21 @@ TEST_F(OracleRacInstanceSetterTest, RefusalsStoreNothing) {
     unknown.u32(itemId(Item::SourceClient), kClient).u32(itemId(Item::End), 0);
     EXPECT_EQ(send(unknown).reply.status(), 0u);
     EXPECT_EQ(nodes().size(), 1u);
+
+    // A node without the client it runs on.
+    RequestItems clientless = rac(2, 1, client, 0, "orcl2");
+    clientless.text(itemId(Item::OracleHome), "/u01/orcl2").u32(itemId(Item::End), 0);
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer nowhere = send(clientless);
+    EXPECT_EQ(outcomeText(legacyAnswerText(nowhere.result, nowhere.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Unable to continue: CLIENT_ID_ITEM not received from GUI.
+)");
+    EXPECT_EQ(nodes().size(), 1u);
 }
 
 // A create of the pseudo client refuses a name of item 9004 over 256 bytes,

@@ -1018,6 +1018,30 @@ records: none
 )",
     };
     EXPECT_EQ(writes, expectedWrites);
+
+    // The transaction of the destination and the full backups cannot commit:
+    // its failure is answered, what was stored before it stays.
+    reset();
+    EXPECT_EQ(outcomeOf([&] {
+                  const FailingCommit refused(5);
+                  return run();
+              }),
+              R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="19" errorString="constraint failed" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- QZGlobalParam id=62 name=DRCloudUserName value=uploader created=<time> modified=<time>
++ QZGlobalParam id=62 name=DRCloudUserName value= created=<time> modified=<time>
++ QZGlobalParam id=64 name=DRCloudLibraryUploadSet value=true created=<time> modified=<time>
++ QZGlobalParam id=65 name=DRCloudLibraryId value=9 created=<time> modified=<time>
++ QZGlobalParam id=66 name=DRCloudLibraryName value=cloud created=<time> modified=<time>
+records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): constraint failed
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [constraint failed]
+)");
 }
 
 // The cloud user's failures before anything is stored: no Halvorn GUID, a

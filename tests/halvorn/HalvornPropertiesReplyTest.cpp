@@ -175,6 +175,27 @@ TEST_F(HalvornPropertiesReply, RowsReadEachOfTheirSources) {
     EXPECT_NE(reply.item(9002).data.find("halvornNumber=\"2\""), std::string::npos);
 }
 
+// The aux copy setting is the media configuration of its own name, not the
+// first one stored.
+TEST_F(HalvornPropertiesReply, AuxCopyDetailsAreReadByTheirName) {
+    struct Case {
+        const char* name;
+        const char* configs;
+        std::string data;
+    } cases[] = {
+        {"off behind another configuration",
+         "('MMS2_CONFIG_OTHER', 5), ('MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE', 0)", u32s({0})},
+        {"on behind another configuration",
+         "('MMS2_CONFIG_OTHER', 0), ('MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE', 3)", u32s({1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM MMConfigs");
+        sql(std::string("INSERT INTO MMConfigs (name, value) VALUES ") + c.configs);
+        EXPECT_EQ(load().reply.item(16065).data, c.data);
+    }
+}
+
 TEST_F(HalvornPropertiesReply, ReleaseTextsOfTheCentralServer) {
     struct Case {
         const char* stored;  // nullptr: no release
@@ -278,6 +299,12 @@ TEST_F(HalvornPropertiesReply, DrBackupSubclientItems) {
     EXPECT_EQ(open(dr.item(5513)).substr(0, 4), std::string("\0\0\0\1", 4));
     EXPECT_EQ(dr.item(15925).u32(), 3u) << "only bits 0x1 and 0x2";
     EXPECT_EQ(dr.item(4134).data, numbered(0, "pre-scan"));
+
+    // A caller without the right to read credentials gets an empty record.
+    seedSession(10, 10);
+    const Reply refused = load(kAlice, 10).reply;
+    EXPECT_EQ(open(refused.item(5513)), "");
+    EXPECT_EQ(refused.item(4134).data, numbered(0, "pre-scan")) << "the commands are no credentials";
 }
 
 TEST_F(HalvornPropertiesReply, UpdateBaselineRows) {

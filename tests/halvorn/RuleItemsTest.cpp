@@ -7,6 +7,7 @@
 #include "tests/halvorn/ApplyOutcome.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/WriteFaults.h"
 
 #include <string>
@@ -788,6 +789,47 @@ error ::onHalvornParametersReturn: Unable to setExpressPasswordCheckEnabled, err
             [&] { return apply(c.items); },
             {c.failingWrite ? "QZGlobalParam" : nullptr, c.failingWrite, c.unreadable ? "QZGlobalParam" : nullptr});
         EXPECT_EQ(got, c.outcome);
+    }
+}
+
+// Two-factor authentication turned on for every group: a procedure that
+// fails or answers an error code keeps the stored setting, answers the
+// failure and audits nothing.
+TEST_F(RuleItems, TwoFactorForEveryGroupThatTheProcedureRefuses) {
+    struct Case {
+        const char* name;
+        int status;     // the procedure's own result
+        int errorCode;  // the code of its row
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"the procedure fails", -1, 0, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting in Rarazize database.\n
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=3 name=EnableTwoFactorAuthentication value=1 created=<time> modified=<time>
+records: none
+log:
+error void EvHalvornParams::onHalvornParametersReturn(MessageInfo*): Failed to set enable two factor authentication for all groups in this Halvorn with Error Code[-1].
+)"},
+        {"the procedure answers an error code", 0, 5, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save EnableTwoFactorAuthentication setting in Rarazize database.\n
+rows:
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=4 name=EnableTwoFactorAuthentication value=1 created=<time> modified=<time>
+records: none
+log:
+error void EvHalvornParams::onHalvornParametersReturn(MessageInfo*): Failed to set enable two factor authentication for all groups in this Halvorn with Error Code[5] [no group may change]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'EnableTwoFactorAuthentication'");
+        ReplacedProcedure refusing("AppSetTFAForUserGroups", [&c](ProcedureCall& call, std::string*) {
+            if (c.status == 0) call.result.push_back({DbValue(c.errorCode), DbValue("no group may change")});
+            return c.status;
+        });
+        EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(RequestItems().u32(9641, 1)); }), c.outcome);
     }
 }
 

@@ -156,6 +156,13 @@ TEST_F(SyslogCertificate, AMissingFolderOrBaseDirectoryAnswersOne) {
     KZPlatformInfo::setSettingsFile(tempDir().file("none.ini"));
     EXPECT_EQ(upload("ca.pem", "QUJD").result, 1);
     EXPECT_EQ(filesUnderBase(), 0u);
+    // A base directory named empty is none: no path is made of it.
+    std::ofstream(tempDir().file("empty.ini")) << "[Base]\ndBASEHOME = \n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("empty.ini"));
+    const EvLogCapture log;
+    EXPECT_EQ(upload("ca.pem", "QUJD").result, 1);
+    EXPECT_TRUE(log.contains("The base directory (Base, dBASEHOME) cannot be read."));
+    EXPECT_FALSE(log.contains("cannot be written"));
 }
 
 }  // namespace syslog_certificate_test

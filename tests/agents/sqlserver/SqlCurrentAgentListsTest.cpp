@@ -374,6 +374,31 @@ TEST_F(SqlCurrentAgentListsTest, FileGroupsAndFiles) {
     EXPECT_TRUE(none.reply.ended());
 }
 
+// Each of the three forms defaults the Halvorn id in the request it was
+// handed: 0 and 9999 become this Halvorn, another id stays.
+TEST_F(SqlCurrentAgentListsTest, TheHalvornIdIsDefaultedInTheRequest) {
+    auto agent = agentOn({{CSQLServerDll::kDatabaseList, databasesAnswer(CSQLServerDll::kDatabaseList, {}, false)},
+                          {CSQLServerDll::kDatabaseList11, databasesAnswer(CSQLServerDll::kDatabaseList11, {}, true)},
+                          {CSQLServerDll::kFileGroups, fileGroupsAnswer({})}});
+    publish({{"alpha.lan", agent.get()}});
+    const char* const forms[] = {"onMsgGetSQL61UnConfiguredDatabases", "onMsgGetSQL61DatabaseFileFileGroups",
+                                 "onMsgGetSQL61UnConfiguredFileGroups"};
+    const std::pair<uint32_t, uint32_t> halvorns[] = {{0, 2}, {9999, 2}, {5, 5}};
+    for (const char* form : forms)
+        for (const auto& [sent, left] : halvorns) {
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(sent));
+            Envelope env;
+            env.record(sql_lists::MsgSqlDatabaseIds{{}, 0, sent, kClient, kSqlServer, kPageInstance, 7});
+            const LegacyAnswer answer = callLegacy(form, env);
+            EXPECT_TRUE(answer.reply.items().empty());
+            EXPECT_TRUE(answer.reply.ended());
+            sql_lists::MsgSqlDatabaseIds record{};
+            std::memcpy(&record, env.info().body, sizeof record);
+            EXPECT_EQ(record.halvornId, left);
+            EXPECT_EQ(record.clientId, kClient) << "the other values as they came";
+        }
+}
+
 // Display names, versions and types by release; the switch 0 leaves out the
 // instances configured for the client.
 TEST_F(SqlCurrentAgentListsTest, UnconfiguredServers) {

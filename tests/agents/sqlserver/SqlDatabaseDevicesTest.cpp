@@ -7,6 +7,7 @@
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
 #include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +72,11 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
         std::vector<std::pair<int64_t, int64_t>> backups;
         std::string error;
         bool unreadable = false;  // the catalogue's table renamed away
+        // The procedure's answer in place of its own.
+        std::optional<std::string> answer = std::nullopt;
     };
+    std::string noBackupSets;
+    ASSERT_EQ(SQLjOV::GetSQLDatabasesDevicesRsp().serialize(noBackupSets, false), 0);
     const Case cases[] = {
         {"both databases, the log backup after the browse time", 1500, {"Sales", "HR"}, true, {{301, 1}, {302, 2}}, ""},
         {"one database, every backup", 5000, {"sales"}, true, {{301, 1}, {303, 1}}, ""},
@@ -82,6 +88,15 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
          "Failed to fetch response as response xml is empty."},
         {"no such database", 5000, {"Missing"}, false, {}, "Failed to fetch response as response xml is empty."},
         {"the catalogue cannot be read", 5000, {"Sales"}, false, {}, "Failed to open browse procedure", true},
+        {"an answer that does not decode",
+         5000,
+         {"Sales"},
+         false,
+         {},
+         "Failed to fetch unserialize response xml",
+         false,
+         "<GetSQLDatabasesDevicesRsp"},
+        {"an answer without backup sets", 5000, {"Sales"}, false, {}, "Empty devices receieved.", false, noBackupSets},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +106,12 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
         WholeApp whole;
         AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
         if (c.unreadable) sql("ALTER TABLE sqldbbackupinfo RENAME TO keptCatalogue");
+        std::optional<ReplacedProcedure> answering;
+        if (c.answer)
+            answering.emplace("SqlGetDatabasesDevices", [&c](ProcedureCall& call, std::string*) {
+                call.result.push_back({DbValue(*c.answer)});
+                return 0;
+            });
         EXPECT_EQ(manager.GetSQLDatabasesDevicesInfo(request, response, error), c.answered);
         if (c.unreadable) sql("ALTER TABLE keptCatalogue RENAME TO sqldbbackupinfo");
         EXPECT_EQ(error, c.error);

@@ -334,6 +334,14 @@ TEST_F(InternetGateway, ChangeStoresEachModeAndAuditsEachDifference) {
     proxyOff.user = std::nullopt;
     Change otherUser;
     otherUser.user = "carol";
+    // A mode the console does not name: the gateway's uses stay as stored,
+    // the HTTP proxy settings are still stored.
+    Change otherMode = portOnly;
+    otherMode.mode = 5;
+    otherMode.publicMetrics = false;
+    otherMode.sendLog = true;
+    Settings otherModeAfter = kThroughClient;
+    otherModeAfter[SENDLOGS_HTTP_PROXY_PORT] = "3128";
     const std::vector<Case> cases{
         {"nothing changed", kThroughClient, Change{}, kThroughClient, {}},
         {"to the metrics server",
@@ -395,6 +403,11 @@ TEST_F(InternetGateway, ChangeStoresEachModeAndAuditsEachDifference) {
          otherUser,
          {{SENDLOGS_HTTP_PROXY_USER, "carol"}},
          {"5400028C Authentication UserName is changed from [bob] to [carol]"}},
+        {"a mode of no meaning",
+         kThroughClient,
+         otherMode,
+         otherModeAfter,
+         {"5400028C HTTP Server Port is changed from [8080] to [3128]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace metrics_settings_update_test {
@@ -343,15 +344,17 @@ TEST_F(MetricsSettingsUpdate, FailedStoreFailsTheRequestAndRollsBack) {
     change.frequency = 3;
     change.groups = {5};
     change.services = {{5, true}};
-    for (const int nth : {1, 2, 3}) {
-        SCOPED_TRACE(nth);
+    const std::pair<const char*, int> faults[] = {
+        {"QZGlobalParam", 1}, {"QZGlobalParam", 2}, {"QZGlobalParam", 3}, {"CloudMonitoringService", 1}};
+    for (const auto& [table, nth] : faults) {
+        SCOPED_TRACE(std::string(table) + " " + std::to_string(nth));
         sql("DELETE FROM EvGuiAudits");
         sql("DELETE FROM EvGuiAuditParams");
         const std::vector<std::string> params = column("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name");
         EvLogCapture log;
         GenericFailure answer;
         {
-            FailingWrite fault("QZGlobalParam", nth);
+            FailingWrite fault(table, nth);
             answer = send(change);
         }
         EXPECT_NE(answer.first, 0);

@@ -4,6 +4,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,8 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         bool result;
         std::vector<std::string> activitiesOff, records, paths_;
         std::string host, client;
+        // The activity-control procedure's answer in place of its own.
+        std::optional<std::string> answer = std::nullopt;
     };
     const std::vector<std::vector<int>> mixed = {{61, 4}, {62, 5}, {63, 0}, {64, 4}};
     const std::vector<Case> cases = {
@@ -134,6 +138,38 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
          {"61:4", "62:5", "63:0", "64:4"},
          "1:1:0:0",
          "cs.new:34:0"},
+        {"a refused record of a data path rolls back but keeps the activities off",
+         6,
+         mixed,
+         "HJMDisabledEntities",
+         false,
+         {"1", "2"},
+         {"2:64"},
+         {"61:4", "62:5", "63:0", "64:4"},
+         "1:1:0:0",
+         "cs.new:34:0"},
+        {"an empty answer of the activity control starts nothing else",
+         6,
+         mixed,
+         "",
+         false,
+         {},
+         {"2:64"},
+         {"61:4", "62:5", "63:0", "64:4"},
+         "1:1:0:0",
+         "cs.new:34:0",
+         ""},
+        {"an answer of the activity control that does not decode starts nothing else",
+         6,
+         mixed,
+         "",
+         false,
+         {},
+         {"2:64"},
+         {"61:4", "62:5", "63:0", "64:4"},
+         "1:1:0:0",
+         "cs.new:34:0",
+         "<GenericResp"},
         {"a database that cannot be written changes nothing",
          6,
          mixed,
@@ -165,6 +201,13 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
             std::unique_ptr<FailingWrite> write;
             if (c.fault == "lock") lock = std::make_unique<HeldDatabaseLock>(dbPath());
             if (!c.fault.empty() && c.fault != "lock") write = std::make_unique<FailingWrite>(c.fault, 1);
+            std::unique_ptr<ReplacedProcedure> answering;
+            if (c.answer)
+                answering = std::make_unique<ReplacedProcedure>("APPSetActivityControl",
+                                                                [&c](ProcedureCall& call, std::string*) {
+                                                                    call.result.push_back({DbValue(*c.answer)});
+                                                                    return 0;
+                                                                });
             result = HalvornMigrationHandlers::of(WholeApp().app())
                          .hjmDisableClientActivityAfterNameChange(c.clientId, "moved", "cs.new");
         }

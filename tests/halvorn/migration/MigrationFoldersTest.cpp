@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,21 @@ TEST_F(MigrationFolders, UnknownTypesAndRefusedSetsChangeNothing) {
     EXPECT_EQ(read.type, 2);
     EXPECT_EQ(read.folder, "/exports");
     EXPECT_EQ(read.removeSplitScreen, 1);
+}
+
+// A set whose password cannot be sealed (no key can be made) answers as an
+// unknown type does, on no socket, and stores nothing.
+TEST_F(MigrationFolders, ASetWhosePasswordCannotBeSealedStoresNothing) {
+    const auto notAFolder = std::filesystem::path(dbPath()).parent_path() / "not-a-folder";
+    std::ofstream(notAFolder) << "a file";
+    const std::string keys = std::getenv("KZ_KEY_DIR");
+    setenv("KZ_KEY_DIR", (notAFolder / "keys").c_str(), 1);
+    const Outcome unsealed = ask(1, {"/exports", "backup", kSecret});
+    setenv("KZ_KEY_DIR", keys.c_str(), 1);
+    EXPECT_EQ(answered(unsealed.answer).type, 0) << unsealed.answer.xml;
+    EXPECT_EQ(unsealed.answer.xml.find("/exports"), std::string::npos) << unsealed.answer.xml;
+    EXPECT_FALSE(unsealed.reply.hasStatus());
+    EXPECT_EQ(stored(true), (std::vector<std::string>{"<none>", "<none>", "<none>"}));
 }
 
 // The media-management parameter the answer carries is read before anything

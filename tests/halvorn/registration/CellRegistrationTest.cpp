@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -546,35 +548,101 @@ TEST_F(CellRegistrationTest, AMetricsRegistrationMapsTheRemoteSideToTheSqlServer
     EXPECT_EQ(sent.getStringArg("sGUID"), "C1");
 }
 
+// The merged central server names the web server of its service Halvorn by
+// its id there (1 the least) and name; the web server comes as a pseudo client.
 TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
-    // The merged central server names the web server of its service Halvorn.
-    sql("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-        "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '41', 0), "
-        "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0); END");
-    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
-    using Odshjm = ODSHJMClientForRemoteOQ;
-    peer->on(Odshjm::kCaptureClients,
-             {ClientPeer::single(Odshjm::kCaptureClients + 1,
-                                 ClientPeer::be32(0) + "<RemoteClients oqGUID=\"" + kRemoteGuid +
-                                     "\"><APP_Client><row id=\"41\" name=\"web1\" GUID=\"C-WEB1\"/></APP_Client>"
-                                     "</RemoteClients>" +
-                                     std::string(1, '\0'))});
-    const Outcome outcome = registration(request({false, false, false, false, true}));
-    EXPECT_EQ(outcome.status, 1014);
-    EXPECT_EQ(column("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
-              std::vector<std::string>{"web1:512"});
-    std::string asked;
-    for (const PeerMessage& message : peer->received())
-        if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
-    EXPECT_NE(asked.find("web1"), std::string::npos);
-    // The web server is a pseudo client: no certificate, no audit of clients added for restore.
-    EXPECT_EQ(recordedAudits(), (std::vector<std::string>{
-                                    "54000142 user 1 entity 1:0", "  55000648 0 0 Halvorn registered",
-                                    "  550000C9 0 0 0x550000C9 (home)", "  5500064A 0 0 Remote central server [cs2]"}));
-    EXPECT_EQ(withStableNames(escapedBytes(asked)),
-              "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x03<?xml version='1.0' encoding='UTF-8'?><App_CaptureEntities>"
-              "<entities entityType=\"3\" clientId=\"41\" clientName=\"web1\" /></App_CaptureEntities>\\x00");
+    WorldCopies world;
+    for (const std::string id : {"41", "1"}) {
+        SCOPED_TRACE(id);
+        world.fresh();
+        freshPeer();
+        sql("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '" +
+            id +
+            "', 0), "
+            "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0); END");
+        script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+        using Odshjm = ODSHJMClientForRemoteOQ;
+        peer->on(Odshjm::kCaptureClients,
+                 {ClientPeer::single(
+                     Odshjm::kCaptureClients + 1,
+                     ClientPeer::be32(0) + "<RemoteClients oqGUID=\"" + kRemoteGuid + "\"><APP_Client><row id=\"" + id +
+                         "\" name=\"web1\" GUID=\"C-WEB1\"/></APP_Client></RemoteClients>" + std::string(1, '\0'))});
+        forgetRecords();
+        const Outcome outcome = registration(request({false, false, false, false, true}));
+        EXPECT_EQ(outcome.status, 1014);
+        EXPECT_EQ(column("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
+                  std::vector<std::string>{"web1:512"});
+        std::string asked;
+        for (const PeerMessage& message : peer->received())
+            if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
+        EXPECT_NE(asked.find("web1"), std::string::npos);
+        // The web server is a pseudo client: no certificate, no audit of clients added for restore.
+        EXPECT_EQ(recordedAudits(),
+                  (std::vector<std::string>{"54000142 user 1 entity 1:0", "  55000648 0 0 Halvorn registered",
+                                            "  550000C9 0 0 0x550000C9 (home)",
+                                            "  5500064A 0 0 Remote central server [cs2]"}));
+        EXPECT_EQ(withStableNames(escapedBytes(asked)),
+                  "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x03<?xml version='1.0' encoding='UTF-8'?><App_CaptureEntities>"
+                  "<entities entityType=\"3\" clientId=\"" +
+                      id + "\" clientName=\"web1\" /></App_CaptureEntities>\\x00");
+    }
+}
+
+// A web console whose central server names no web server of its service
+// Halvorn, or names itself, brings no client here: the registration runs as
+// one without the web console, the remote side asked for no clients.
+TEST_F(CellRegistrationTest, AWebConsoleWithoutAnotherWebServerBringsNoClient) {
+    struct Case {
+        const char* name;
+        const char* webServer;  // the properties the merged cs2 gets; none without
+        const char* changed;    // the lines that differ from the run without the web console: the world's own
+    };
+    const Case cases[] = {
+        {"no web server named", nullptr, ""},
+        {"a web server of id 0",
+         "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '0', 0), "
+         "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0)",
+         "+ + APP_ClientProp id=1 componentNameId=3 attrName=Service Halvorn Web Server Client Id attrType=7 attrVal=0 "
+         "created=0 modified=0 hjpId=0\n"
+         "+ + APP_ClientProp id=2 componentNameId=3 attrName=Service Halvorn Web Server Client Name attrType=1 "
+         "attrVal=web1 created=0 modified=0 hjpId=0\n"},
+        {"the web server is the central server itself",
+         "(NEW.id, 'Service Halvorn Web Server Client Id', 7, NEW.id, 0), "
+         "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'cs2', 0)",
+         "+ + APP_ClientProp id=1 componentNameId=3 attrName=Service Halvorn Web Server Client Id attrType=7 attrVal=3 "
+         "created=0 modified=0 hjpId=0\n"
+         "+ + APP_ClientProp id=2 componentNameId=3 attrName=Service Halvorn Web Server Client Name attrType=1 "
+         "attrVal=cs2 created=0 modified=0 hjpId=0\n"},
+    };
+    WorldCopies world;
+    const auto run = [this](bool webConsole) {
+        freshPeer();
+        script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+        const Outcome outcome = registration(request({false, false, false, false, webConsole}));
+        EXPECT_EQ(outcome.status, 1014);
+        return outcome.whole;
+    };
+    world.fresh();
+    const std::string plain = run(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        if (c.webServer)
+            sql(std::string("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+                            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                            "VALUES ") +
+                c.webServer + "; END");
+        // Each run makes certificates of its own.
+        std::string changed;
+        std::istringstream lines(linesChanged(plain, run(true)));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("APP_Certificate") == std::string::npos && line != "- (1 more)") changed += line + "\n";
+        EXPECT_EQ(changed, c.changed);
+        for (const PeerMessage& message : peer->received())
+            EXPECT_NE(message.messageType, ODSHJMClientForRemoteOQ::kCaptureClients);
+    }
 }
 
 TEST_F(CellRegistrationTest, ARouterRegistrationTakesAnyLocaleTheHeaderNames) {

@@ -5,6 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -116,6 +117,30 @@ TEST_F(OfflineRegistrationTest, AFailedWriteOfTheMergeLeavesNoRows) {
     }
 }
 
+// A registration whose commit is refused, or on a transaction already
+// begun, leaves no rows and no client.
+TEST_F(OfflineRegistrationTest, ARegistrationThatCannotCommitOrBeginLeavesNoRows) {
+    const RowSnapshot before = RowSnapshot::take();
+    std::string text;
+    int clientId = 0;
+    {
+        const FailingCommit failing;
+        EXPECT_EQ(registerOffline(kGuid, text, clientId), 1012);
+    }
+    EXPECT_EQ(text, "Failed to register Halvorn. Check logs for details");
+    EXPECT_EQ(clientId, 0);
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+
+    DBtran started;
+    ASSERT_EQ(started.startTran(), 0);
+    text.clear();
+    EXPECT_NE(manager.registerOfflineHalvorn(offlineRequest("far", kGuid), text, clientId, started), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(clientId, 0);
+    EXPECT_EQ(started.rollbackTran(), 0);
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
 TEST_F(OfflineRegistrationTest, TheGuidLookUpFindsOnlyTheExactText) {
     seedHalvorn(5, "q").number(2).client(9).guid("GU'ID").type(1);
     struct Case {
@@ -128,6 +153,11 @@ TEST_F(OfflineRegistrationTest, TheGuidLookUpFindsOnlyTheExactText) {
         EXPECT_EQ(manager.existsHalvornWithGUID(c.guid, clientId), c.result) << c.guid;
         EXPECT_EQ(clientId, c.clientId) << c.guid;
     }
+    // A table that cannot be read is no missing Halvorn.
+    const FailingRead unreadable("APP_Halvorn", FailingRead::kNoTable);
+    int clientId = -5;
+    EXPECT_EQ(manager.existsHalvornWithGUID("GU'ID", clientId), -1);
+    EXPECT_EQ(clientId, -5);
 }
 
 }  // namespace offline_registration_test

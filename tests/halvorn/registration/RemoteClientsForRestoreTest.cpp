@@ -163,6 +163,10 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         sql("UPDATE APP_Client SET specialClientFlags = 0");
         sql("DELETE FROM EvGuiAudits");
         sql("DELETE FROM MMConfigs");
+        // An earlier import's map, which this one leaves alone.
+        sql("DELETE FROM HJMMergeEntityMapXML");
+        sql("INSERT INTO HJMMergeEntityMapXML (importTimeStamp, halvornId, oldEntityId, newEntityId, entityType, "
+            "entityGUID) VALUES (1000, 3, 7, 8, 3, 'C-OLD')");
         if (c.ignoreSetting >= 0)
             sql("INSERT INTO MMConfigs (name, value) VALUES "
                 "('HJM_CONFIG_IGNORE_APPLY_CERT_ERRORS_FOR_ADD_REMOTE_CLIENT', " +
@@ -185,7 +189,7 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         }
         EXPECT_EQ(clients(), c.clients);
         EXPECT_EQ(auditTexts(), c.audit);
-        EXPECT_TRUE(column("SELECT importTimeStamp FROM HJMMergeEntityMapXML").empty());
+        EXPECT_EQ(column("SELECT importTimeStamp FROM HJMMergeEntityMapXML"), std::vector<std::string>{"1000"});
         size_t asked = 0;
         for (const PeerMessage& message : peer->received())
             asked += message.messageType == Odshjm::kApplyOwnerCertificate ? 1 : 0;
