@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class EvEvent;
 struct MessageInfo;
@@ -154,6 +155,9 @@ public:
     std::array<char, kResponseSize> m_responseText{};
     uint64_t m_responseStatus = 0;
     EvAlertEx m_alert;
+    // The alerts of the request's commit items before the last: sent once the
+    // request's transaction commits, dropped when it rolls back.
+    std::vector<EvAlertEx> m_alertsAfterCommit;
     EvGuiAudit m_audit{nullptr};
 
     // Identity of the edited entity.

@@ -337,6 +337,75 @@ TEST_F(SubclientCommitTest, ARefusedCommitIsAnsweredOnceWithTheRefusal) {
     }
 }
 
+// Each subclient a request commits is alerted, once the request's rows are stored.
+TEST_F(SubclientCommitTest, EachSubclientOfARequestIsAlertedOnceStored) {
+    RequestItems both = request();
+    creating(both, "B");
+    content(both, 1, "C:\\b");
+    both.u32(itemId(Item::SubclientCommit), 0);
+    creating(both, "C");
+    content(both, 1, "C:\\c");
+    both.u32(itemId(Item::SubclientCommit), 0);
+    const auto [answer, outcome] = sentWhole(both);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00B\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00C\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=B subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=C subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_EntityContent id=1 ownerKind=4 ownerId=6 contentKind=0 contentType=1 path=C:\\b modified=<time>
++ APP_EntityContent id=2 ownerKind=4 ownerId=7 contentKind=0 contentType=1 path=C:\\c modified=<time>
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (B)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000308 text=The content changed from [] to [C:\\b].
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (C)
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+  messageId=0x53000308 text=The content changed from [] to [C:\\c].
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=The content changed from [] to [C:\\b].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\b
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=The content changed from [] to [C:\\c].
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=1 text=C:\\c
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\b].]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [The content changed from [] to [C:\\c].]
+)");
+}
+
 TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     sql("CREATE TRIGGER refuse_content BEFORE INSERT ON APP_EntityContent WHEN NEW.path = 'E:\\refused' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -405,15 +474,8 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
-records:
-alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 whomId=1 comments=Exclude filters added: *.b\nThe content changed from [] to [C:\\b].
-  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x55000482 argumentType=11 sequence=1 text=*.b
-  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x53000308 argumentType=11 sequence=2 text=C:\\b
+records: none
 log:
-error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Exclude filters added: *.b; The content changed from [] to [C:\\b].]
 error EvSubClient::EvSubClientCommit: Failed to add files to sub-client configuration error [19]
 error EvSubClient::onMsgGUIDataSubClient: Failed to commit
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
