@@ -140,6 +140,13 @@ void noticeClassificationChanges(EvSubClient& sc) {
     sc.m_classificationNotices.clear();
 }
 
+// An ending that fails after the items answers as a failed commit does:
+// the replies already sent named subclients that are rolled back.
+bool endingFailed(SubclientEdit& edit) {
+    edit.sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
+    return failEdit(edit);
+}
+
 }  // namespace
 
 bool finishEdit(SubclientEdit& edit) {
@@ -147,11 +154,11 @@ bool finishEdit(SubclientEdit& edit) {
     if (sc.m_markBackupSetDirty) {
         if (!sc.m_dirtyBackupSet) {
             edit.event.Error(kTag, "Cannot setSubclientDirty FALSE - backupsetInMsg object is NULL!");
-            return failEdit(edit);
+            return endingFailed(edit);
         }
         clearDirtyMark(sc);
     }
-    if (!edit.snapCopyProxies.empty() && !writeSnapCopyProxies(edit)) return failEdit(edit);
+    if (!edit.snapCopyProxies.empty() && !writeSnapCopyProxies(edit)) return endingFailed(edit);
     if (sc.m_hasTran) {
         if (long rc = sc.m_tran.commit()) {
             edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));

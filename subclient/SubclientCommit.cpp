@@ -972,11 +972,8 @@ void Commit::finishRecords() {
     // Some items record an audit entry without an alert comment: those entries are kept too.
     const bool alerted = sc.m_alert.getEventMsgCount() != 0;
     if (!alerted && sc.m_audit.numParam() == 0) return;
-    // Under the request's transaction the alert waits for its commit, as the audit does.
-    if (alerted && sc.m_hasTran)
-        sc.m_alertsAfterCommit.push_back(sc.m_alert);
-    else if (alerted)
-        sc.m_alert.sendAlert(0, 0, 0);
+    // The alert waits for the commit of the request's transaction, as the audit does.
+    if (alerted) sc.m_alertsAfterCommit.push_back(sc.m_alert);
     // The audit goes with the request's transaction.
     sc.m_audit.setTran(tran());
     sc.m_audit.SetEntityParam(kSubclientEntity, static_cast<int>(sc.m_subclientId));

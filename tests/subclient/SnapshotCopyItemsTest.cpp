@@ -153,7 +153,16 @@ TEST_F(SnapshotCopyItemsTest, AProxyListThatCannotBeWrittenRaisesNoAlert) {
     const std::string proxy = word(8), name = word(0) + "proxyA" + '\0';
     items.add(itemId(Item::SnapCopyProxy), proxy.data(), static_cast<uint32_t>(proxy.size()))
         .add(itemId(Item::SnapCopyProxyName), name.data(), static_cast<uint32_t>(name.size()));
-    EXPECT_FALSE(edited(send(items)));
+    const auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setSnapCopyToTapeProxyList
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9292]
+)");
     EXPECT_EQ(property(docs, "SnapCopyToTapeProxyToUse"), "");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
 }
