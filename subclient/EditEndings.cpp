@@ -168,7 +168,6 @@ bool finishEdit(SubclientEdit& edit) {
     }
     // The alerts name only stored changes.
     for (EvAlertEx& alert : sc.m_alertsAfterCommit) alert.sendAlert(0, 0, 0);
-    sc.m_alertsAfterCommit.clear();
     if (sc.m_alert.getEventMsgCount() != 0) sc.m_alert.sendAlert(0, 0, 0);
     // Follow-up work: after the commit, its failures only logged.
     noticeClassificationChanges(sc);
@@ -191,7 +190,6 @@ bool failEdit(SubclientEdit& edit) {
         edit.event.Error(kTag, "All changes rolled back. Last item :[%d]", static_cast<int>(edit.itemId));
     }
     sc.m_classificationNotices.clear();
-    sc.m_alertsAfterCommit.clear();
     // After the rollback: a write of the mark without a transaction would
     // otherwise run inside the open one and go with it.
     clearDirtyMark(sc);

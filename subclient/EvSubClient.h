@@ -155,8 +155,8 @@ public:
     std::array<char, kResponseSize> m_responseText{};
     uint64_t m_responseStatus = 0;
     EvAlertEx m_alert;
-    // The alerts of the request's commit items before the last: sent once the
-    // request's transaction commits, dropped when it rolls back.
+    // The alerts of the request's commit items: sent once the request's
+    // transaction commits, never when it rolls back.
     std::vector<EvAlertEx> m_alertsAfterCommit;
     EvGuiAudit m_audit{nullptr};
 
