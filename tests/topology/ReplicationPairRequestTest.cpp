@@ -396,7 +396,8 @@ items type 1024 request 0x4D
   15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
 end type 1024 request 0x4D
 rows:
-- APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old
+- APP_ScReplicationPair pairId=303 propType=10002 created=1 modified=0 intVal=0 stringVal=/rep/old
++ APP_ScReplicationPair pairId=303 propType=10002 created=1 modified=<time> intVal=0 stringVal=/rep/old
 + APP_ScReplicationPair pairId=303 propType=10002 created=<time> modified=0 intVal=0 stringVal=/rep/old/deeper
 records: none
 log:
@@ -411,6 +412,8 @@ records: none
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE APP_BackupSetName SET modified = 0");
+        // The stored rows date from an earlier second, so a run closes them alike whatever the clock.
+        sql("UPDATE APP_ScReplicationPair SET created = 1");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = callLegacyItems(
             "onMsgSetReplicationPairs", request(kUnixSet, {{3, 303, "E:\\old", c.destination}}), kAdmin, kOpenSession);
