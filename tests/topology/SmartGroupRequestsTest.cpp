@@ -112,6 +112,30 @@ TEST_F(SmartGroupRequests, AGroupWithoutItsCreatorTakesNoNewRule) {
     // An update only refreshes the group and is answered so; the rule stays.
     EXPECT_EQ(run(update(2, 21, kGroupRule)), (std::pair<int, long>{Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD, 1}));
     EXPECT_EQ(column("SELECT ruleQuery FROM App_SCGRule WHERE scgId = 21"), query);
+    // The same update whole, with each of its reads denied in turn: a creator
+    // that cannot be read reads as deleted, a refresh that fails answers the
+    // database error, a name that cannot be read leaves it empty.
+    const std::string kRefused = R"(answer: xml, result 587204662
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Cannot add new clients since the creator of client group[Windows] has been deleted and all associated clients has been removed." />
+rows: none
+records: none
+)";
+    expectEachReadDenied("an update of a group without its creator",
+                         [&] { return answerOf(update(2, 21, kGroupRule)); },
+                         {{0, 1, kRefused},
+                          {2, 10, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Database Error: Could not process the request" />
+rows: none
+records: none
+)"},
+                          {11, 11, R"(answer: xml, result 587204662
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Cannot add new clients since the creator of client group[] has been deleted and all associated clients has been removed." />
+rows: none
+records: none
+)"}});
 }
 
 TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
