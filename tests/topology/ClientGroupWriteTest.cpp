@@ -1269,6 +1269,8 @@ TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
         "(8, 20, 3501, 1, 0)");
     sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (3, 32769)");
     sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ControllerNode, ClientGroupId) VALUES (3, 1, 6, 20)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) VALUES (10, 1, 2572, "
+        "20)");
     const struct {
         const char* what;
         const char* table;
@@ -1334,6 +1336,14 @@ error JobManager: write refused
 error EvAppMgr::deleteClientGroup: Failed to delete the schedules for client group with id [20] from the database.
 )"},
         {"the creator", "UMEntityCreators", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to delete creator entry from DB for clientGroup[20]
+)"},
+        {"the users' associations", "UMUserandGroupEntityAssociation", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none
