@@ -909,6 +909,34 @@ rows:
 + APP_ComponentProp id=20 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
 records: none
 )"},
+        {"a create with discovery rules and a revision",
+         {1, 0, "Discovered", {}, {4}},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="28" clientGroupName="Discovered" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=28 name=Discovered description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=28 clientId=4
++ APP_ComponentProp id=21 componentType=8 componentId=28 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
++ APP_ComponentProp id=22 componentType=8 componentId=28 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_WorkQueue id=4 token=11 clientId=4 secondId=28 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=28 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=28 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=28 text=0x5400015E
+  messageId=0x550000DE text=Client group [Discovered]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="28" clientGroupName="Discovered" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="28" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=28 clientGroupName=Discovered whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
+)"},
     };
     for (const auto& c : cases) {
         App::PerformClientGroupReq req = request(c.group);
