@@ -10,6 +10,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +62,34 @@ TEST_F(ClientGroupsOfClient, TheGroupsOfAClientAreListed) {
         EXPECT_EQ(*response.getlistint64(EVGui::GetClientGroupsForClientRespFields::groupIds, true), c.groups)
             << c.client;
     }
+}
+
+// The list of client 3's groups with each of its reads denied in turn.
+TEST_F(ClientGroupsOfClient, TheListWithEachReadDenied) {
+    const auto list = [] {
+        EVGui::GetClientGroupsForClientReq request;
+        request.setint64(EVGui::GetClientGroupsForClientReqFields::clientId, 3);
+        Envelope env;
+        env->userId = 1;
+        const XmlAnswer answer = callXml("onMsgGetClientGroupsForClient", request, env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // Its one read denied answers code 1 without a text.
+    each_read_denied::expectEachReadDenied("the list", list,
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetClientGroupsForClientResp>
+  <groupIds>20</groupIds>
+</EVGui_GetClientGroupsForClientResp>
+rows: none
+records: none
+)"},
+                                            {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)"}});
 }
 
 TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
