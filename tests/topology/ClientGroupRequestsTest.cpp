@@ -9,8 +9,10 @@
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/services/XMLHandler.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
@@ -69,6 +71,67 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
         EXPECT_EQ(answerOf(answer), (GenericFailure{Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION,
                                                     "OPERATION FAILED: Invalid operation type"}))
             << operation;
+    }
+}
+
+// The request as another part of the server sends it through the XML
+// handler: answered in process as the sending user, without a browser
+// session; a request that ends in a failure of the frame names no reply.
+TEST_F(ClientGroupRequests, ARequestSentThroughTheXmlHandlerIsAnsweredInProcess) {
+    const auto viaHandler = [](int user, const std::string& request) {
+        std::string text = request, error;
+        const long result =
+            XMLHandler::handleXMLReq(user, App::PerformClientGroupReq().getTagID(), text, error, nullptr, 0);
+        return "result " + std::to_string(result) + " [" + error + "]\n" + xmlLines(text);
+    };
+    std::string update;
+    ASSERT_EQ(request(6, 20, {5}).serialize(update, false), 0);
+    const struct {
+        const char* what;
+        int user;
+        std::string request;
+        std::string outcome;
+    } cases[] = {
+        {"members added by the administrator", 1, update, R"(result 0 []
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Clients associated successfully with client group" />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=5
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000DE text=Client group [Web servers]
+  messageId=0x530005F5 text=Client [db01] added to the client group
+alert alertType=59 alertCriteria=16 alertStatus=9 clientGroupId=20 whomId=1 comments=Client [db01] added to the client group
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530005F5 argumentType=11 sequence=1 text=db01
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] [Client [db01] added to the client group]
+)"},
+        {"members added by a user without the right", 16, update, R"(result 0 []
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204438" errorMessage="OPERATION FAILED: User does not have permission." />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=16 comment=User [%s%n] does not have the right to [Client Group Management] on [Client group [20]]
+log:
+error EvAlertEx: Alert [7] condition [12] client [0] agent [0] user [16] []
+error EvAppMgr::setAssociatedClientsForGroup: User [%s%n] does not have the right to [Client Group Management] on [Client group [20]]
+)"},
+        {"a text of another request", 1, "<App_GenericResp errorCode=\"0\" />", R"(result 0 []
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="32515" errorMessage="XML Message unserilization failed" />
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        const SavedRows saved;
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string answer = viaHandler(c.user, c.request);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome) << c.what;
+        saved.restore();
     }
 }
 

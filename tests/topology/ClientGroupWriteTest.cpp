@@ -540,6 +540,7 @@ TEST_F(ClientGroupWrite, AnUpdateOfItsSqlServerSettingsAloneIsAudited) {
         const char* user;
         const char* password;
         const char* outcome;
+        int encryption = 5;  // the password's: 5 its stored form, 0 in clear
     } cases[] = {
         {"an account where none was stored", nullptr, false, "sa", "sealed", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -593,6 +594,42 @@ alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 c
 log:
 error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
+        {"a password in clear is sealed", nullptr, false, "sa", "in-clear", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" errorMessage="Client group updated successfully" />
+rows:
++ APP_ComponentProp id=18 componentType=8 componentId=23 propertyTypeId=3955 dataType=7 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=19 componentType=8 componentId=23 propertyTypeId=3956 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=20 componentType=8 componentId=23 propertyTypeId=3957 dataType=1 longVal=0 longlongVal=0 stringVal=sa created=<time> modified=0
++ APP_ComponentProp id=21 componentType=8 componentId=23 propertyTypeId=3958 dataType=1 longVal=0 longlongVal=0 stringVal=<sealed#1> created=<time> modified=0
++ APP_ComponentProp id=22 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
+records:
+audit operation=0x5400015D userId=1 entityType=28 entityId=23 text=0x5400015D
+  messageId=0x550000DE text=Client group [Empty]
+  text1=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" associatedClients="" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="23" clientGroupName="Empty" /><activityControl options=""><entity entityType="28" clientGroupId="23" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><sqlServerAuthentication overrideGlobalAuth="1" useWindowsAuth="0"><account userName="sa" password="<sealed#1>" password_enc="5" /></sqlServerAuthentication><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=9 halvornId=2 clientGroupId=23 clientGroupName=Empty whomId=1 comment=The properties changed.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
+)",
+         0},
+        {"an empty user name is refused", nullptr, false, "", "sealed", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204514" errorMessage="Failed to set [the SQL authentication] for [client group] with error [Invalid user name or password.]." />
+rows: none
+records: none
+log:
+error SetClientGroupCommonProperties: Can not set empty UserName
+error SetClientGroupCommonProperties: Error. Failed to set sqlAuthentication for clientGroup
+)"},
+        {"an empty password is refused", nullptr, false, "sa", "", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204514" errorMessage="Failed to set [the SQL authentication] for [client group] with error [Invalid user name or password.]." />
+rows: none
+records: none
+log:
+error SetClientGroupCommonProperties: Can not set empty EncryptedPassword
+error SetClientGroupCommonProperties: Error. Failed to set sqlAuthentication for clientGroup
+)"},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 23");
@@ -609,7 +646,7 @@ error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
             auto* account =
                 block.getObjectAccessor<Common::UserPassword>(true, App::ClientGroupSqlAuthenticationFields::account);
             account->setstring(Common::UserPasswordFields::userName, c.user);
-            account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{c.password, 5});
+            account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{c.password, c.encryption});
         }
         req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
             ->setObjectAccessor(App::ClientGroupInfoFields::sqlServerAuthentication, block);
@@ -908,6 +945,34 @@ rows:
 + APP_ComponentProp id=19 componentType=8 componentId=23 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
 + APP_ComponentProp id=20 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
 records: none
+)"},
+        {"a create with discovery rules and a revision",
+         {1, 0, "Discovered", {}, {4}},
+         {{}, {}, {}, {}, {}, {}, discoveryAndRevision},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo>
+    <clientGroup clientGroupId="28" clientGroupName="Discovered" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
++ APP_ClientGroup id=28 name=Discovered description= flag=0 status=0 userId=1 refTime=<time> modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ClientGroupAssoc clientGroupId=28 clientId=4
++ APP_ComponentProp id=21 componentType=8 componentId=28 propertyTypeId=3313 dataType=1 longVal=0 longlongVal=0 stringVal=<App_DiscoveryRules syncStatus="1" /> created=<time> modified=0
++ APP_ComponentProp id=22 componentType=8 componentId=28 propertyTypeId=3316 dataType=1 longVal=0 longlongVal=0 stringVal=$Revision: 2.7 $ created=<time> modified=0
++ APP_WorkQueue id=4 token=11 clientId=4 secondId=28 details=receive flags=0 queued=<time>
++ UMEntityCreators type1=28 id1=28 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 type5=0 id5=0 userId=1 userGroupId=0 created=<time>
++ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=0 entityType=2572 objectId=28 ownerUserId=1
+- UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=0 umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
++ UMUsers id=1 name=Administrator description=NULL login=admin password=secret-admin email= datePasswordSet=0 dateExpires=0 policy=0 enabled=1 flags=0 modified=0 pVer=0 Pager= lastLogInTime=0 credSetTime=<time> umDSproviderId=0 userGuid= origUserGuid= origHJId=0 salt= companyId=0
+records:
+audit operation=0x5400015E userId=1 entityType=28 entityId=28 text=0x5400015E
+  messageId=0x550000DE text=Client group [Discovered]
+  text2=<App_PerformClientGroupReq><clientGroupInfo description="" isSmartClientGroup="0" isHalvornGroup="0" automaticMembership="0" isDistributedSystem="0"><clientGroup clientGroupId="28" clientGroupName="Discovered" /><associatedClients clientId="4" clientName="web02" hostName="web02.example" /><activityControl options=""><entity entityType="28" clientGroupId="28" /></activityControl><securityAssociations associations="" /><firewallConfiguration restrictions="" /><networkThrottle destinations="" enabled="1" /><owner><user><user id="1" name="admin" /></user></owner></clientGroupInfo></App_PerformClientGroupReq> text=0x00000000
+alert alertType=59 alertCriteria=16 alertStatus=11 halvornId=2 clientGroupId=28 clientGroupName=Discovered whomId=1 comment=Created.
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [1] []
 )"},
     };
     for (const auto& c : cases) {
@@ -1269,6 +1334,8 @@ TEST_F(ClientGroupWrite, ADeletionWhoseStepCannotWriteKeepsTheGroupWhole) {
         "(8, 20, 3501, 1, 0)");
     sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (3, 32769)");
     sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ControllerNode, ClientGroupId) VALUES (3, 1, 6, 20)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) VALUES (10, 1, 2572, "
+        "20)");
     const struct {
         const char* what;
         const char* table;
@@ -1334,6 +1401,14 @@ error JobManager: write refused
 error EvAppMgr::deleteClientGroup: Failed to delete the schedules for client group with id [20] from the database.
 )"},
         {"the creator", "UMEntityCreators", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
+rows: none
+records: none
+log:
+error EvAppMgr::deleteClientGroup: Failed to delete creator entry from DB for clientGroup[20]
+)"},
+        {"the users' associations", "UMUserandGroupEntityAssociation", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="587204332" errorMessage="DB error: please refer to logs for more details." />
 rows: none

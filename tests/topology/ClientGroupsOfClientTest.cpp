@@ -7,8 +7,10 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +64,34 @@ TEST_F(ClientGroupsOfClient, TheGroupsOfAClientAreListed) {
     }
 }
 
+// The list of client 3's groups with each of its reads denied in turn.
+TEST_F(ClientGroupsOfClient, TheListWithEachReadDenied) {
+    const auto list = [] {
+        EVGui::GetClientGroupsForClientReq request;
+        request.setint64(EVGui::GetClientGroupsForClientReqFields::clientId, 3);
+        Envelope env;
+        env->userId = 1;
+        const XmlAnswer answer = callXml("onMsgGetClientGroupsForClient", request, env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // Its one read denied answers code 1 without a text.
+    each_read_denied::expectEachReadDenied("the list", list,
+                                           {{0, 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetClientGroupsForClientResp>
+  <groupIds>20</groupIds>
+</EVGui_GetClientGroupsForClientResp>
+rows: none
+records: none
+)"},
+                                            {1, 1, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)"}});
+}
+
 TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
     struct Case {
         const char* name;
@@ -71,9 +101,15 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
         std::vector<std::string> groups;
         // A refusal's alert names the refusal alone, none of the additions checked before it.
         std::vector<std::string> alerts, audits;
+        std::string outcome;  // the whole run
     };
     const Case cases[] = {
-        {"nothing named changes nothing", 1, {}, {}, 0, {}, {}, {}},
+        {"nothing named changes nothing", 1, {}, {}, 0, {}, {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows: none
+records: none
+)"},
         {"a refused third group changes nothing",
          kErin,
          {20, 23, 21},
@@ -82,7 +118,17 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
          {},
          {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
           "[Client group [21]]]"},
-         {}},
+         {},
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [erin] does not have the right to [Client Group Management] on [Client group [21]]" />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=14 comment=User [erin] does not have the right to [Client Group Management] on [Client group [21]]
+log:
+error EvAlertEx: Alert [7] condition [12] client [0] agent [0] user [14] []
+error onMsgSetClientGroupsForClient: User [erin] does not have the right to [Client Group Management] on [Client group [21]]
+)"},
         {"a refused removal prevents the additions",
          kErin,
          {20},
@@ -91,7 +137,17 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
          {},
          {"alert 7 condition 12 user 14 comment [User [erin] does not have the right to [Client Group Management] on "
           "[Client group [21]]]"},
-         {}},
+         {},
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [erin] does not have the right to [Client Group Management] on [Client group [21]]" />
+rows: none
+records:
+alert alertId=7 condition=12 whomId=14 comment=User [erin] does not have the right to [Client Group Management] on [Client group [21]]
+log:
+error EvAlertEx: Alert [7] condition [12] client [0] agent [0] user [14] []
+error onMsgSetClientGroupsForClient: User [erin] does not have the right to [Client Group Management] on [Client group [21]]
+)"},
         {"three groups",
          1,
          {20, 23, 21},
@@ -102,7 +158,36 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
           "  530001F2 [Web servers,Empty,Windows]"},
          {"54000117 user 1 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)",
           "  530001F2 0 0 0x530001F2 (Web servers)", "  530001F2 0 0 0x530001F2 (Web servers,Empty)",
-          "  530001F2 0 0 0x530001F2 (Web servers,Empty,Windows)"}},
+          "  530001F2 0 0 0x530001F2 (Web servers,Empty,Windows)"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_ClientGroupAssoc clientGroupId=20 clientId=6
++ APP_ClientGroupAssoc clientGroupId=21 clientId=6
++ APP_ClientGroupAssoc clientGroupId=23 clientId=6
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=21 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=1 token=11 clientId=6 secondId=20 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=2 token=11 clientId=6 secondId=23 details=receive flags=0 queued=<time>
++ APP_WorkQueue id=3 token=11 clientId=6 secondId=21 details=receive flags=0 queued=<time>
+records:
+audit operation=0x54000117 userId=1 text=Client group membership changed
+  messageId=0x550000CA text=0x550000CA (o'brien)
+  messageId=0x530001F2 text=0x530001F2 (Web servers)
+  messageId=0x530001F2 text=0x530001F2 (Web servers,Empty)
+  messageId=0x530001F2 text=0x530001F2 (Web servers,Empty,Windows)
+alert comments=0x530001F2 (Web servers)\n0x530001F2 (Web servers,Empty)\n0x530001F2 (Web servers,Empty,Windows)
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=11 sequence=1 text=Web servers
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=11 sequence=2 text=Web servers,Empty
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F2 argumentType=11 sequence=3 text=Web servers,Empty,Windows
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530001F2 (Web servers); 0x530001F2 (Web servers,Empty); 0x530001F2 (Web servers,Empty,Windows)]
+)"},
         {"one removed",
          kErin,
          {},
@@ -110,12 +195,34 @@ TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
          0,
          {"20", "21"},
          {"alert 0 condition 0", "  530001F3 [Empty]"},
-         {"54000117 user 14 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)", "  530001F3 0 0 0x530001F3 (Empty)"}},
+         {"54000117 user 14 entity 0:0", "  550000CA 0 0 0x550000CA (o'brien)", "  530001F3 0 0 0x530001F3 (Empty)"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_ClientGroupAssoc clientGroupId=23 clientId=6
+- APP_ComponentProp id=3 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=23 propertyTypeId=3200 dataType=10 longVal=14 longlongVal=0 stringVal= created=<time> modified=0
++ APP_WorkQueue id=4 token=11 clientId=6 secondId=23 details=withdraw flags=0 queued=<time>
+records:
+audit operation=0x54000117 userId=14 text=Client group membership changed
+  messageId=0x550000CA text=0x550000CA (o'brien)
+  messageId=0x530001F3 text=0x530001F3 (Empty)
+alert comments=0x530001F3 (Empty)
+  eventMessageId=0x4A00003F commentMessageId=0x530001F3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001F3 argumentType=11 sequence=1 text=Empty
+log:
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530001F3 (Empty)]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = set(c.user, c.add, c.remove);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         KZGui::GenericResp response = answer.decode<KZGui::GenericResp>();
         EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);
         if (c.code != 0) {

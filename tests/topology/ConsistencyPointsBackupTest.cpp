@@ -8,6 +8,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/Seeds.h"
@@ -83,6 +84,7 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
         std::vector<std::string> linked;
         bool flag;
         std::vector<std::string> alerts, audits;
+        std::string outcome;  // the whole run
     };
     // The move's alert names the caller, the agent and the set; its audit
     // record the set's path and both policies.
@@ -92,16 +94,70 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
         "  550000CF 0 0 0x550000CF ()",      "  550000D1 0 0 0x550000D1 (winset)", "  5500001A 0 0 0x5500001A (Gold)",
         "  5500001D 0 0 0x5500001D (Silver)"};
     const Case cases[] = {
-        {"policy 0 without a linked set", 0, {}, false, {}, {}},
-        {"a policy creates the set", 7, {"_winset_20 7"}, true, {}, {}},
-        {"another policy moves it", 8, {"_winset_20 8"}, true, moveAlert, moveAudit},
-        {"the same policy changes nothing", 8, {"_winset_20 8"}, true, {}, {}},
-        {"policy 0 unlinks it", 0, {}, false, {}, {}},
+        {"policy 0 without a linked set", 0, {}, false, {}, {}, R"(answer: [1 ]
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
+)"},
+        {"a policy creates the set", 7, {"_winset_20 7"}, true, {}, {}, R"(answer: [1 ]
+rows:
++ APP_Application id=7001 clientId=11 appTypeId=29 instance=1 backupSet=71 appNumber=0 dataArchGrpID=7 logArchGrpID=7 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=71 name=_winset_20 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=71 attrName=FS FileReplication RepSet attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=20 attrName=Backup Consistency Points attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=7001 attrName=NewIndexCycle attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
+)"},
+        {"another policy moves it", 8, {"_winset_20 8"}, true, moveAlert, moveAudit, R"(answer: [1 ]
+rows:
+- APP_Application id=7001 clientId=11 appTypeId=29 instance=1 backupSet=71 appNumber=0 dataArchGrpID=7 logArchGrpID=7 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7001 clientId=11 appTypeId=29 instance=1 backupSet=71 appNumber=0 dataArchGrpID=8 logArchGrpID=8 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=11 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000009 userId=1 text=0x54000009
+  messageId=0x550000CA text=0x550000CA (source)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550000D1 text=0x550000D1 (winset)
+  messageId=0x5500001A text=0x5500001A (Gold)
+  messageId=0x5500001D text=0x5500001D (Silver)
+alert alertId=3021 condition=7 appTypeId=84 backupsetId=20 whomId=1 comments=Storage policy of the consistency-point backups changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000084 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [84] user [1] [Storage policy of the consistency-point backups changed]
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
+)"},
+        {"the same policy changes nothing", 8, {"_winset_20 8"}, true, {}, {}, R"(answer: [1 ]
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
+)"},
+        {"policy 0 unlinks it", 0, {}, false, {}, {}, R"(answer: [1 ]
+rows:
+- APP_BackupSetProp id=2 componentNameId=71 attrName=FS FileReplication RepSet attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=3 componentNameId=20 attrName=Backup Consistency Points attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=2 componentNameId=71 attrName=FS FileReplication RepSet attrType=7 attrVal=20 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=20 attrName=Backup Consistency Points attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=71 attrName=FS FileReplication RepSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=20 attrName=Backup Consistency Points attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Notified client [11] of RepSet [20] props changed [0x0], Adv [0x0]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forgetRecords();
-        EXPECT_EQ(statusRecord(send(c.policy)), "1 ");
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = send(c.policy);
+        // The answer's status record; its time differs from run to run.
+        EXPECT_EQ(outcomeText("answer: [" + statusRecord(reply) + "]\n", before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(linkedSets(), c.linked);
         EXPECT_EQ(consistencyPointsFlag(), c.flag);
         EXPECT_EQ(recordedAlerts(), c.alerts);

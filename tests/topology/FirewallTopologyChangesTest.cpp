@@ -5,6 +5,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
@@ -275,6 +276,79 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
               (GenericFailure{1, "Another firewall topology has the same client groups."}));
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// The extended-property flag of a topology whose type and groups stay: a
+// changed flag pushes the stored groups, the same flag or properties that
+// do not decode push nothing. Each run whole.
+TEST_F(FirewallTopologyChanges, AChangedExtendedFlagPushesTheStoredGroups) {
+    const char* flagOff = "<App_TopologyExtendedProperties extendedFlag=\"0\" />";
+    const char* flagOn = "<App_TopologyExtendedProperties extendedFlag=\"1\" />";
+    const struct {
+        const char* what;
+        const char* stored;
+        const char* wanted;
+        std::string outcome;
+    } cases[] = {
+        {"the flag turned on", flagOff, flagOn, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=<App_TopologyExtendedProperties extendedFlag="0" /> flag=1
++ APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=<time> extendedProperties=<App_TopologyExtendedProperties extendedFlag="1" /> flag=0
++ APP_WorkQueue id=1 token=5 clientId=0 secondId=20 details= flags=6 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=0 secondId=21 details= flags=6 queued=<time>
+records:
+audit operation=0x540001E0 userId=1 text=Firewall topology updated
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" extendedProperties="&lt;App_TopologyExtendedProperties extendedFlag=&quot;0&quot; /&gt;" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text2=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="0" extendedProperties="&lt;App_TopologyExtendedProperties extendedFlag=&quot;1&quot; /&gt;" isSmartTopology="0"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 20] was pushed.
+event severity=1 messageId=0x230005C5 text=The network configuration of client group [ClientGroupId: 21] was pushed.
+log:
+error EvAppMgr::onMsgUpdateFirewallTopology: Topology Id [7] successfully updated
+)"},
+        {"the same flag", flagOn, flagOn, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=<App_TopologyExtendedProperties extendedFlag="1" /> flag=1
++ APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=<time> extendedProperties=<App_TopologyExtendedProperties extendedFlag="1" /> flag=0
+records:
+audit operation=0x540001E0 userId=1 text=Firewall topology updated
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" extendedProperties="&lt;App_TopologyExtendedProperties extendedFlag=&quot;1&quot; /&gt;" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text2=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="0" extendedProperties="&lt;App_TopologyExtendedProperties extendedFlag=&quot;1&quot; /&gt;" isSmartTopology="0"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+log:
+error EvAppMgr::onMsgUpdateFirewallTopology: Topology Id [7] successfully updated
+)"},
+        {"stored properties that do not decode", "<broken", flagOn, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=1 extendedProperties=<broken flag=1
++ APP_FirewallTopology topologyId=7 topologyName=Edge description=about Edge topologyType=1 created=1 modified=<time> extendedProperties=<App_TopologyExtendedProperties extendedFlag="1" /> flag=0
+records:
+audit operation=0x540001E0 userId=1 text=Firewall topology updated
+  messageId=0x55000558 text=Firewall topology [Edge]
+  text1=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" extendedProperties="&lt;broken" isSmartTopology="1" isTopologyForOQFailover="0" flags="1"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text2=<?xml version='1.0' encoding='UTF-8'?><App_FirewallTopologyInfo description="about Edge" topologyType="1" useWildCardProxy="0" extendedProperties="&lt;App_TopologyExtendedProperties extendedFlag=&quot;1&quot; /&gt;" isSmartTopology="0"><topologyEntity topologyId="7" topologyName="Edge" /><firewallGroups fwGroupType="1"><clientGroup clientGroupId="20" /></firewallGroups><firewallGroups fwGroupType="2"><clientGroup clientGroupId="21" /></firewallGroups></App_FirewallTopologyInfo> text=0x00000000
+log:
+error EvAppMgr::onMsgUpdateFirewallTopology: Topology Id [7] successfully updated
+)"},
+    };
+    for (const auto& c : cases) {
+        const SavedRows saved;
+        addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}}, c.stored);
+        App::FirewallTopologyInfo wanted = record(7, "Edge", 1, false, {{20, 1}, {21, 2}});
+        wanted.setstring(Info::extendedProperties, c.wanted);
+        App::UpdateFirewallTopologyReq request;
+        withHeader(request, 1);
+        request.setObjectAccessor(App::UpdateFirewallTopologyReqFields::topology, wanted);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgUpdateFirewallTopology", request, envelope);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome)
+            << c.what;
+        saved.restore();
+    }
 }
 
 TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {

@@ -11,12 +11,14 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,52 @@ error ::createObjServerPseudoClientRequest: Duplicate Client Name: ['m5']
 // is refused as one that is not UTF-8, as a request that does not decode:
 // nothing stored and nothing recorded. A tab, which XML holds, is stored in
 // the name.
+// A creation with a member server whose client properties cannot be
+// written, each in turn: the object server's own mark, its member servers,
+// the member's parent.
+TEST_F(ObjectServersTest, ACreationWhosePropertiesCannotBeWrittenIsRefused) {
+    seed();
+    // Each refused write answers the same failure and keeps nothing; its log names the step.
+    const std::string kRefused = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The object server could not be created." />
+rows: none
+records: none
+log:
+)";
+    const std::vector<std::string> logs = {
+        R"(error EvAppMgr::createPseudoClient: Error [19] updating client data
+error ::createObjServerPseudoClientRequest: createPseudoClient failed for client 'os1'
+)",
+        R"(error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [write refused].
+error ::createObjServerPseudoClientRequest: createPseudoClient failed for client 'os1'
+)",
+        R"(error ::createObjServerPseudoClientRequest: Unable to set the member servers for the pseudo client
+)",
+        R"(error ::createObjServerPseudoClientRequest: setParentObjectServerId returned error
+)"};
+    const SavedRows saved;
+    int writes = 0;
+    {
+        const FailingWrite counting("APP_ClientProp", 1000000);
+        create("os1", 0, std::vector<unsigned long>{5});
+        writes = counting.writes();
+    }
+    ASSERT_EQ(writes, static_cast<int>(logs.size()));
+    for (int nth = 1; nth <= writes; ++nth) {
+        saved.restore();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingWrite failing("APP_ClientProp", nth);
+            answer = create("os1", 0, std::vector<unsigned long>{5});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  kRefused + logs[static_cast<size_t>(nth - 1)])
+            << "write " << nth;
+    }
+}
+
 TEST_F(ObjectServersTest, ANameWithACharacterXmlDoesNotHoldIsRefused) {
     seed();
     const auto requestNamed = [](const std::string& name) {

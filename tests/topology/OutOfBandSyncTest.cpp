@@ -3,7 +3,10 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/WriteFaults.h"
+#include "tests/topology/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,76 @@ TEST_F(OutOfBandSync, RefusalsAndPreparationFailures) {
     }
     // The state was stored before the preparation failed.
     EXPECT_EQ(pairState(202), 1);
+}
+
+// A start of the set with each of its reads denied in turn, and a start of
+// the set or of a pair whose state cannot be stored.
+TEST_F(OutOfBandSync, ReadsDeniedAndAStateNotStored) {
+    const auto start = [&](int64_t set, int64_t pair) {
+        EVGui::CDROutOfBandSyncReq request;
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::syncType, 1);
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::setId, set);
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::pairId, pair);
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgCDROutOfBandSyncReq", request, envelope);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const std::string kStarted = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=OutOfBandSyncState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)";
+    const std::string kNotStored = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="DB Error while trying to disable activity on Pair" />
+rows: none
+records: none
+)";
+    // The pair list and the store fail alike; a pair state that cannot be
+    // read is taken as idle; the preparation's reads fail after the store.
+    each_read_denied::expectEachReadDenied("a start of the set", [&] { return start(kSet, 0); },
+                                           {{0, 0, kStarted},
+                                            {1, 2, kNotStored},
+                                            {3, 5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="" />
+rows: none
+records: none
+)"},
+                                            {6, 6, kStarted},
+                                            {7, 7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)"},
+                                            {8, 25, kStarted},
+                                            {26, 27, kNotStored},
+                                            {28, 28, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587202603" errorMessage="The agent properties could not be set." />
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=OutOfBandSyncState attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"}});
+    for (const int64_t pair : {int64_t{0}, int64_t{201}}) {
+        SCOPED_TRACE(pair);
+        const SavedRows saved;
+        const size_t asked = preparations().size();
+        const RowSnapshot before = RowSnapshot::take();
+        std::string answer;
+        {
+            const FailingWrite failing("", 1);
+            answer = start(kSet, pair);
+        }
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), kNotStored + R"(log:
+error EvAppMgr::onMsgCDROutOfBandSyncReq: DB Error while trying to disable activity on Pair
+)");
+        EXPECT_EQ(preparations().size(), asked);
+    }
 }
 
 // A text that does not decode is a request of no target.

@@ -545,6 +545,67 @@ TEST_F(ReplicationPairRequest, WindowsChecksRefuseOrChangeThePairs) {
     }
 }
 
+// A submitted mount point whose volume holds a monitored path of another
+// set is refused; a path below a monitored mount point becomes that mount
+// point. Each run whole.
+TEST_F(ReplicationPairRequest, MountPointsNestedInMonitoredSources) {
+    pair(401, kOtherSet, "C:\\data", "D:\\rep");
+    FileReplicationSubClient(401).setSourceGUID("VS");
+    pair(402, kOtherSet, "M:\\mnt", "D:\\mnt");
+    FileReplicationSubClient(402).setSourceGUID("VM");
+    FileReplicationSubClient(402).setIsMountPoint(true);
+    const struct {
+        const char* what;
+        std::string source, sourceGuid, mountPath;
+        std::string outcome;
+    } cases[] = {
+        {"a mount point on the volume of a monitored path", "N:\\mnt", "VS", "\\\\?\\N:\\mnt\\",
+         R"(answer: legacy, result 0
+status code 17 request 0x4D: These pairs cannot be added because a child is already being monitored.  Please change the child pair's source path to the current source path if desired.Child of Mount Path [N:\\mnt] is already monitored in Replication Set [otherset] [C:\\data].
+rows: none
+records: none
+)"},
+        {"a path below a monitored mount point", "M:\\mnt\\sub", "VM", "", R"(answer: legacy, result 0
+status code 16 request 0x4D: These pairs were changed because a parent is already being monitored.[M:\\mnt\\sub] changed to Mount Path [M:\\mnt] as in Replication Set [otherset].
+rows:
++ APP_Application id=4001 clientId=11 appTypeId=84 instance=1 backupSet=20 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=FLR<time> subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=DefaultInstanceName refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ScReplicationPair pairId=4001 propType=10001 created=<time> modified=0 intVal=0 stringVal=M:\\mnt
++ APP_ScReplicationPair pairId=4001 propType=10002 created=<time> modified=0 intVal=0 stringVal=E:\\copy
++ APP_ScReplicationPair pairId=4001 propType=10004 created=<time> modified=0 intVal=0 stringVal=VM
++ APP_ScReplicationPair pairId=4001 propType=10005 created=<time> modified=0 intVal=0 stringVal=VE
++ APP_ScReplicationPair pairId=4001 propType=10012 created=<time> modified=0 intVal=0 stringVal=
++ APP_ScReplicationPair pairId=4001 propType=10013 created=<time> modified=0 intVal=0 stringVal=
++ APP_ScReplicationPair pairId=4001 propType=18 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=19 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=26 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=27 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=3 created=<time> modified=0 intVal=0 stringVal=NULL
++ APP_ScReplicationPair pairId=4001 propType=5 created=<time> modified=0 intVal=1 stringVal=NULL
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationPairs: Notified client [11] of RepSet [20] Adv [0x0]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SavedRows saved;
+        std::vector<std::string> mounts;
+        if (!c.mountPath.empty()) mounts.push_back(c.mountPath);
+        peer.onEach(KZSVCClientSession::kFixedVolumesByName, {{volumeList({})}, {volumeList(mounts)}});
+        peer.onEach(15521, {guidAnswer({{c.sourceGuid, 0}}), guidAnswer({{"VE", 0}})});
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacyItems(
+            "onMsgSetReplicationPairs", request(kWindowsSet, {{1, 0, c.source, "E:\\copy"}}), kAdmin, kOpenSession);
+        // A new pair's name is made of the time.
+        const std::string outcome = std::regex_replace(
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+            std::regex("subclientName=FLR[0-9]+"), "subclientName=FLR<time>");
+        EXPECT_EQ(outcome, c.outcome);
+        saved.restore();
+    }
+}
+
 TEST_F(ReplicationPairRequest, SourceAndDestinationOnOneVolumeAnswerAConflictReport) {
     replicationSet(kLoopSet, kSource, "loopset");
     peer.onEach(15521, {guidAnswer({{"VSAME", 0}}), guidAnswer({{"VSAME", 0}})});

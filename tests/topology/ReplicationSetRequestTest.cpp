@@ -14,6 +14,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -292,6 +293,8 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
     } cases[] = {
         {"a deletion", head(2), kAdmin, "Failed to configure Replication Set."},
         {"an unknown operation", head(7), kAdmin, "Failed to configure Replication Set."},
+        {"a second operation", head(kUpdate).u32(itemId(Item::Operation), kUpdate), kAdmin,
+         "Failed to configure Replication Set."},
         {"a property before the operation",
          RequestItems().u32(itemId(Item::HashBlockSize), 9).u32(itemId(Item::Operation), kUpdate), kAdmin,
          "Failed to configure Replication Set."},
@@ -328,6 +331,25 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         EXPECT_EQ(hashBlockSize(), c.kept ? c.kept : before);
         EXPECT_FALSE(notified().sent);
     }
+}
+
+// A new set over the subclient limit is refused with the limit's text, and
+// nothing is created.
+TEST_F(ReplicationSetRequest, ANewSetOverTheSubclientLimitIsRefused) {
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(
+                  static_cast<unsigned long long>(number("SELECT COUNT(*) FROM APP_Application"))),
+              0);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = send(head(kCreate, 0, "newset"));
+    const std::string outcome = outcomeText(legacyAnswerText(0, reply), before.changesTo(RowSnapshot::take()));
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1000000), 0);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+status code 0 request 0x4D: Maximum number of subclients for this Rarazize has been reached.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetReplicationSets: Maximum number of subClients for this Rarazize has been reached.
+)");
 }
 
 // The set, the client and the agent type sent again after the operation
@@ -564,6 +586,135 @@ TEST_F(ReplicationSetRequest, CredentialsAreComparedWithTheStoredForms) {
     EXPECT_EQ(name, "runner");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored.find("other"), std::string::npos);
+}
+
+// The credentials of a first update with each of its reads denied in turn.
+TEST_F(ReplicationSetRequest, CredentialsWithEachReadDenied) {
+    SealedConsole console;
+    const auto request = [&] {
+        RequestItems items = head(kUpdate);
+        console.addSealed(items, Item::PrePostUser, console.sealName("runner", 1));
+        console.addSealed(items, Item::PrePostUserPassword, console.seal("s3cret"));
+        console.addSealed(items, Item::AgentUserPassword, console.seal("s3cret"));
+        const LegacyAnswer answer = console.send("onMsgSetReplicationSets", end(items), kAdmin, kOpenSession);
+        return std::regex_replace(legacyAnswerText(answer.result, answer.reply),
+                                  std::regex(R"(BackupSetModifiedTime: [^\n]* \([1-9][0-9]*\))"),
+                                  "BackupSetModifiedTime: <time>");
+    };
+    // A read before the rights ends the request unanswered, the rights' read
+    // refuses it; a stored value that cannot be read refuses the rest; the
+    // default subclient that cannot be read leaves its credentials unstored.
+    const std::string kStored = R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=2000 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post command user name changed\nUse pre/post command user changed to [yes]\nPre/post command user password changed\nLock-data password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=11 sequence=2 text=yes
+  eventMessageId=0x4A00003F commentMessageId=0x5300006F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=4
+)";
+    const std::string kRefused = R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows: none
+records: none
+)";
+    each_read_denied::expectEachReadDenied("the credentials", request,
+                                           {{0, 0, kStored},
+                                            {1, 1, R"(answer: legacy, result 0
+no reply
+rows: none
+records: none
+)"},
+                                            {2, 2, R"(answer: legacy, result 0
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=11 appTypeId=84 whomId=1 comments=Replication Set change refused: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x5300011B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011B argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                            {3, 4, kRefused},
+                                            {5, 8, kStored},
+                                            {9, 9, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Lock-data password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=1
+)"},
+                                            {10, 13, kRefused},
+                                            {14, 15, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                            {16, 19, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                            {20, 21, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows:
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=2000 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                            {22, 22, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=2000 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post command user name changed\nUse pre/post command user changed to [yes]\nPre/post command user password changed\nLock-data password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=11 sequence=2 text=yes
+  eventMessageId=0x4A00003F commentMessageId=0x5300006F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=4
+)"},
+                                            {23, 23, kStored},
+                                            {24, 24, R"(answer: legacy, result 0
+items type 1024 request 0x29
+  2051 Status: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+end type 1024 request 0x29
+rows:
++ APP_BackupSetProp id=2 componentNameId=20 attrName=LockDataPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=2000 attrName=PrePostUserName attrType=1 attrVal=runner created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=2000 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=2000 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=11 appTypeId=84 backupsetId=20 whomId=1 comments=Pre/post command user name changed\nUse pre/post command user changed to [yes]\nPre/post command user password changed\nLock-data password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300006D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300006E argumentType=11 sequence=2 text=yes
+  eventMessageId=0x4A00003F commentMessageId=0x5300006F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000080 argumentType=14 sequence=4
+)"},
+                                            {25, 25, kStored}});
 }
 
 // The set's own texts and the default subclient's pre/post option, each

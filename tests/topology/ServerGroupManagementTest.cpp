@@ -139,27 +139,68 @@ TEST_F(ServerGroupManagement, ACreatedGroupAnswersItsNumber) {
 }
 
 // An operation whose rows cannot all be written leaves none of them and ends
-// its transaction itself: the frame finds none left open.
+// its transaction itself: the frame finds none left open. Each case refuses
+// one kind of write of one table.
 TEST_F(ServerGroupManagement, AnOperationThatCannotBeWrittenRollsItselfBack) {
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON APP_ClientGroupAssoc BEGIN SELECT RAISE(ABORT, 'refused'); END");
     struct Case {
         const char* name;
+        const char* refused;  // "INSERT ON TABLE"
         RequestItems items;
+        std::string outcome;
     };
     const Case cases[] = {
-        {"a creation with members", manage(1, 0, "Build hosts", {3, 6})},
-        {"an update that adds a member", manage(3, 20, "renamed", {3, 4, 6})},
+        {"a creation with members", "INSERT ON APP_ClientGroupAssoc", manage(1, 0, "Build hosts", {3, 6}),
+         R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to create a new client group by name [Build hosts] for Halvorn [2].
+rows: none
+records: none
+log:
+error EvAppMgr::createNewServerGroup: Failed to set the client association list for the group [Build hosts]. Error [refused]
+)"},
+        {"an update that adds a member", "INSERT ON APP_ClientGroupAssoc", manage(3, 20, "renamed", {3, 4, 6}),
+         R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to perform any updates for the client group with ID [20] for Halvorn [2].
+rows: none
+records: none
+log:
+error EvAppMgr::updateAServerGroup: Failed to add the client association list for the group [renamed]. Error [refused]
+)"},
+        {"an update that withdraws a member", "DELETE ON APP_ClientGroupAssoc", manage(3, 20, "renamed", {3}),
+         R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to perform any updates for the client group with ID [20] for Halvorn [2].
+rows: none
+records: none
+log:
+error EvAppMgr::updateAServerGroup: Failed to remove the client association list for the group [renamed]. Error [refused]
+)"},
+        {"a creation whose group row is refused", "INSERT ON APP_ClientGroup", manage(1, 0, "Build hosts", {3}),
+         R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to create a new client group by name [Build hosts] for Halvorn [2].
+rows: none
+records: none
+log:
+error EvAppMgr::createNewServerGroup: Failed to create a new server group. Error [refused]
+)"},
+        {"an update whose group row is refused", "UPDATE ON APP_ClientGroup", manage(3, 20, "renamed", {3, 4}),
+         R"(answer: legacy, result -1
+status code 0 request 0x29: Failed to perform any updates for the client group with ID [20] for Halvorn [2].
+rows: none
+records: none
+log:
+error EvAppMgr::updateAServerGroup: Failed to update the server group with id [20] with new name [renamed]. Error [refused]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        sql(std::string("CREATE TRIGGER refuse BEFORE ") + c.refused + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const EvLogCapture log;
-        LegacyAnswer answer = send(c.items);
-        EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_FALSE(answer.reply.statusText().empty());
-        EXPECT_EQ(groups(),
-                  (std::vector<std::string>{"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"}));
-        EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items);
+        KzThread::waitForStartedThreads();
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_FALSE(log.contains("own transaction left open"));
+        sql("DROP TRIGGER refuse");
     }
 }
 

@@ -112,6 +112,30 @@ TEST_F(SmartGroupRequests, AGroupWithoutItsCreatorTakesNoNewRule) {
     // An update only refreshes the group and is answered so; the rule stays.
     EXPECT_EQ(run(update(2, 21, kGroupRule)), (std::pair<int, long>{Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD, 1}));
     EXPECT_EQ(column("SELECT ruleQuery FROM App_SCGRule WHERE scgId = 21"), query);
+    // The same update whole, with each of its reads denied in turn: a creator
+    // that cannot be read reads as deleted, a refresh that fails answers the
+    // database error, a name that cannot be read leaves it empty.
+    const std::string kRefused = R"(answer: xml, result 587204662
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Cannot add new clients since the creator of client group[Windows] has been deleted and all associated clients has been removed." />
+rows: none
+records: none
+)";
+    expectEachReadDenied("an update of a group without its creator",
+                         [&] { return answerOf(update(2, 21, kGroupRule)); },
+                         {{0, 1, kRefused},
+                          {2, 10, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Database Error: Could not process the request" />
+rows: none
+records: none
+)"},
+                          {11, 11, R"(answer: xml, result 587204662
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Cannot add new clients since the creator of client group[] has been deleted and all associated clients has been removed." />
+rows: none
+records: none
+)"}});
 }
 
 TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
@@ -122,6 +146,79 @@ TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
     EXPECT_EQ(members(21), (std::vector<std::string>{"3", "4"}));
     ASSERT_EQ(run(update(2, 21, kWindowsRule)), (std::pair<int, long>{0, 0}));
     EXPECT_TRUE(column("SELECT 1 FROM App_SCGClientGroupDependency WHERE ownerGrpId = 21").empty());
+}
+
+// A rule on the group-list property (6): its value's list names the groups
+// it depends on; a value that is no list names none.
+std::string groupListRule(const std::string& value) {
+    App::SCGRuleGroup node;
+    node.setint64(App::SCGRuleGroupFields::propId, 6);
+    node.setstring(App::SCGRuleGroupFields::value, value);
+    auto* rule = node.getObjectAccessor<App::SCGRule>(true, App::SCGRuleGroupFields::rule);
+    rule->setint64(App::SCGRuleFields::filter, 108);
+    rule->setstring(App::SCGRuleFields::value, value);
+    App::SCGGroupRuleWraper slot;
+    slot.setObjectAccessor(App::SCGGroupRuleWraperFields::rule, node);
+    App::SCGRuleGroup top;
+    top.setint64(App::SCGRuleGroupFields::op, 1);
+    top.setlistobject(App::SCGRuleGroupFields::rules, std::vector<App::SCGGroupRuleWraper>{slot});
+    std::string xml;
+    top.serialize(xml, true);
+    return xml;
+}
+
+TEST_F(SmartGroupRequests, AGroupListRuleDependsOnTheGroupsOfItsList) {
+    App::SCGRuleValueList list;
+    list.setlistint64(App::SCGRuleValueListFields::values, {20, 23});
+    std::string listXml;
+    list.serialize(listXml, true);
+    const struct {
+        const char* what;
+        std::string rule;
+        std::string outcome;
+    } cases[] = {
+        {"a list of groups 20 and 23", groupListRule(listXml), R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo isSmartClientGroup="1">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+    <associatedClients clientId="3" />
+    <associatedClients clientId="4" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
++ APP_ClientGroupAssoc clientGroupId=21 clientId=3
++ APP_ClientGroupAssoc clientGroupId=21 clientId=4
++ App_SCGClientGroupDependency associatedGrpId=20 ownerGrpId=21
++ App_SCGClientGroupDependency associatedGrpId=23 ownerGrpId=21
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="6" value="&lt;App_SCGRuleValueList&gt;&lt;values&gt;20&lt;/values&gt;&lt;values&gt;23&lt;/values&gt;&lt;/App_SCGRuleValueList&gt;"><rule filter="108" value="&lt;App_SCGRuleValueList&gt;&lt;values&gt;20&lt;/values&gt;&lt;values&gt;23&lt;/values&gt;&lt;/App_SCGRuleValueList&gt;" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientInGroupList(id,  '=', '<App_SCGRuleValueList><values>20</values><values>23</values></App_SCGRuleValueList>' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+)"},
+        {"a value that is no list", groupListRule("20,23"), R"(answer: xml, result 0
+<?xml version='1.0' encoding='utf-8' ?>
+<App_PerformClientGroupResp>
+  <clientGroupInfo isSmartClientGroup="1" associatedClients="">
+    <clientGroup clientGroupId="21" clientGroupName="Windows" />
+  </clientGroupInfo>
+</App_PerformClientGroupResp>
+rows:
+- APP_ClientGroupAssoc clientGroupId=21 clientId=5
+- App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup> ruleQuery=stored ownerId=1 created=0 modified=0 flag=0
++ App_SCGRule id=1 scgId=21 ruleXml=<App_SCGRuleGroup op="1"><rules><rule rules="" propId="6" value="20,23"><rule filter="108" value="20,23" /></rule></rules></App_SCGRuleGroup> ruleQuery=select id from app_client where (id != 1) and ( (  (scgClientInGroupList(id,  '=', '20,23' ) = 1) )  ) ownerId=1 created=0 modified=<time> flag=0
+records: none
+log:
+error getAssociatedGroupsList: Error. Failed to unserialize App::SCGRuleValueList XML object. PropID[6] XML[20,23]
+)"},
+    };
+    for (const auto& c : cases) {
+        const SavedRows saved;
+        const RowSnapshot before = RowSnapshot::take();
+        const std::string answer = answerOf(update(2, 21, c.rule.c_str()));
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome) << c.what;
+        saved.restore();
+    }
 }
 
 TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) {

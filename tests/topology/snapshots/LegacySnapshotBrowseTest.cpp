@@ -7,6 +7,7 @@
 
 #include "tests/support/AdminAndOperatorFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -177,6 +178,10 @@ TEST_F(LegacySnapshotBrowse, TheSessionAndTheClientRight) {
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_NE(refused.reply.statusText(), "");
     EXPECT_TRUE(entries(refused).empty());
+    // The refusal is the whole reply: no browse reply was begun before it.
+    EXPECT_EQ(legacyAnswerText(refused.result, refused.reply), R"(answer: legacy, result 1
+status code 0: User [op] does not have the right to [Agent Management] on [Client [5]]
+)");
 }
 
 }  // namespace legacy_snapshot_browse_test

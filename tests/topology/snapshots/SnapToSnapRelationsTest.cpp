@@ -316,10 +316,15 @@ TEST_F(SnapToSnapRelations, TheDetectionRecordsWhatEachFilerReports) {
                               "srcPath=\"/vol/d\" tgtCtrlHostId=\"13\" tgtPath=\"/vol/d_mirror\" copyId=\"0\"/>"
                               "</EVGui_DetectSVSMRelationResp>");
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap"), 3);
-    bool sawLogin = false;
-    for (const ArrayPeerCall& call : m_arrays.calls())
-        if (call.call == "Open") sawLogin = call.arguments.size() >= 2 && call.arguments[1] == "SEALED-1";
-    EXPECT_TRUE(sawLogin);
+    std::vector<std::string> calls;
+    for (const ArrayPeerCall& call : m_arrays.calls()) {
+        std::string line = call.vendor + " " + call.call;
+        for (const std::string& argument : call.arguments) line += " [" + argument + "]";
+        calls.push_back(line);
+    }
+    // The filer is opened with the user and the sealed password of its row.
+    EXPECT_EQ(calls, (std::vector<std::string>{"NetApp Open [admin] [SEALED-1] [0]", "NetApp GetSVSMRelationshipList",
+                                               "NetApp Close"}));
 
     // The second file server is not reached: the filer's failure, after the
     // first one's relations were recorded.

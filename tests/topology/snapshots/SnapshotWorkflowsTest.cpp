@@ -4,6 +4,8 @@
 #include "catalogue/messages/TopologySnapshots.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/stores/SnapshotVolWorkFlow.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
@@ -261,6 +263,76 @@ TEST_F(SnapshotWorkflows, PropertiesThatDoNotFitTheirColumnAreRefusedWhole) {
 
 // An add, an update, a delete and the full list, with each of their reads
 // denied in turn.
+// An add and an update with each of their writes refused in turn: the
+// workflow's settings are written by its last write, so a refused first
+// write keeps nothing and a refused last one keeps the new workflow bare.
+TEST_F(SnapshotWorkflows, EachWriteRefusedInTurn) {
+    RequestItems add = workflow(1, 0, "wfNew");
+    numbers(add, Item::WorkflowOperation, {1, 7, 8});
+    host(add, Item::WorkflowMountHost, 5, "filer");
+    volume(add, 14, 1, "F:");
+    RequestItems update = workflow(3, 70, "wfZ");
+    numbers(update, Item::WorkflowOperation, {1, 7, 8});
+    volume(update, 14, 1, "F:");
+    const std::string kAddFailed = R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfNew] failed.
+)";
+    const struct {
+        const char* what;
+        RequestItems items;
+        std::vector<std::string> outcomes;  // by the write refused, from the first
+    } cases[] = {
+        {"an add",
+         add,
+         {kAddFailed + R"(rows: none
+records: none
+log:
+error onMsgSetWorkflow: Failed to create ApplicationId; error [19]
+)",
+          kAddFailed + R"(rows:
++ APP_ZIPWorkFlowName id=73 name=wfNew ZIPVolUnit=50 property= volProperty= flag=0 status=0 refTime=0 modified=0
+records: none
+log:
+error onMsgSetWorkflow: Unable to update workflow, error [19]
+)"}},
+        {"an update", update, {R"(answer: legacy, result 0
+status code 0 request 0x29: The operation on snapshot workflow [wfZ] failed.
+rows: none
+records: none
+log:
+error onMsgSetWorkflow: Unable to update workflow, error [19]
+)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&] {
+            RequestItems sent = c.items;
+            const LegacyAnswer answer = set(end(sent));
+            return legacyAnswerText(answer.result, answer.reply);
+        };
+        const SavedRows saved;
+        int writes = 0;
+        {
+            const FailingWrite counting("", 1000000);
+            run();
+            writes = counting.writes();
+        }
+        std::vector<std::string> got;
+        for (int nth = 1; nth <= writes; ++nth) {
+            saved.restore();
+            const RowSnapshot before = RowSnapshot::take();
+            std::string answer;
+            {
+                const FailingWrite failing("", nth);
+                answer = run();
+            }
+            got.push_back(outcomeText(answer, before.changesTo(RowSnapshot::take())));
+        }
+        saved.restore();
+        EXPECT_EQ(got, c.outcomes);
+    }
+}
+
 TEST_F(SnapshotWorkflows, EachReadDeniedInTurn) {
     const std::string kOutcome1 = R"(answer: legacy, result 0
 status code 1 request 0x29: 
