@@ -27,10 +27,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,13 @@ protected:
                                     ClientPeer::be32(status))});
     }
     std::string statusLog() const { return readFile(tempDir().file(KZCslEvMgr::kFileName)); }
+    // The status log's lines without the date and time each starts with.
+    std::string statusLines() const {
+        std::istringstream log(statusLog());
+        std::string out;
+        for (std::string line; std::getline(log, line);) out += line.substr(std::min(line.size(), size_t{15})) + "\n";
+        return out;
+    }
 
     // The current deletion marks and active packages, as the reconfigurations read them.
     static std::vector<std::string> marks() {
@@ -237,6 +246,92 @@ TEST_F(CleanClientTest, MediaServerRefusals) {
     EXPECT_NE(statusLog().find("Failed to load KZBZConfigAPI: "), std::string::npos);
     EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
     EXPECT_TRUE(peer.received().empty());
+}
+
+// An instance that cannot be deconfigured stops the clean-up with the
+// install helper's number and its text as the log's last critical lines;
+// the subclients marked before the failure stay marked.
+TEST_F(CleanClientTest, AnInstanceThatCannotBeDeconfigured) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientStatus) VALUES (401, 5, 33, 40, "
+        "0)");
+    const struct {
+        const char* name;
+        long instanceId;
+        const char* refusal;  // a trigger
+        std::string error;
+        std::vector<std::string> marks;
+        std::string log;
+    } cases[] = {
+        {"an instance without subclients", 41, nullptr, "524289", kUntouched,
+         "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n"
+         "Forced De-configure Status Info Proceeding to delete the client application instance \n"
+         "Forced De-configure Event Critical the instance 41 has no subclient\n"
+         "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n"},
+        {"the second subclient's mark refused",
+         40,
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Application WHEN NEW.id = 401 BEGIN SELECT RAISE(ABORT, "
+         "'kept'); END",
+         "19",
+         {"package 1002", "package 1004", "subclient 400"},
+         "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n"
+         "Forced De-configure Status Info Proceeding to delete the client application instance \n"
+         "Forced De-configure Event Critical the subclient 401 could not be marked deleted\n"
+         "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(tempDir().file(KZCslEvMgr::kFileName));
+        sql("UPDATE APP_Application SET subclientStatus = 0");
+        if (c.refusal) sql(c.refusal);
+        const Outcome run = clean(5, 0, 29, c.instanceId);
+        sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_FALSE(run.done);
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(marks(), c.marks);
+        EXPECT_EQ(statusLines(), c.log);
+    }
+}
+
+// A media server whose configuration library cannot be loaded, or holds no
+// configuration entry, keeps its role: the clean-up stops with the loader's
+// text as the log's last critical lines and the machine hears nothing.
+TEST_F(CleanClientTest, AMediaServerWhoseConfigurationLibraryFails) {
+    const std::string withoutEntry = tempDir().file("without-entry");
+    std::filesystem::create_directory(withoutEntry);
+    std::filesystem::create_symlink(libraryFolder() + "/libKzCurlWrapper.so", withoutEntry + "/libKZBZConfigAPI.so");
+    const std::string start =
+        "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n";
+    const std::string aborted =
+        "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n";
+    const struct {
+        const char* name;
+        std::string libraries;
+        std::string log;
+    } cases[] = {
+        {"no library there", tempDir().path().string(),
+         start +
+             "Forced De-configure Event Critical Failed to load KZBZConfigAPI: <tmp>/libKZBZConfigAPI.so: cannot "
+             "open shared object file: No such file or directory\n" +
+             aborted},
+        {"a library without the entry", withoutEntry,
+         start +
+             "Forced De-configure Event Critical Failed to import ConfigureBrankel: <tmp>/without-entry/"
+             "libKZBZConfigAPI.so: undefined symbol: ConfigureBrankel\n" +
+             aborted},
+    };
+    machineAnswers(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(tempDir().file(KZCslEvMgr::kFileName));
+        sql("UPDATE simInstalledPackages SET IsActive = 1");
+        writeSettings(c.libraries);
+        const Outcome run = clean(7, CleanClient::kMediaServer, 0);
+        EXPECT_FALSE(run.done);
+        EXPECT_EQ(run.error, "");
+        EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
+        EXPECT_EQ(withStableNames(statusLines()), c.log);
+        EXPECT_TRUE(peer.received().empty());
+    }
 }
 
 size_t occurrences(const std::string& text, const std::string& part) {
