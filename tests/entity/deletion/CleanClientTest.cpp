@@ -914,6 +914,101 @@ TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
                                                  "client 8 Deleted Platform:4", "package 1002", "package 1004"}));
 }
 
+// The group's clients removed with each read denied in turn, each run on
+// the world as it was, its error lines kept: a read the removal needs that
+// fails removes no client.
+TEST_F(EndpointClientDeletion, EachReadDeniedInTurn) {
+    const AnswerText removal = [&] {
+        std::string error;
+        const int rc = remove(1, error);
+        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, removal, outcomeText);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, removal, outcomeText).outcome);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: 0 []
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                {{1}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [the clients of the group could not be read (-1)]
++ rows: none
+)"},
+                                {{2, 5, 9}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
+)"},
+                                {{3, 4, 8, 13, 30}, R"()"},
+                                {{6}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ rows: none
++ log:
++ error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error deleteEDCClients: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                {{7}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
++ log:
++ error JobManager: access to APP_Application.clientId is prohibited
++ error deleteEDCClients: Cannot Force De-Configure alpha, jobs are running on client [alpha]
+)"},
+                                {{10}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
++ log:
++ error JobManager: access to APP_Application.clientId is prohibited
++ error deleteEDCClients: Cannot Force De-Configure beta, jobs are running on client [beta]
+)"},
+                                {{11, 12, 14, 15, 28, 29, 31, 32}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109060]
++ rows: none
+)"},
+                                {{16, 17, 18, 19, 23, 27}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x23000507].
+)"},
+                                {{20, 21, 22, 24, 25, 26}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109308]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x40001BC].
+)"},
+                                {{33, 34, 35, 36, 40}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x23000507].
+)"},
+                                {{37, 38, 39}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109308]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x40001BC].
+)"}}));
+}
+
 TEST_F(EndpointClientDeletion, AGroupWithoutClients) {
     sql("DELETE FROM APP_ClientGroupAssoc");
     std::string error;
