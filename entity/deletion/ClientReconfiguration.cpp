@@ -109,14 +109,18 @@ int packageFor(unsigned long appType, unsigned long osId, DBtran* tran) {
 }
 
 // The client's agents: all of them, or (after the install manager ran) only
-// those no package covers.
+// those no package covers; a package that cannot be read fails the list.
 long agentsOfClient(unsigned long clientId, unsigned long osId, bool packagedOnly, DBtran* tran,
                     std::vector<unsigned long>& agents, std::string& error) {
     std::vector<unsigned long> types;
     if (const long status = ClientRows::agentTypes(clientId, ClientRows::AgentOrder::AsAdded, types, tran, &error))
         return status;
-    for (const unsigned long type : types)
-        if (!packagedOnly || packageFor(type, osId, tran) == 0) agents.push_back(type);
+    for (const unsigned long type : types) {
+        std::optional<unsigned long> package;
+        if (packagedOnly)
+            if (const long status = AgentTypeRows::packageFor(type, osId, package, tran, &error)) return status;
+        if (!package || *package == 0) agents.push_back(type);
+    }
     return 0;
 }
 

@@ -1331,6 +1331,32 @@ TEST_F(AgentPages, OwnItemsOfTheSmallAndDatabasePages) {
     EXPECT_EQ(nas.item(9540).data, record(0, ""));
 }
 
+// The virtual server agent's stored flags reach its page: the index flags
+// as 1, the archive properties as 2.
+TEST_F(AgentPages, TheVirtualServerPageCarriesItsStoredFlags) {
+    agent(5, 106, {{"CreateNewIndex", "1"}, {"NewIndexIfFail", "1"}, {"Enable Archive", "1"}});
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply reply = page(5, 106);
+    EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  7441 ClientOsNumber: \x01\x00\x00\x00 (1)
+  8513 CreateIndexOnFull: \x01\x00\x00\x00Create Index On Full
+  8514 CreateIndexWhenFail: \x01\x00\x00\x00Create Index When Fail
+  9468 ArchivePropertiesEnabled: \x02\x00\x00\x00 (2)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+)");
+}
+
 TEST_F(AgentPages, TheAgentListEmbedsEachPageUnderThePropertiesFlag) {
     const Reply plain = request("onMsgGetAppTypes", agentsOf(5));
     const Reply expanded = request("onMsgGetAppTypes", agentsOf(5), kAdmin, kOpenSession, kProperties);

@@ -714,6 +714,124 @@ records: none
             << c.what;
 }
 
+// The agent list of a client whose one agent is a NAS agent, with each read
+// denied in turn, its error lines kept: a summary page that cannot be read
+// is left out of the list and logged.
+TEST_F(BrowseList, AnAgentListWithItsSummaryWithEachReadDenied) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (13, 'NAS', 'NDMP')");
+    seedClient(24, "nas24").os(1);
+    seedAgent(24, 13);
+    const AnswerText answer = [&] {
+        const Reply reply = request("onMsgGetAppTypes", agentsOf(24));
+        return legacyAnswerText(lastResult, reply);
+    };
+    const DeniedRun whole = runWithReadDenied(0, answer, outcomeText);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        outcomes[nth] = linesChanged(whole.outcome, runWithReadDenied(nth, answer, outcomeText).outcome);
+    EXPECT_EQ(
+        outcomes,
+        byRead(
+            {{{0}, R"(answer: legacy, result 1
+items type 1008 request 0x29
+  2230 AgentEntry: \r\x00\x00\x00NDMP
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  9406 SrmDataCollection: \x00\x00\x00\x00 (0)
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  9484 EdcDiscovered: \x00\x00\x00\x00 (0)
+  2052 End: \r\x00\x00\x00 (13)
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="24" name="nas24" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="13" name="NAS"/></Client></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x29
+rows: none
+records: none
+log:
+error lookupAppTypes: Could not determine NAS vendor for clientId[24] appTypeId[13]
+)"},
+             {{1}, R"(- answer: legacy, result 1
+- (9 more)
++ answer: legacy, result 0
+- error lookupAppTypes: Could not determine NAS vendor for clientId[24] appTypeId[13]
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error lookupAppTypes: Browser session id [7] has been closed.
+)"},
+             {{2, 3, 4}, R"(- answer: legacy, result 1
+- (9 more)
++ answer: legacy, result 0
+- error lookupAppTypes: Could not determine NAS vendor for clientId[24] appTypeId[13]
++ error lookupAppTypes: Could not determine if client[24] is a HJP client or not
+)"},
+             {{5}, R"(- answer: legacy, result 1
+- (9 more)
++ answer: legacy, result 0
+- error lookupAppTypes: Could not determine NAS vendor for clientId[24] appTypeId[13]
++ error getAppTypesAndDisplayNames: Return of agent info failed with retCode:[23]
++ error lookupAppTypes: getAppTypesAndDisplayNames failed to retrieve apptypes and displaynames
+)"},
+             {{6, 7, 8, 22, 23, 24, 25}, R"()"},
+             {{9}, R"(- answer: legacy, result 1
+- (10 more)
++ answer: legacy, result 0
++ status code 0 request 0x29: access to UMUsers.login is prohibited
+- error lookupAppTypes: Could not determine NAS vendor for clientId[24] appTypeId[13]
++ error onMsgGetAppTypes: The rights of user [1] could not be read: access to UMUsers.login is prohibited
+)"},
+             {{10}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
++ error JMActivityCtrl: Reading the activity control of activity [1] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{11}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
++ error JMActivityCtrl: Reading the activity control of activity [2] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{12}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
++ error JMActivityCtrl: Reading the activity control of activity [3] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{13}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
++ error JMActivityCtrl: Reading the activity control of activity [4] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{14}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
++ error JMActivityCtrl: Reading the activity control of activity [5] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{15}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
++ error JMActivityCtrl: Reading the activity control of activity [6] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{16}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
++ error JMActivityCtrl: Reading the activity control of activity [7] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{17}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
++ error JMActivityCtrl: Reading the activity control of activity [8] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{18}, R"(-   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
++   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
++ error JMActivityCtrl: Reading the activity control of activity [19] failed: [access to APP_ActivityControl.activityType is prohibited]
+)"},
+             {{19, 20, 21},
+              R"(+ error lookupAppTypes: Problem calling [isSRMdataCollectionEnabled] for clientId[24], appTypeId[13]
+)"},
+             {{26},
+              R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="24" name="nas24" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="13" name="NAS"/></Client></SummaryPage>
+- (1 more)
++ error EvAppMgr::GetSummaryPages: Failed to get DB data: access to APP_Client.id is prohibited
+)"},
+             {{27},
+              R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="24" name="nas24" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="13" name="NAS"/></Client></SummaryPage>
+- (1 more)
++ error EvAppMgr::GetSummaryPages: Failed to get DB data: access to APP_Application.clientId is prohibited
+)"},
+             {{28},
+              R"(-   9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="Client"><Client id="24" name="nas24" displayName="" hostName="" operatingSystem="" release="" description="" subclients="0"><Agent appTypeId="13" name="NAS"/></Client></SummaryPage>
+- (1 more)
++ error EvAppMgr::GetSummaryPages: Failed to get DB data: access to APP_JOVName.appTypeId is prohibited
+)"}}));
+}
+
 // The agents' stored flags as stored: SRM data collection and EDC discovery
 // of a file-system agent, the snapshot writer of the Exchange DAG agent,
 // and a Centera agent's client name without its resource file.

@@ -11,13 +11,18 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ClientListsFixture.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WellFormedXml.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client_purpose_lists_test {
@@ -59,10 +64,13 @@ protected:
     }
 
     Reply restore(const RequestItems& items, uint32_t session = kOpenSession) {
+        return restoreAnswer(items, kAdmin, session).reply;
+    }
+    static LegacyAnswer restoreAnswer(const RequestItems& items, uint32_t user, uint32_t session) {
         Envelope env;
-        env.console(kAdmin, session);
+        env.console(user, session);
         items.writeTo(env.info());
-        return callLegacy("onMsgGetRestoreClients", env).reply;
+        return callLegacy("onMsgGetRestoreClients", env);
     }
 };
 
@@ -115,6 +123,117 @@ TEST_F(ClientPurposeListsTest, AnInstanceItemLongerThanItsRecordIsCut) {
     const std::string name(3000, 'n');
     const Reply reply = restore(restoreRequest(static_cast<uint32_t>(AppType::Oracle), 0, name));
     EXPECT_EQ(destinations(reply), (std::vector<std::vector<std::string>>{{"delta 22", "gamma 22"}}));
+}
+
+// A user who is not an administrator sees only the destinations her roles
+// show, on either path: alice has a role on gamma, not on delta.
+TEST_F(ClientPurposeListsTest, ARestoreListShowsAUserOnlyTheClientsSheSees) {
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 30)");
+    seedSession(9, kAlice);
+    struct Case {
+        const char* what;
+        uint32_t options;
+        const char* outcome;
+    } cases[] = {
+        {"the database's list", 0, R"(answer: legacy, result 0
+items type 2643 request 0x29
+  2640 RestoreDestination: \x1E\x00\x00\x00gamma
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+end type 2643 request 0x29
+rows: none
+records: none
+)"},
+        {"the service's list", RestoreOption::ServiceListC, R"(answer: legacy, result 0
+items type 2643 request 0x29
+  2640 RestoreDestination: \x1E\x00\x00\x00gamma
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+end type 2643 request 0x29
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer =
+            restoreAnswer(restoreRequest(static_cast<uint32_t>(AppType::Oracle), c.options), kAlice, 9);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// Either path with each read denied in turn, each run from the same rows,
+// its error lines kept: a list that cannot be read is sent empty and
+// logged, never cut short silently.
+TEST_F(ClientPurposeListsTest, ARestoreListWithEachReadDenied) {
+    struct Case {
+        const char* what;
+        uint32_t options;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the database's list", 0,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 2643 request 0x29
+  2640 RestoreDestination: \x1F\x00\x00\x00delta
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+  2640 RestoreDestination: \x1E\x00\x00\x00gamma
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+end type 2643 request 0x29
+rows: none
+records: none
+)"},
+                 {{1}, R"(- items type 2643 request 0x29
+- (5 more)
++ no reply
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error onMsgGetRestoreClients: Browser session id [7] has been closed.
+)"},
+                 {{2, 3}, R"()"},
+                 {{4}, R"(- items type 2643 request 0x29
+- (4 more)
++ log:
++ error onMsgGetRestoreClients: Error fetching Client/AppType List. Error[access to APP_Client.id is prohibited]\n
+)"}})},
+        {"the service's list", RestoreOption::ServiceListC,
+         byRead({{{0}, R"(answer: legacy, result 0
+items type 2643 request 0x29
+  2640 RestoreDestination: \x1F\x00\x00\x00delta
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+  2640 RestoreDestination: \x1E\x00\x00\x00gamma
+  2641 RestoreDestinationType: \x16\x00\x00\x00 (22)
+end type 2643 request 0x29
+rows: none
+records: none
+)"},
+                 {{1}, R"(- items type 2643 request 0x29
+- (5 more)
++ no reply
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error onMsgGetRestoreClients: Browser session id [7] has been closed.
+)"},
+                 {{2, 3}, R"()"},
+                 {{4}, R"(- items type 2643 request 0x29
+- (4 more)
++ log:
++ error onMsgGetRestoreClients: Error fetching Client List by appType Id [22]. ErrorMessage [access to APP_Client.id is prohibited]
+)"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AnswerText request = [&] {
+            const LegacyAnswer answer =
+                restoreAnswer(restoreRequest(static_cast<uint32_t>(AppType::Oracle), c.options), kAdmin, kOpenSession);
+            return legacyAnswerText(answer.result, answer.reply);
+        };
+        WorldCopies world;
+        const DeniedRun whole = world.run(0, request, outcomeText);
+        std::map<int, std::string> outcomes{{0, whole.outcome}};
+        for (int nth = 1; nth <= whole.reads; ++nth)
+            outcomes[nth] = linesChanged(whole.outcome, world.run(nth, request, outcomeText).outcome);
+        EXPECT_EQ(outcomes, c.expected);
+    }
 }
 
 TEST_F(ClientPurposeListsTest, AppClientsListFourItemsPerClient) {

@@ -27,10 +27,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,13 @@ protected:
                                     ClientPeer::be32(status))});
     }
     std::string statusLog() const { return readFile(tempDir().file(KZCslEvMgr::kFileName)); }
+    // The status log's lines without the date and time each starts with.
+    std::string statusLines() const {
+        std::istringstream log(statusLog());
+        std::string out;
+        for (std::string line; std::getline(log, line);) out += line.substr(std::min(line.size(), size_t{15})) + "\n";
+        return out;
+    }
 
     // The current deletion marks and active packages, as the reconfigurations read them.
     static std::vector<std::string> marks() {
@@ -237,6 +246,92 @@ TEST_F(CleanClientTest, MediaServerRefusals) {
     EXPECT_NE(statusLog().find("Failed to load KZBZConfigAPI: "), std::string::npos);
     EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
     EXPECT_TRUE(peer.received().empty());
+}
+
+// An instance that cannot be deconfigured stops the clean-up with the
+// install helper's number and its text as the log's last critical lines;
+// the subclients marked before the failure stay marked.
+TEST_F(CleanClientTest, AnInstanceThatCannotBeDeconfigured) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientStatus) VALUES (401, 5, 33, 40, "
+        "0)");
+    const struct {
+        const char* name;
+        long instanceId;
+        const char* refusal;  // a trigger
+        std::string error;
+        std::vector<std::string> marks;
+        std::string log;
+    } cases[] = {
+        {"an instance without subclients", 41, nullptr, "524289", kUntouched,
+         "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n"
+         "Forced De-configure Status Info Proceeding to delete the client application instance \n"
+         "Forced De-configure Event Critical the instance 41 has no subclient\n"
+         "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n"},
+        {"the second subclient's mark refused",
+         40,
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Application WHEN NEW.id = 401 BEGIN SELECT RAISE(ABORT, "
+         "'kept'); END",
+         "19",
+         {"package 1002", "package 1004", "subclient 400"},
+         "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n"
+         "Forced De-configure Status Info Proceeding to delete the client application instance \n"
+         "Forced De-configure Event Critical the subclient 401 could not be marked deleted\n"
+         "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(tempDir().file(KZCslEvMgr::kFileName));
+        sql("UPDATE APP_Application SET subclientStatus = 0");
+        if (c.refusal) sql(c.refusal);
+        const Outcome run = clean(5, 0, 29, c.instanceId);
+        sql("DROP TRIGGER IF EXISTS refused");
+        EXPECT_FALSE(run.done);
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(marks(), c.marks);
+        EXPECT_EQ(statusLines(), c.log);
+    }
+}
+
+// A media server whose configuration library cannot be loaded, or holds no
+// configuration entry, keeps its role: the clean-up stops with the loader's
+// text as the log's last critical lines and the machine hears nothing.
+TEST_F(CleanClientTest, AMediaServerWhoseConfigurationLibraryFails) {
+    const std::string withoutEntry = tempDir().file("without-entry");
+    std::filesystem::create_directory(withoutEntry);
+    std::filesystem::create_symlink(libraryFolder() + "/libKzCurlWrapper.so", withoutEntry + "/libKZBZConfigAPI.so");
+    const std::string start =
+        "Forced De-configure Status Info ............................Info: Starting Forced De-configure\n";
+    const std::string aborted =
+        "Forced De-configure Status Critical .................Error: Forced-Deconfigure Aborting on error!\n";
+    const struct {
+        const char* name;
+        std::string libraries;
+        std::string log;
+    } cases[] = {
+        {"no library there", tempDir().path().string(),
+         start +
+             "Forced De-configure Event Critical Failed to load KZBZConfigAPI: <tmp>/libKZBZConfigAPI.so: cannot "
+             "open shared object file: No such file or directory\n" +
+             aborted},
+        {"a library without the entry", withoutEntry,
+         start +
+             "Forced De-configure Event Critical Failed to import ConfigureBrankel: <tmp>/without-entry/"
+             "libKZBZConfigAPI.so: undefined symbol: ConfigureBrankel\n" +
+             aborted},
+    };
+    machineAnswers(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(tempDir().file(KZCslEvMgr::kFileName));
+        sql("UPDATE simInstalledPackages SET IsActive = 1");
+        writeSettings(c.libraries);
+        const Outcome run = clean(7, CleanClient::kMediaServer, 0);
+        EXPECT_FALSE(run.done);
+        EXPECT_EQ(run.error, "");
+        EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
+        EXPECT_EQ(withStableNames(statusLines()), c.log);
+        EXPECT_TRUE(peer.received().empty());
+    }
 }
 
 size_t occurrences(const std::string& text, const std::string& part) {
@@ -817,6 +912,101 @@ TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
     EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "agent 51", "agent 80", "client 5 Deleted",
                                                  "client 5 Deleted Platform:4", "client 8 Deleted",
                                                  "client 8 Deleted Platform:4", "package 1002", "package 1004"}));
+}
+
+// The group's clients removed with each read denied in turn, each run on
+// the world as it was, its error lines kept: a read the removal needs that
+// fails removes no client.
+TEST_F(EndpointClientDeletion, EachReadDeniedInTurn) {
+    const AnswerText removal = [&] {
+        std::string error;
+        const int rc = remove(1, error);
+        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, removal, outcomeText);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, removal, outcomeText).outcome);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: 0 []
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                {{1}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [the clients of the group could not be read (-1)]
++ rows: none
+)"},
+                                {{2, 5, 9}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
+)"},
+                                {{3, 4, 8, 13, 30}, R"()"},
+                                {{6}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ rows: none
++ log:
++ error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error deleteEDCClients: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                                {{7}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
++ log:
++ error JobManager: access to APP_Application.clientId is prohibited
++ error deleteEDCClients: Cannot Force De-Configure alpha, jobs are running on client [alpha]
+)"},
+                                {{10}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 []
++ rows: none
++ log:
++ error JobManager: access to APP_Application.clientId is prohibited
++ error deleteEDCClients: Cannot Force De-Configure beta, jobs are running on client [beta]
+)"},
+                                {{11, 12, 14, 15, 28, 29, 31, 32}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109060]
++ rows: none
+)"},
+                                {{16, 17, 18, 19, 23, 27}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x23000507].
+)"},
+                                {{20, 21, 22, 24, 25, 26}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109308]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x40001BC].
+)"},
+                                {{33, 34, 35, 36, 40}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x23000507].
+)"},
+                                {{37, 38, 39}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [67109308]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x40001BC].
+)"}}));
 }
 
 TEST_F(EndpointClientDeletion, AGroupWithoutClients) {

@@ -6,14 +6,18 @@
 #include "platform/event/EvEvent.h"
 #include "platform/services/InstallManagerService.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,9 +113,15 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<std::string> after;
         std::vector<uint32_t> asked;  // of the install manager
         std::vector<std::string> workItems;
+        const char* outcome;  // the whole outcome
     };
     const Case cases[] = {
-        {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}},
+        {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows: none
+records: none
+)"},
         {"a dummy client",
          reconfigurationOf(6, {}),
          kAdmin,
@@ -121,7 +131,21 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          done,
          {"agent 50", "agent 51", "agent 70", "client 5", "client 7", "archive 0"},
          {},
-         {"6"}},
+         {"6"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=6 componentNameId=6 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=6 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=8 componentNameId=60 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=11 componentNameId=60 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=60 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=6 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (ghost)
+)"},
         {"a dummy client named by its name",
          reconfigurationOf(0, {}, "ghost"),
          kAdmin,
@@ -131,7 +155,21 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          done,
          {"agent 50", "agent 51", "agent 70", "client 5", "client 7", "archive 0"},
          {},
-         {"6"}},
+         {"6"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=9 componentNameId=6 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=6 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=14 componentNameId=60 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=14 componentNameId=60 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=17 componentNameId=60 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=6 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (ghost)
+)"},
         {"all agents of a real client, packaged by the install manager",
          reconfigurationOf(5, {}),
          kAdmin,
@@ -141,7 +179,24 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          done,
          {"agent 50", "agent 60", "agent 70", "client 6", "client 7", "archive 1"},
          {InstallManagerService::kReconfigureExchangeAgents, InstallManagerService::kReconfigureClient},
-         {"5"}},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=11 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=11 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=19 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=22 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=19 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=22 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=23 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=24 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)"},
         {"a named agent the install manager leaves to the database",
          reconfigurationOf(5, {33}),
          kAdmin,
@@ -151,7 +206,25 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          done,
          {"agent 51", "agent 60", "agent 70", "client 6", "client 7", "archive 1"},
          {InstallManagerService::kReconfigureClient},
-         {"5"}},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=14 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=14 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=25 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=29 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=25 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=29 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=30 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=31 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B8 userId=1 text=0x540002B8
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File System)
+)"},
         {"the install manager refuses",
          reconfigurationOf(5, {}),
          kAdmin,
@@ -161,7 +234,15 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          "*",
          before,
          {InstallManagerService::kReconfigureExchangeAgents},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
+rows: none
+records: none
+log:
+error ::onMsgReconfigureClient: sending xml error to gui
+)"},
         {"a NAS client without NDMP host",
          reconfigurationOf(7, {}),
          kAdmin,
@@ -171,8 +252,105 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          EvEvent().evPrintf(Msg::NasClientLacksNdmpHost),
          {"agent 50", "agent 51", "agent 60", "client 5", "client 6", "archive 0"},
          {},
-         {"7"}},
-        {"no right", reconfigurationOf(5, {}), kBob, 0, 0, Msg::ClientNotReconfigured, "*", before, {}, {}},
+         {"7"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+rows:
+- APP_ClientProp id=22 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=22 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=40 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=40 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=42 componentNameId=70 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=5 token=4 clientId=7 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (filer)
+)"},
+        {"a client named that is not there",
+         reconfigurationOf(0, {}, "nobody"),
+         kAdmin,
+         0,
+         0,
+         0x40000C0,
+         "*",
+         before,
+         {},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="67109056" errorText="The client to reconfigure is not known." />
+rows: none
+records: none
+log:
+error ::onMsgReconfigureClient: client lookup failed for client [nobody]
+error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+        {"a named agent the client lacks",
+         reconfigurationOf(6, {22}),
+         kAdmin,
+         0,
+         0,
+         0x80001,
+         "*",
+         before,
+         {},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="524289" errorText="0x00080001the agent 22 of client 6 does not exist" />
+rows: none
+records: none
+log:
+error ::onMsgReconfigureClient: UndeleteAgent failed for client [6] apptype [22]
+error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+        {"a named agent the install manager reconfigures",
+         reconfigurationOf(5, {33}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 50", "agent 51", "agent 60", "agent 70", "client 6", "client 7", "archive 1"},
+         {InstallManagerService::kReconfigureClient},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=29 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=29 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=57 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=57 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=58 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=6 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B8 userId=1 text=0x540002B8
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File System)
+)"},
+        {"no right",
+         reconfigurationOf(5, {}),
+         kBob,
+         0,
+         0,
+         Msg::ClientNotReconfigured,
+         "*",
+         before,
+         {},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="587204204" errorText="User [bob] does not have the right to [Agent Management] on [Client [5]]" />
+rows: none
+records:
+alert condition=12 comment=User [bob] does not have the right to [Agent Management] on [Client [5]]
+log:
+error ::onMsgReconfigureClient: User [bob] does not have the right to [Agent Management] on [Client [5]]
+error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
+error ::onMsgReconfigureClient: sending xml error to gui
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +360,10 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
                  {status(InstallManagerService::kReconfigureClient, c.reconfigure)});
         Envelope env;
         env->userId = c.user;
+        const RowSnapshot snapshot = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgReconfigureClient", c.request, env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), snapshot.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(answer.result, 0);
         const auto response = answer.decode<TMMsg::GenericResp>();
         EXPECT_EQ(response.getint64(TMMsg::GenericRespFields::errorCode), c.code) << answer.xml;
@@ -220,6 +401,165 @@ TEST_F(ClientReconfiguration, AWorkItemThatCannotBeQueuedLeavesTheClientDeconfig
     EXPECT_EQ(response.getint64(TMMsg::GenericRespFields::errorCode), Msg::ClientNotReconfigured) << answer.xml;
     EXPECT_EQ(response.getstring(TMMsg::GenericRespFields::errorText), EvEvent().evPrintf(Msg::ClientNotReconfigured));
     EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
+// A real client's agents and the NAS filer brought back, each with its
+// reads denied in turn, each run on the world as it was: a read the
+// reconfiguration needs that fails answers a failure and keeps nothing.
+TEST_F(ClientReconfiguration, EachReadDeniedInTurn) {
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
+             {status(InstallManagerService::kReconfigureExchangeAgents, 0)});
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+             {status(InstallManagerService::kReconfigureClient, 0)});
+    struct Case {
+        const char* what;
+        TMMsg::ClientReconfigurationReq request;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"all agents of alpha", reconfigurationOf(5, {}),
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+              {{1}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="67109056" errorText="The client to reconfigure is not known." />
++ rows: none
++ records: none
+)"},
+              {{2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
++ rows: none
+- audit operation=0x540002B9 userId=1 text=0x540002B9
+- (1 more)
++ alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+              {{3, 4, 5, 6, 15}, R"()"},
+              {{7, 8, 9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.Failed to get client non package nodes from APP_JovName table" />
++ rows: none
++ records: none
+)"},
+              {{10}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="23" errorText="0x00000017the agent 29 of client 5 does not exist" />
++ rows: none
++ records: none
+)"},
+              {{11, 12}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="-1" errorText="0xFFFFFFFFFFFFFFFFthe agent 29 of client 5 does not exist" />
++ rows: none
++ records: none
+)"},
+              {{13}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="-1" errorText="0xFFFFFFFFFFFFFFFFaccess to APP_Application.id is prohibited" />
++ rows: none
++ records: none
+)"},
+              {{14, 16},
+               R"(- - APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
+- + APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
+- + APP_JOVProp id=7 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+)"},
+              {{17, 18}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (13 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
+)"}})},
+        {"the NAS filer", reconfigurationOf(7, {}),
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+rows:
+- APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=70 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=7 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (filer)
+)"},
+              {{1},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="67109056" errorText="The client to reconfigure is not known." />
++ rows: none
++ records: none
+)"},
+              {{2},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (7 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
++ rows: none
+- audit operation=0x540002B9 userId=1 text=0x540002B9
+- (1 more)
++ alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+              {{3, 4, 12},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
++ <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+)"},
+              {{5},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.Failed to get client non package nodes from APP_JovName table" />
++ rows: none
++ records: none
+)"},
+              {{6, 7, 8},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="-1" errorText="0xFFFFFFFFFFFFFFFFthe agent 13 of client 7 does not exist" />
++ rows: none
++ records: none
+)"},
+              {{9},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="-1" errorText="0xFFFFFFFFFFFFFFFFaccess to APP_Application.id is prohibited" />
++ rows: none
++ records: none
+)"},
+              {{10}, R"()"},
+              {{11},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.AppSetSpecialClientStates failed" />
++ rows: none
++ records: none
+)"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(deletionReadsDeniedInTurn([&] {
+                      Envelope env;
+                      env->userId = kAdmin;
+                      return callXml("onMsgReconfigureClient", c.request, env);
+                  }),
+                  c.expected);
+    }
 }
 
 }  // namespace client_reconfiguration_test

@@ -5,6 +5,7 @@
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -14,8 +15,24 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace index_server_update_test {
+
+// The requests the two procedures were given, in order, from the lines that
+// name each input: "policy: XML" and "modify: XML".
+std::vector<std::string> requestsSent(const EvLogCapture& log) {
+    const std::pair<const char*, std::string> leads[] = {
+        {"policy: ", "APP_ExecuteSP request XML ["},
+        {"modify: ", "Calling AppModifyIndexServerForCIProc with XML input ["}};
+    std::vector<std::string> out;
+    for (const EvLogLine& line : log.lines())
+        for (const auto& [name, lead] : leads)
+            if (line.text.rfind(lead, 0) == 0)
+                out.push_back(name + line.text.substr(lead.size(), line.text.rfind(']') - lead.size()));
+    return out;
+}
 
 class IndexServerUpdateTest : public ServerDbTest {
 protected:
@@ -73,6 +90,38 @@ records: none
 rows: none
 records: none
 )"}}));
+}
+
+// The policy request, and the modify request each index server of the
+// policy is sent, whole, as the procedures receive them: one modify request
+// per server, each naming the subclient.
+TEST_F(IndexServerUpdateTest, EachIndexServerIsSentTheWholeModifyRequest) {
+    const auto policy = [](int id) {
+        return "policy: <Jov_GetConfigurationPolicyReq option=\"30\"><policy policyType=\"2\"><entity policyId=\"" +
+               std::to_string(id) + "\" /></policy></Jov_GetConfigurationPolicyReq>";
+    };
+    const auto modify = [](int server, int subclient) {
+        return "modify: <Indexing_ModifyIndexServerForCIReq><request indexServerId=\"" + std::to_string(server) +
+               "\" field2=\"0\" field3=\"2\" field4=\"3\" field5=\"7\" field7=\"1\" field8=\"1\"><subclientIds>" +
+               std::to_string(subclient) + "</subclientIds></request></Indexing_ModifyIndexServerForCIReq>";
+    };
+    struct Case {
+        unsigned long policy;
+        int subclient;
+        std::vector<std::string> requests;
+    } cases[] = {
+        {3, 40, {policy(3), modify(5, 40), modify(6, 40)}},
+        {9, 41, {policy(9), modify(5, 41)}},
+        {4, 40, {policy(4)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy);
+        EvLogCapture log;
+        DBtran tran(true);
+        EXPECT_TRUE(ModifyIndexServerForCI(c.policy, &tran, c.subclient));
+        EXPECT_EQ(tran.commitTran(), 0);
+        EXPECT_EQ(requestsSent(log), c.requests);
+    }
 }
 
 TEST_F(IndexServerUpdateTest, PolicyRequestAnswersOneEntryPerIndexServer) {

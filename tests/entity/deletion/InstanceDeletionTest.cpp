@@ -385,7 +385,21 @@ records: none
 log:
 error ::onControlInstance: Operation [OPERATION_DELETE] names no instance
 )"},
-        {"deleted, deconfigured first", [] {}, deleteInstance(kAlpha, kMigrator, kArchive), R"(answer: legacy, result 0
+        {"not deleted when it cannot be deconfigured",
+         [] {
+             sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Application WHEN NEW.id = 3101 BEGIN SELECT "
+                 "RAISE(ABORT, 'kept'); END");
+         },
+         deleteInstance(kAlpha, kMigrator, kArchive), R"(answer: legacy, result 0
+status code 0 request 0x4D: The instance could not be deconfigured, so it was not deleted.
+rows: none
+records: none
+log:
+error EvAppMgr::FSDMInstanceConfigDeconfig: De-ConfigInstance(141) failed, errCode[19]
+error ::onControlInstance: Errorcode [0] returned from FSDM Instance Deconfigure. Aborting Delete.
+)"},
+        {"deleted, deconfigured first", [] { sql("DROP TRIGGER refused"); },
+         deleteInstance(kAlpha, kMigrator, kArchive), R"(answer: legacy, result 0
 status code 1 request 0x4D: 
 rows:
 - APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=

@@ -292,10 +292,7 @@ TEST_F(MigratedClientDestination, AMediaServerWithEachReadDenied) {
     std::map<int, std::string> outcomes{{0, whole.outcome}};
     for (int nth = 1; nth <= whole.reads; ++nth)
         outcomes[nth] = linesChanged(whole.outcome, world.run(nth, configure).outcome);
-    EXPECT_EQ(
-        outcomes,
-        byRead(
-            {{{0}, R"(answer: 0 configured [] asked 2
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: 0 configured [] asked 2
 rows:
 + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
 + MMLibraryController LibraryId=1 ClientId=5
@@ -304,19 +301,19 @@ records:
 audit operation=0x540002B9 userId=1 text=0x540002B9
   messageId=0x550000CA text=0x550000CA (moved.lan)
 )"},
-             {{1}, R"(- answer: 0 configured [] asked 2
+                                {{1}, R"(- answer: 0 configured [] asked 2
 - (7 more)
 + answer: 587203276 not configured [the database could not be read.] asked 0
 + rows: none
 + records: none
 )"},
-             {{2}, R"(- answer: 0 configured [] asked 2
+                                {{2}, R"(- answer: 0 configured [] asked 2
 - (7 more)
 + answer: 587204204 not configured [The client could not be reconfigured.] asked 0
 + rows: none
 + records: none
 )"},
-             {{3}, R"(- answer: 0 configured [] asked 2
+                                {{3}, R"(- answer: 0 configured [] asked 2
 - (4 more)
 + answer: 587204204 not configured [The client could not be reconfigured.] asked 0
 + rows: none
@@ -324,20 +321,14 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 - (1 more)
 + alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )"},
-             {{4, 5, 6, 7, 11, 12, 13}, R"()"},
-             {{8}, R"(- answer: 0 configured [] asked 2
+                                {{4, 5, 6, 7, 11, 12, 13}, R"()"},
+                                {{8, 9, 10}, R"(- answer: 0 configured [] asked 2
 - (7 more)
 + answer: 587204204 not configured [The client could not be reconfigured.] asked 2
 + rows: none
 + records: none
 )"},
-             {{9},
-              R"(+ + APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-)"},
-             {{10},
-              R"(+ + APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-)"},
-             {{14}, R"(- answer: 0 configured [] asked 2
+                                {{14}, R"(- answer: 0 configured [] asked 2
 + answer: 587203276 not configured [the database could not be read.] asked 2
 - + MMLibraryController LibraryId=1 ClientId=5
 - (1 more)

@@ -817,6 +817,206 @@ TEST_F(SnapshotSubclientDeletionTest, AFailedRemovalStopsTheDeletion) {
     EXPECT_EQ(removedVolumes(), std::vector<int>{4}) << "the walk ends at the first refusal";
 }
 
+// The deletion of 6401 with each read denied in turn, each run on the world
+// as it was, its error lines kept: a read of the volume maps, its own or a
+// live overlapping subclient's, that fails ends it with nothing changed
+// and the service told nothing more.
+TEST_F(SnapshotSubclientDeletionTest, EachReadDeniedInTurn) {
+    seedSnapshotSubclients(47);
+    replication.on(ReplicationMgr::kRemoveVolSnapParam, {removal(0)});
+    WorldCopies world;
+    const AnswerText deletion = [&] {
+        std::string reason;
+        const bool deleted = worker(47, kAlpha, 640, 6401, reason);
+        return std::string("answer: ") + (deleted ? "deleted" : "kept") + ", reason [" + reason + "]\n";
+    };
+    const DeniedRun whole = world.run(0, deletion, outcomeText);
+    std::map<int, std::string> outcomes{{0, whole.outcome}};
+    for (int nth = 1; nth <= whole.reads; ++nth)
+        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, deletion, outcomeText).outcome);
+    EXPECT_EQ(
+        outcomes,
+        byRead(
+            {{{0}, R"(answer: deleted, reason [The subclient could not be deleted.]
+rows:
+- APP_Application id=6401 clientId=5 appTypeId=47 instance=1 backupSet=640 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=sc-6401 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6401 clientId=5 appTypeId=47 instance=1 backupSet=640 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=sc-6401 subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=33 componentNameId=6401 attrName=QR Volumes attrType=1 attrVal=3\t/a\n4\t/b\n5\t/c\n created=0 modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=6401 attrName=QR Volumes attrType=1 attrVal=3\t/a\n4\t/b\n5\t/c\n created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=36 componentNameId=6401 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=37 componentNameId=6401 attrName=QR Volumes attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=6401 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=6401 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sc-6401)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [sc-6401] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+)"},
+             {{1}, R"(-   messageId=0x550000D3 text=0x550000D3 (sc-6401)
+- (1 more)
++   messageId=0x550000D3 text=0x550000D3 ()
++ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [] was deleted.
+)"},
+             {{2}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::deleteSubclient: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+             {{3, 4, 23, 24, 40, 41, 42, 44, 45, 46, 47, 48, 49}, R"()"},
+             {{5, 6}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Failed to get ApplicationId; halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
+)"},
+             {{7, 8}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: isDefault check Failed: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
+)"},
+             {{9}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient cannot be deleted while its jobs are running.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error JobManager: access to APP_Application.id is prohibited
+)"},
+             {{10}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient cannot be deleted: it is associated with a monitoring policy.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::isSubClntAssociatedWithMonitoringPolicy: The monitoring policies of subclient [6401] could not be read
++ error EvAppMgr::deleteSubclient: Failed to delete Subclient.SubClient associated with monitoring policy.
+)"},
+             {{11}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Unable to retrieve the QR volume map, errorcode [-1]
+)"},
+             {{12, 13, 20, 21, 22, 36, 37, 38}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Unable to retrieve the QR volume map, errorcode [23]
+)"},
+             {{14}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Unable to retrieve the list of overlapping subclients, errorcode [524292]
+)"},
+             {{15, 16, 17, 18}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Unable to retrieve the list of overlapping subclients, errorcode [23]
+)"},
+             {{19}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error EvAppMgr::deleteSubclient: Unable to delete status for subclient [6402]. [23]
+)"},
+             {{25, 26}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The content of the subclient could not be aged.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Failed to get ApplicationId; halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
++ error EvAppMgr::deleteSubclient: Failed to age subclient [6401]: [1]
+)"},
+             {{27}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The content of the subclient could not be aged.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: isDefault check Failed: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
++ error EvAppMgr::deleteSubclient: Failed to age subclient [6401]: [1]
+)"},
+             {{28, 29}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The content of the subclient could not be aged.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Subclient configuration lookup failed.
++ error EvAppMgr::deleteSubclient: Failed to age subclient [6401]: [1]
+)"},
+             {{30, 31, 32}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The content of the subclient could not be aged.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Failed to get subclient content: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
++ error EvAppMgr::deleteSubclient: Failed to age subclient [6401]: [1]
+)"},
+             {{33}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error KZSimOQ::markDeleteSubclient: Subclient [6401] not marked deleted: access to APP_Application.id is prohibited
++ error EvAppMgr::deleteSubclient: Failed to mark the subclient deleted: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
+)"},
+             {{34}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error KZSimOQ::markDeleteSubclient: Subclient [6401] not marked deleted: access to APP_SubClientProp.id is prohibited
++ error EvAppMgr::deleteSubclient: Failed to mark the subclient deleted: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
+)"},
+             {{35}, R"(- answer: deleted, reason [The subclient could not be deleted.]
+- (15 more)
++ answer: kept, reason [The subclient could not be deleted.]
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error KZSimOQ::markDeleteSubclient: Subclient [6401] not marked deleted: access to APP_SubClientProp.attrType is prohibited
++ error EvAppMgr::deleteSubclient: Failed to mark the subclient deleted: halvorn=2 client=5 appType=47 instance=1 backupSet=640 subClient=6401.
+)"},
+             {{39}, R"(-   messageId=0x550000CA text=0x550000CA (alpha)
+- log:
+- (1 more)
+)"},
+             {{43},
+              R"(- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [-1]. Passing client name to audit trail report.
+)"}}));
+}
+
 class NonDefaultSubclientsTest : public DeletionFixture {
 protected:
     static constexpr unsigned long kFiveSet = 700;
