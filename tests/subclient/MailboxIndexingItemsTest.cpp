@@ -254,7 +254,8 @@ error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530003
 
 // The days an item is kept past its expiry and the content index of the
 // search engine, on the file-system subclient; the classification query of
-// the filer's agent, gathered from its chunks and stored with the commit.
+// the filer's agent, gathered from its chunks and stored with the commit, its
+// write refused failing the commit.
 TEST_F(MailboxIndexingItemsTest, RetentionIndexAndClassificationQuery) {
     const uint32_t filer = subclientOf(kFilerMigrator, "ntap");
     const Case cases[] = {
@@ -386,6 +387,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
+        {"a new query whose write is refused",
+         {},
+         [&] {
+             RequestItems items = editOf(kFilerMigrator, filer);
+             items.text(itemId(Item::ClassificationRuleQuery), "age > 90").u32(itemId(Item::SubclientCommit), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setDataClassificationQuery
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_SubClientProp",
+         1},
     };
     expectOutcomes(cases);
 }

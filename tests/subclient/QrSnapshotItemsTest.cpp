@@ -119,6 +119,22 @@ records: none
     EXPECT_TRUE(replication.received().empty()) << "no policy before: nothing asked of the replication manager";
 }
 
+// The policy's write refused: the edit fails with nothing kept.
+TEST_F(QrSnapshotItemsTest, APolicyWhoseWriteIsRefusedFailsTheEdit) {
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 12);
+    const FailingWrite refused("APP_SubClientProp", 1);
+    const auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the QR policy, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)");
+}
+
 TEST_F(QrSnapshotItemsTest, AnEngineChangeOverOverlappingContentIsRefused) {
     const uint32_t other = addQrSubclient("other");
     setProperty(qr, "QR Policy Id", "12");
