@@ -122,6 +122,58 @@ TEST_F(BlockLevelItemsTest, ThePhysicalClientInstallsOnceAndTheOptionFollowsItsA
     }
 }
 
+// The option turned on gives a subclient without a snapshot engine the
+// native one; a stored engine stays.
+TEST_F(BlockLevelItemsTest, TheOptionOnGivesTheNativeEngineWhereNoneIsStored) {
+    struct Case {
+        const char* what;
+        const char* engine;  // stored before the run; null: none
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no engine stored", nullptr, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"an engine stored", "5", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", {sqlDb});
+        storeReboot(0);
+        if (c.engine)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(?1, 'SnapEngine', 7, ?2, 0)",
+                {sqlDb, c.engine});
+        EXPECT_EQ(whole([&] { return sendOption(1); }).second, c.outcome);
+    }
+}
+
 TEST_F(BlockLevelItemsTest, TheValueAlreadyStoredAndOtherValuesInstallNothing) {
     ClientPeer client;
     client.publish("alpha.lan", tempDir().file("platform.ini"));
