@@ -1528,6 +1528,32 @@ TEST_F(SubclientCommitTest, ScheduleCoverageOfTheBackupSet) {
     }
     bool covered = true;
     EXPECT_FALSE(IsSubClientCoveredBySchedule(999999, covered, nullptr)) << "no such subclient";
+
+    // The commit's reply says whether a backup-set task covers the subclient.
+    sql("DELETE FROM TM_AssocEntity");
+    sql("INSERT INTO TM_Task (taskId, defaultTask) VALUES (?1, 0)", {++task});
+    sql("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId, subclientId) VALUES (?1, ?2, ?3, 0)",
+        {task, kClient, kWeekly});
+    RequestItems edit = docsItems();
+    edit.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_EQ(whole([&] { return send(edit); }).second, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)");
 }
 
 TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClassificationAfterTheCommit) {
