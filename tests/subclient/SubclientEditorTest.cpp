@@ -381,6 +381,7 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
     struct Case {
         const char* what;
         RequestItems items;
+        const char* outcome;
     };
     RequestItems deleteOperation;
     deleteOperation.u32(itemId(Item::SubclientRequestOption), 0)
@@ -399,11 +400,48 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
         .u32(itemId(Item::SubclientClient), kClient)
         .u32(itemId(Item::SubclientAppType), 80)
         .u32(itemId(Item::SubclientInstance), 0);
-    for (const Case& c : {Case{"delete operation", deleteOperation}, Case{"instance before agent", instanceFirst},
-                          Case{"instance 0 of an agent with two", twoInstances}}) {
+    // The subclient before its agent: its backups are not looked at, and
+    // the edit goes on.
+    RequestItems subclientFirst;
+    subclientFirst.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::SubclientId), docs)
+        .u32(itemId(Item::SubclientAppType), kFileSystem);
+    for (const Case& c : {Case{"delete operation", deleteOperation, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Invalid DELETE operation attempted.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+                          Case{"instance before agent", instanceFirst, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to initialize Ora objects - need AppType
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4005]
+)"},
+                          Case{"instance 0 of an agent with two", twoInstances, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: More than one instance found [2]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4005]
+)"}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(edited(send(c.items)));
+        const auto [answer, outcome] = whole([&] { return send(c.items); });
+        EXPECT_FALSE(edited(answer));
+        EXPECT_EQ(outcome, c.outcome);
     }
+    EXPECT_EQ(whole([&] { return send(subclientFirst); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to unset all backups for subclient - need AppType
+)");
 }
 
 TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
