@@ -56,6 +56,7 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
         RequestItems items;
         uint32_t refusal;  // 0: the request passes the pre-scan
         std::string text;
+        const char* outcome;
     };
     auto exchange = [&](bool backupSet, bool backupSetName) {
         RequestItems items;
@@ -70,16 +71,44 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     RequestItems noBackupSet;
     noBackupSet.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientAppType), kExchange);
     const Case cases[] = {
-        {"no application type", noAppType, Msg::RequestItemMissingOrInvalid, textOf(Msg::RequestItemMissingOrInvalid)},
+        {"no application type", noAppType, Msg::RequestItemMissingOrInvalid, textOf(Msg::RequestItemMissingOrInvalid),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to find apptype in message.
+)"},
         {"a subclient twice in dirty mode", exchange(true, false), Msg::SubclientNamedTwice,
-         textOf(Msg::SubclientNamedTwice, 5, "docs")},
-        {"a backup set name ends dirty mode", exchange(true, true), 0, ""},
+         textOf(Msg::SubclientNamedTwice, 5, "docs"), R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient [5] [docs] appears more than once in the request.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Subclient appears twice in one request: [5][7][5]
+)"},
+        {"a backup set name ends dirty mode", exchange(true, true), 0, "", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No halvorn specified (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
         {"dirty mode without a backup set", noBackupSet, Msg::RequestItemMissingOrInvalid,
-         textOf(Msg::RequestItemMissingOrInvalid)},
+         textOf(Msg::RequestItemMissingOrInvalid), R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to find backupset id in message.
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LegacyAnswer answer = send(c.items);
+        const auto [answer, outcome] = whole([&] { return send(c.items); });
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_FALSE(edited(answer));
         if (c.refusal) {
             ASSERT_TRUE(answer.reply.hasStatus());
