@@ -295,11 +295,77 @@ TEST_F(BlockLevelItemsTest, AClusterInstallsOnEveryNodeAtOnce) {
         const char* option;
         const char* state;
         const char* failed;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"all succeed", {0, 0, 183}, "1", "2", ""},
-        {"one fails", {0, 3, 0}, "1", "2", "Failed to install block filter driver on [node1]"},
-        {"all fail", {3, -1, 5}, "", "", "Failed to install block filter driver on [node0, node1, node2]"},
+        {"all succeed", {0, 0, 183}, "1", "2", "", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=2 componentNameId=41 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=42 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=43 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"one fails",
+         {0, 3, 0},
+         "1",
+         "2",
+         "Failed to install block filter driver on [node1]",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=7 componentNameId=41 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=43 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node1], error:[3]
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"all fail",
+         {3, -1, 5},
+         "",
+         "",
+         "Failed to install block filter driver on [node0, node1, node2]",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=12 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records: none
+log:
+error BlockFilterDriverThread: Driver install on client [42] failed: sLNPATCHUPDATECLIENT of client [node1.lan*node1*0*0] did not confirm the request
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node0], error:[3]
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node1], error:[0]
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node2], error:[5]
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,8 +376,9 @@ TEST_F(BlockLevelItemsTest, AClusterInstallsOnEveryNodeAtOnce) {
         nodes.clear();
         cluster(c.codes);
         storeReboot(2);
-        LegacyAnswer answered = sendOption(1);
+        const auto [answered, outcome] = whole([&] { return sendOption(1); });
         EXPECT_TRUE(edited(answered));
+        EXPECT_EQ(outcome, c.outcome);
         for (auto& node : nodes) EXPECT_EQ(node->received().size(), 1u);
         EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), c.option);
         EXPECT_EQ(installedState(5), c.state) << "the virtual client's state, once";
