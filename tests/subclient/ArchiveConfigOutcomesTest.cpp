@@ -221,6 +221,31 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [0x53000266 (0)]
 )"},
+        {"NAS option on, its write refused",
+         {},
+         [&] { return onNas(Item::NasOption, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00filer\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 13)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (filer)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to setNASOption, error [19]; the change is not recorded
+)",
+         "APP_SubClientProp",
+         1},
         {"stub pruning of the file-system subclient",
          {},
          [&] { return onDocs(Item::StubPruningOptions, 3); },

@@ -452,6 +452,19 @@ error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setTimeToWait
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x55000430]
 )",
          "APP_JOVProp", 4},
+        {"file BLOBs archived without an RBS client",
+         [&] {
+             rbsUnprepared();
+             sql("DELETE FROM APP_SubClientProp WHERE attrName = 'SharePoint RBS Client Id'");
+         },
+         flags(kSharePoint, farm, bit(19) | bit(20)), R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [524289] returned from getSharepointRBSClientId. rbsClient Id is invalid [0]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9523]
+)"},
     };
     expectOutcomes(cases);
 }

@@ -96,14 +96,106 @@ TEST_F(BlockLevelItemsTest, ThePhysicalClientInstallsOnceAndTheOptionFollowsItsA
         const char* option;
         const char* state;
         const char* reboot_after;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"no reboot option: no install", 0, 0, "1", "", "0"},
-        {"installed, no reboot", 1, 0, "1", "2", "0"},
-        {"installed with reboot", 2, 0, "2", "1", "0"},
-        {"already installed", 2, 183, "2", "2,1", "0"},
-        {"the client refuses", 2, 3, "", "", "2"},
-        {"the exchange fails", 2, -1, "", "", "2"},
+        {"no reboot option: no install", 0, 0, "1", "", "0", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"installed, no reboot", 1, 0, "1", "2", "0", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=1 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"installed with reboot", 2, 0, "2", "1", "0", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=2 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=10 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"already installed", 2, 183, "2", "2,1", "0", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=3 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=4 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=16 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"the client refuses", 2, 3, "", "", "2", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=21 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Unable to communicate install driver request for block level , client [5] Error = driver says 3
+error EvSubClient::onMsgGUIDataSubClient: Failed to set the block level propoerty for client[5], error[driver says 3]
+)"},
+        {"the exchange fails", 2, -1, "", "", "2", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=23 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error BlockFilterDriverThread: Driver install on client [5] failed: sLNPATCHUPDATECLIENT of client [alpha.lan*alpha*0*0] did not confirm the request
+error EvSubClient::onMsgGUIDataSubClient: Unable to communicate install driver request for block level , client [5] Error = sLNPATCHUPDATECLIENT of client [alpha.lan*alpha*0*0] did not confirm the request
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,12 +205,66 @@ TEST_F(BlockLevelItemsTest, ThePhysicalClientInstallsOnceAndTheOptionFollowsItsA
         ClientPeer client;
         client.publish("alpha.lan", tempDir().file("platform.ini"));
         client.on(installKey(), {c.code >= 0 ? answer(c.code) : ClientPeer::hangUp()});
-        EXPECT_TRUE(edited(sendOption(1)));
+        const auto [answer, outcome] = whole([&] { return sendOption(1); });
+        EXPECT_TRUE(edited(answer));
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), c.option);
         EXPECT_EQ(installedState(5), c.state);
         EXPECT_EQ(stored("RebootOptions"), c.reboot_after);
         EXPECT_EQ(client.received().size(), c.reboot == 0 ? 0u : 1u);
         EXPECT_EQ(stored("ReasonForClearBackupTime"), "29") << "the next backup is a full one in every case";
+    }
+}
+
+// The option turned on gives a subclient without a snapshot engine the
+// native one; a stored engine stays.
+TEST_F(BlockLevelItemsTest, TheOptionOnGivesTheNativeEngineWhereNoneIsStored) {
+    struct Case {
+        const char* what;
+        const char* engine;  // stored before the run; null: none
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no engine stored", nullptr, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"an engine stored", "5", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=7 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", {sqlDb});
+        storeReboot(0);
+        if (c.engine)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(?1, 'SnapEngine', 7, ?2, 0)",
+                {sqlDb, c.engine});
+        EXPECT_EQ(whole([&] { return sendOption(1); }).second, c.outcome);
     }
 }
 
@@ -149,11 +295,77 @@ TEST_F(BlockLevelItemsTest, AClusterInstallsOnEveryNodeAtOnce) {
         const char* option;
         const char* state;
         const char* failed;
+        const char* outcome;
     };
     const Case cases[] = {
-        {"all succeed", {0, 0, 183}, "1", "2", ""},
-        {"one fails", {0, 3, 0}, "1", "2", "Failed to install block filter driver on [node1]"},
-        {"all fail", {3, -1, 5}, "", "", "Failed to install block filter driver on [node0, node1, node2]"},
+        {"all succeed", {0, 0, 183}, "1", "2", "", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=2 componentNameId=41 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=42 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=43 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"one fails",
+         {0, 3, 0},
+         "1",
+         "2",
+         "Failed to install block filter driver on [node1]",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_ClientProp id=7 componentNameId=41 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=43 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=9 componentNameId=5 attrName=TeskalDriverInstalled:1 attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=2 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=RebootOptions attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=UseBlockLevelSPOSBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=81 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000621 (Off, On)
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=Off
+  eventMessageId=0x4A00003F commentMessageId=0x53000621 argumentType=11 sequence=1 text=On
+log:
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node1], error:[3]
+error EvSubClient::onMsgGUIDataSubClient: Snap engine is set to native
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [81] user [1] [0x53000621 (Off, On)]
+)"},
+        {"all fail",
+         {3, -1, 5},
+         "",
+         "",
+         "Failed to install block filter driver on [node0, node1, node2]",
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=12 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=29 created=<time> modified=0 hjpId=0
+records: none
+log:
+error BlockFilterDriverThread: Driver install on client [42] failed: sLNPATCHUPDATECLIENT of client [node1.lan*node1*0*0] did not confirm the request
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node0], error:[3]
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node1], error:[0]
+error EvSubClient::onMsgGUIDataSubClient: Failed to install block filter driver on [node2], error:[5]
+error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute for this SQL:sub client
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,8 +376,9 @@ TEST_F(BlockLevelItemsTest, AClusterInstallsOnEveryNodeAtOnce) {
         nodes.clear();
         cluster(c.codes);
         storeReboot(2);
-        LegacyAnswer answered = sendOption(1);
+        const auto [answered, outcome] = whole([&] { return sendOption(1); });
         EXPECT_TRUE(edited(answered));
+        EXPECT_EQ(outcome, c.outcome);
         for (auto& node : nodes) EXPECT_EQ(node->received().size(), 1u);
         EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), c.option);
         EXPECT_EQ(installedState(5), c.state) << "the virtual client's state, once";

@@ -371,7 +371,7 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
 // An agent whose content arrives as entries to add and to remove: both kept
 // in one write over the stored content, an entry already there not added
 // twice; entries to add alone are added to it. The change names the entries
-// sent to add.
+// sent to add. Their write refused fails the commit.
 TEST_F(ContentItemsTest, ContentToAddAndToRemoveOfADeltaAgent) {
     constexpr uint32_t kDeltaAgent = 32, kToAdd = 102, kToRemove = 103;
     uint32_t folders = 0;
@@ -491,6 +491,25 @@ log:
 error EvSubClient::EvSubClientCommit: Saving delta for content - did GUI send delta for this jOV [32]?
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [32] user [1] [The content changed from [] to [\\Junk].]
 )"},
+        {"entries whose write is refused",
+         {},
+         sent({{kToAdd, "\\Outbox"}, {kToRemove, "\\Junk"}}),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Saving delta for content - did GUI send delta for this jOV [32]?
+error EvSubClient::EvSubClientCommit: SubclientConf::simpleUpdateFiles failed. Error [write refused]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_EntityContent",
+         1},
     };
     expectOutcomes(cases);
 }

@@ -1,3 +1,4 @@
+#include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 
@@ -21,10 +22,24 @@ RequestItems opening() {
     return items;
 }
 
-// A creation must name its instance, backup set and subclient, by number or
-// by name, a name only below a name: a request short of one creates
-// nothing and is answered as failed.
+// A creation must name its Halvorn and client, and its instance, backup
+// set and subclient by number or by name, a name only below a name: a
+// request short of one creates nothing and is answered as failed.
 TEST_F(CreationIdentityTest, ACreationShortOfItsEntitiesCreatesNothing) {
+    // A creation of "photos" in "weekly" whose opening lacks `missing`.
+    auto namedWithout = [](ItemId missing) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::Operation), 1);
+        if (missing != Item::SubclientHalvorn) items.u32(itemId(Item::SubclientHalvorn), 2);
+        if (missing != Item::SubclientClient) items.u32(itemId(Item::SubclientClient), 5);
+        items.u32(itemId(Item::SubclientAppType), 33)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), "photos")
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    };
     const Case cases[] = {
         {"no instance",
          {},
@@ -99,6 +114,44 @@ log:
 error EvSubClient::EvSubClientCreate: Backup set name specified without a sub-client name.
 error EvSubClient::onMsgGUIDataSubClient: Failed to create
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+        {"no Halvorn", {}, [&] { return namedWithout(Item::SubclientHalvorn); }, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No halvorn specified (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+        {"no client", {}, [&] { return namedWithout(Item::SubclientClient); }, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No client specified (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+        {"no subclient, its policies sent",
+         {},
+         [] {
+             RequestItems items = opening();
+             items.u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+                 .u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+                 .u32(itemId(Item::SubclientDataPolicy), 1)
+                 .u32(itemId(Item::Db2ArchiveGroup), 1);
+             return items;
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No sub-client specifed (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
 )"},
     };
     expectOutcomes(cases);

@@ -21,7 +21,8 @@ protected:
 };
 
 // The Sybase agent's flags, its auxiliary server's password and the
-// configured instance with its client and name.
+// configured instance with its client and name; a Sybase item on another
+// agent's subclient is skipped.
 TEST_F(DatabaseAgentItemsTest, SybaseSettings) {
     const uint32_t sybase = subclientOf(kSybase, "syb");
     auto on = [&](ItemId item, const std::string& value) { return with(editOf(kSybase, sybase), item, value); };
@@ -217,6 +218,29 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 b
   eventMessageId=0x4A00003F commentMessageId=0x530005C4 argumentType=11 sequence=3 text=SYB2
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005C6 (6, 5); 0x530005C5 (1, 2); 0x530005C4 (SYB1, SYB2)]
+)"},
+        {"a Sybase flag sent for the file-system subclient",
+         {},
+         [&] { return with(docsItems(), Item::SybaseUseConfiguredInstance, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Item [14036] skipped: no agent configuration of its agent for apptype [33]
 )"},
     };
     expectOutcomes(cases);

@@ -190,6 +190,47 @@ TEST_F(DocumentumPropertiesTest, TurningABackupOffClearsItsListAndAddsNoReferenc
     EXPECT_EQ(stored("BackupTime:1"), "");
 }
 
+// A section that does not send its backup flag, on or off, leaves the list
+// of the part as stored.
+TEST_F(DocumentumPropertiesTest, ASectionWithoutItsBackupFlagLeavesItsList) {
+    Jov::DocumentumSubclientProperties document;
+    document.setObjectAccessor(ftiSection(0, true), 1, 1);
+    ASSERT_TRUE(write(document));
+    ASSERT_EQ(stored("FTI List"), "7\tindex1\ta+1b;c+2d\n");
+    Jov::DocumentumSubclientProperties preOnly;
+    Jov::Record34 fti;
+    fti.setstring("pre-fti-2.sh", 1, 1);
+    preOnly.setObjectAccessor(fti, 1, 1);
+    const auto [answer, outcome] = whole([&] { return send(edit(preOnly)); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=PreFtiBkpProcess attrType=1 attrVal=pre-fti.sh created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=PreFtiBkpProcess attrType=1 attrVal=pre-fti.sh created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=PreFtiBkpProcess attrType=1 attrVal=pre-fti-2.sh created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [pre-fti.sh] to [pre-fti-2.sh]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [pre-fti.sh] to [pre-fti-2.sh]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=pre-fti.sh
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=pre-fti-2.sh
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [pre-fti.sh] to [pre-fti-2.sh]]
+)");
+}
+
 // Each document in turn on the world the earlier ones left, its whole
 // outcome compared: the answer, the rows it changed and its records.
 TEST_F(DocumentumPropertiesTest, EachDocumentsWholeOutcome) {

@@ -389,6 +389,159 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9
     }
 }
 
+// The subclient's time zone: a known zone stored and recorded, the same one
+// again nothing, an unknown one failing the edit; a virtual-server
+// subclient's schedules computed again; before the request names its
+// subclient, the item is passed over.
+TEST_F(GeneralSettingOutcomesTest, TheTimeZoneOfASubclient) {
+    constexpr uint32_t kVirtualServer = 106;
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, TimeZoneStdName, Bias) VALUES (10, 'Zone A', "
+        "'Standard A', -60), (11, 'Zone B', 'Standard B', 120)");
+    const uint32_t vm = subclientOf(kVirtualServer, "vms");
+    auto zone = [](RequestItems items, uint32_t id) {
+        return with(std::move(items), Item::SubclientTimeZone, word(id));
+    };
+    const Case cases[] = {
+        {"a known zone", {}, [&] { return zone(docsItems(), 10); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=SubclientTimeZoneId attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x4A00055C text=0x4A00055C (, Zone A)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x4A00055C (, Zone A)
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1 text=Zone A
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x4A00055C (, Zone A)]
+)"},
+        {"the same zone again", {}, [&] { return zone(docsItems(), 10); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"another zone", {}, [&] { return zone(docsItems(), 11); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=SubclientTimeZoneId attrType=7 attrVal=10 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=SubclientTimeZoneId attrType=7 attrVal=10 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=SubclientTimeZoneId attrType=7 attrVal=11 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x4A00055C text=0x4A00055C (Zone A, Zone B)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x4A00055C (Zone A, Zone B)
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1 text=Zone A
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1 text=Zone B
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x4A00055C (Zone A, Zone B)]
+)"},
+        {"a zone no table knows", {}, [&] { return zone(docsItems(), 99); }, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Time zone id [99] is not known
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9820]
+)"},
+        {"a virtual-server subclient's zone",
+         {},
+         [&] { return zone(editOf(kVirtualServer, vm), 11); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00vms\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=6 attrName=SubclientTimeZoneId attrType=7 attrVal=11 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (vms)
+  messageId=0x4A00055C text=0x4A00055C (, Zone B)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x4A00055C (, Zone B)
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x4A00055C argumentType=11 sequence=1 text=Zone B
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x4A00055C (, Zone B)]
+)"},
+        {"before the subclient is named",
+         {},
+         [&] { return zone(addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "zoned", "first"), 10); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00zoned\x00
+  2013 SubclientEntry: \x07\x00\x00\x00first\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=first subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=zoned refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (zoned)
+  messageId=0x550000D3 text=0x550000D3 (first)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Bad SubClientId[0] when processing item [SUBCLIENT_TIMEZONE_ITEM]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // Each write and then each read of a setting's request refused in turn:
 // the edit fails whole, or, where the read only looks for what is not
 // there, goes on as the whole run does. The VSS destination of a subclient that backs up its

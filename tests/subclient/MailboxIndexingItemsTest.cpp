@@ -115,9 +115,147 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
     expectOutcomes(cases);
 }
 
+// The days past expiry of a subclient the request creates: recorded only
+// for an agent enabled for archiving, and a change to none not without the
+// archiving class in the configuration's rule flag.
+TEST_F(MailboxIndexingItemsTest, DaysPastExpiryOfANewSubclient) {
+    auto archiving = [&](bool enabled) {
+        sql("DELETE FROM APP_JOVProp WHERE attrName = 'Enable Archive'");
+        if (enabled)
+            sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) SELECT id, "
+                "'Enable Archive', 7, '1', 1, 0 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2",
+                {kClient, kFileSystem});
+    };
+    // A backup set and its subclient, created by their storage policies,
+    // then the days items.
+    auto added = [&](const char* backupSet, std::initializer_list<uint32_t> days) {
+        RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, backupSet, "default");
+        items.u32(itemId(Item::SubclientDataPolicy), 1).u32(itemId(Item::Db2ArchiveGroup), 1);
+        for (uint32_t value : days) items.u32(itemId(Item::ItemPastExpiryDays), value);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return items;
+    };
+    const Case cases[] = {
+        {"an agent enabled for archiving", [&] { archiving(true); }, [&] { return added("kept", {30}); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00kept\x00
+  2013 SubclientEntry: \x06\x00\x00\x00default\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=kept refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ItemPastExpiryDays attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (kept)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x530003EB text=0x530003EB (0, 30)
+alert comments=0x530003EB (0, 30)
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1 text=30
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530003EB (0, 30)]
+)"},
+        {"an agent that does not archive", [&] { archiving(false); }, [&] { return added("plain", {30}); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: !\x00\x00\x00plain\x00
+  2013 SubclientEntry: \x07\x00\x00\x00default\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=plain refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=33 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=7 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=7 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=7 attrName=ItemPastExpiryDays attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (plain)
+  messageId=0x550000D3 text=0x550000D3 (default)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+)"},
+        {"thirty days, then none", [&] { archiving(true); },
+         [&] {
+             return added("undone", {30, 0});
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: "\x00\x00\x00undone\x00
+  2013 SubclientEntry: \x08\x00\x00\x00default\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=8 clientId=5 appTypeId=33 instance=1 backupSet=34 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=undone refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=34 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=8 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=8 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=8 attrName=ItemPastExpiryDays attrType=7 attrVal=30 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=16 componentNameId=8 attrName=ItemPastExpiryDays attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=8 attrName=MinFileSize attrType=7 attrVal=1024 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=8 attrName=NumDaysOld attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=8 attrName=NumDaysOldModified attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=20 componentNameId=8 attrName=LowPercentFreeDiskSpace attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=21 componentNameId=8 attrName=PercentFreeDiskSpace attrType=7 attrVal=80 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=22 componentNameId=8 attrName=DMRuleFlag attrType=7 attrVal=8210 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=8 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (undone)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x530003EB text=0x530003EB (0, 30)
+alert comments=0x530003EB (0, 30)
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003EB argumentType=5 sequence=1 text=30
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530003EB (0, 30)]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // The days an item is kept past its expiry and the content index of the
 // search engine, on the file-system subclient; the classification query of
-// the filer's agent, gathered from its chunks and stored with the commit.
+// the filer's agent, gathered from its chunks and stored with the commit, its
+// write refused failing the commit.
 TEST_F(MailboxIndexingItemsTest, RetentionIndexAndClassificationQuery) {
     const uint32_t filer = subclientOf(kFilerMigrator, "ntap");
     const Case cases[] = {
@@ -249,6 +387,24 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
 )"},
+        {"a new query whose write is refused",
+         {},
+         [&] {
+             RequestItems items = editOf(kFilerMigrator, filer);
+             items.text(itemId(Item::ClassificationRuleQuery), "age > 90").u32(itemId(Item::SubclientCommit), 0);
+             return items;
+         },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [19] returned from setDataClassificationQuery
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_SubClientProp",
+         1},
     };
     expectOutcomes(cases);
 }

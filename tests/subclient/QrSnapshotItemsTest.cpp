@@ -119,6 +119,22 @@ records: none
     EXPECT_TRUE(replication.received().empty()) << "no policy before: nothing asked of the replication manager";
 }
 
+// The policy's write refused: the edit fails with nothing kept.
+TEST_F(QrSnapshotItemsTest, APolicyWhoseWriteIsRefusedFailsTheEdit) {
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 12);
+    const FailingWrite refused("APP_SubClientProp", 1);
+    const auto [answer, outcome] = whole([&] { return send(items); });
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to set the QR policy, error [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11642]
+)");
+}
+
 TEST_F(QrSnapshotItemsTest, AnEngineChangeOverOverlappingContentIsRefused) {
     const uint32_t other = addQrSubclient("other");
     setProperty(qr, "QR Policy Id", "12");
@@ -1180,7 +1196,8 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [0x53
 
 // The account that runs the snapshot commands: its name and type stored
 // and recorded, its password stored sealed and recorded nowhere; a value
-// that does not open fails the edit.
+// that does not open fails the edit. The host that runs them is recorded
+// when it changes.
 TEST_F(QrSnapshotItemsTest, TheSnapshotAccountIsStoredWithTheEdit) {
     SealedConsole console;
     auto outcome = [&](const RequestItems& items) {
@@ -1262,6 +1279,46 @@ records: none
 log:
 error EvSubClient::onMsgGUIDataSubClient: Only QRA subclients have a snap user name.
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11768]
+)"},
+        {"the commands' host", qrItems(qr).u32(itemId(Item::SnapCommandHost), 6), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Snapshot command execution host changed from client [0] to client [6].
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [Snapshot command execution host changed from client [0] to client [6].]
+)"},
+        {"the same host again", qrItems(qr).u32(itemId(Item::SnapCommandHost), 6), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the host taken back", qrItems(qr).u32(itemId(Item::SnapCommandHost), 0), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=4 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SnapCommandExecHost attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=47 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Snapshot command execution host changed from client [6] to client [0].
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000252 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [47] user [1] [Snapshot command execution host changed from client [6] to client [0].]
+)"},
+        {"a file-system subclient has no commands' host", docsItems().u32(itemId(Item::SnapCommandHost), 6),
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Only QRA subclients have a snap exec host.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[11770]
 )"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/OtherFileSystems.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientArchiving.h"
@@ -22,7 +23,8 @@ namespace refused_item_writes_test {
 
 constexpr uint32_t kSybase = 5, kSqlServer = 81, kReplication = 47, kDb2 = 62, kMySql = 104, kPostgreSql = 125,
                    kClassicMailbox = 54, kNas = 13, kOracle = 22, kNotes = 59, kExchangeArchiver = 67,
-                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106, kInformix = 3;
+                   kFilerMigrator = 73, kSharePoint = 78, kNotesArchiver = 90, kVirtualServer = 106, kInformix = 3,
+                   kSanVolume = 24;
 
 // An edit whose first write of a table is refused: the item that makes it
 // fails the edit, with nothing kept or recorded, or ends alone where its
@@ -627,13 +629,53 @@ log:
 error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setUseVSSOptions
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9606]
 )"},
+        {"stub pruning", kFileSystem, Item::StubPruningOptions, number(3), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setStubPruningOptions
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[17108]
+)"},
+        {"OWA server", kClassicMailbox, Item::OwaServerName, plain("owa.lan"), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows:
+- APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=10 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=11 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned from setOWAServerName
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9476]
+)"},
+        {"backup view level", kVirtualServer, Item::VsaBackupViewLevel, number(3), "APP_SubClientProp",
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setBackupViewLevel()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9320]
+)"},
+        {"virtual machine archiving rules", kVirtualServer, Item::VmArchivingRules, plain("<rules/>"),
+         "APP_SubClientProp", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error[19] calling setVMArchivingInformation()
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[9528]
+)"},
     };
     expectRefused(cases);
 }
 
 // The filer's client and Celera settings, the OCS user name and flag, the
-// NAS data collection and a flag bit whose setter is not tested are writes
-// the request goes on after.
+// NAS data collection, the SAN volume's hot spot and a flag bit whose setter
+// is not tested are writes the request goes on after.
 TEST_F(RefusedItemWritesTest, WritesTheEditGoesOnAfter) {
     const Refused cases[] = {
         {"FPolicy primary client", kFileSystem, Item::FPolicyPrimaryClient, number(6), "APP_SubClientProp",
@@ -972,6 +1014,27 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=13 text=0x54000115
   messageId=0x550000D3 text=0x550000D3 (refused8)
 log:
 error EvSubClient::onMsgGUIDataSubClient: Unable to set a flag, error [19]; the change is not recorded
+)"},
+        {"SAN volume hot spot", kSanVolume, Item::UseHotspot, number(1), "APP_SubClientProp",
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x0E\x00\x00\x00refused9\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x0E\x00\x00\x00 (14)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=14 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 24)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (refused9)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error [19] returned while setting SDM Hotspot flag to 1.
 )"},
     };
     expectRefused(cases);

@@ -336,7 +336,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
     expectOutcomes(cases);
 }
 
-// Changed-block tracking of a virtual-server subclient.
+// Changed-block tracking of a virtual-server subclient; before the request
+// names its subclient, the item is passed over.
 TEST_F(SnapshotOptionItemsTest, ChangedBlockTracking) {
     const uint32_t vms = subclientOf(kVirtualServer, "vms");
     auto on = [&](uint32_t value) {
@@ -446,6 +447,37 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x5300056C argumentType=14 sequence=1
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [0x5300056C]
+)"},
+        {"before the subclient is named",
+         {},
+         [&] {
+             return with(addBackupSet(kVirtualServer, KZ_DEFAULT_INSTANCE_ID, "tracked", "first"),
+                         Item::VmChangeBlockTracking, word(1));
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00tracked\x00
+  2013 SubclientEntry: \x07\x00\x00\x00first\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=106 instance=1 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=first subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=tracked refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_JOVName id=5 clientId=5 appTypeId=106 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 106)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (tracked)
+  messageId=0x550000D3 text=0x550000D3 (first)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Bad SubClientId[0] when processing item [VM_CBT_ENABLE_ITEM]
 )"},
     };
     expectOutcomes(cases);

@@ -106,7 +106,8 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Stor
 
 // New subclients that take their policies: a file-system one with archiving
 // on and a NAS turbo backup set, a classic mailbox backup set named for
-// compliance archiving, and a backup set of wildcard content.
+// compliance archiving, a backup set of wildcard content, and a named
+// subclient sent no policy, which takes the default one.
 TEST_F(StoragePolicyOutcomesTest, NewSubclientsTakeTheirPoliciesAndMarks) {
     constexpr uint32_t kClassicMailbox = 54;
     const Case cases[] = {
@@ -271,6 +272,25 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
 )",
          "APP_BackupSetProp",
          2},
+        {"a named subclient whose policies are none takes the default one",
+         {},
+         [&] {
+             RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "unset");
+             items.u32(itemId(Item::SubclientDataPolicy), 0).u32(itemId(Item::Db2ArchiveGroup), 0);
+             return items;
+         },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=unset subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=7 componentNameId=10 attrName=Enable Archiving attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=10 attrName=Use Local Content attrType=10 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=10 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=6 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+)"},
     };
     expectOutcomes(cases);
 }

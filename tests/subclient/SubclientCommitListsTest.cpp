@@ -542,8 +542,9 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
 }
 
 // Mailboxes come as deltas: an added one is stored and recorded by its
-// name, a removed one loses its property; an agent that also sends content
-// deltas keeps its content by them.
+// name, a removed one loses its property, one without its alias or address
+// is passed over, a GUID is the rest of its entry; an agent that also sends
+// content deltas keeps its content by them.
 TEST_F(SubclientCommitListsTest, MailboxAndContentDeltas) {
     const uint32_t mailbox = subclientIn(kMailbox, 84, "boxes");
     const uint32_t delta = subclientIn(kDeltaMailbox, 85, "deltas");
@@ -669,6 +670,132 @@ error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for 
 error EvSubClient::onMsgGUIDataSubClient: Failed to create
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
+        {"a mailbox without its alias",
+         kMailbox,
+         84,
+         mailbox,
+         {{kDeltaAdd, fields({"Bob"})}},
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: T\x00\x00\x00boxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00boxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=12 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=13 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (boxes)
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvSubClient::contentForSubclientProp: Cannot find AliasName: Mailbox [Bob]
+)"},
+        {"a mailbox without its address",
+         kMailbox,
+         84,
+         mailbox,
+         {{kDeltaAdd, fields({"Bob", "bob"})}},
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: T\x00\x00\x00boxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00boxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=13 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=13 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=14 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=15 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (boxes)
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvSubClient::contentForSubclientProp: Cannot find smtpAddr: Mailbox [Bob\x12bob]
+)"},
+        {"a mailbox with its store and GUID",
+         kMailbox,
+         84,
+         mailbox,
+         {{kDeltaAdd, fields({"Cy", "cy", "cy@x", "store1", "guid\x12one"})}},
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: T\x00\x00\x00boxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00boxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=15 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=15 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=16 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=17 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Cy\x12cy\x12cy@x attrType=111 attrVal=0:2:Cy6:store10:2:cy4:cy@x1:11:08:guid\x12one created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (boxes)
+  messageId=0x53000307 text=Properties added: Cy\x12cy\x12cy@x;
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 instanceId=1 backupsetId=84 subclientId=6 whomId=1 comments=Properties added: Cy\x12cy\x12cy@x;
+  eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=11 sequence=1 text=Cy\x12cy\x12cy@x;
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [Properties added: Cy\x12cy\x12cy@x;]
+)"},
+        {"a mailbox with its store, without a GUID",
+         kMailbox,
+         84,
+         mailbox,
+         {{kDeltaAdd, fields({"Di", "di", "di@x", "store2"})}},
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: T\x00\x00\x00boxes\x00
+  2013 SubclientEntry: \x06\x00\x00\x00boxes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=17 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=17 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=18 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=19 componentNameId=84 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=Di\x12di\x12di@x attrType=111 attrVal=0:2:Di6:store20:2:di4:di@x1:11:00: created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (boxes)
+  messageId=0x53000307 text=Properties added: Di\x12di\x12di@x;
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=8 instanceId=1 backupsetId=84 subclientId=6 whomId=1 comments=Properties added: Di\x12di\x12di@x;
+  eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000307 argumentType=11 sequence=1 text=Di\x12di\x12di@x;
+log:
+error EvSubClient::onMsgGUIDataSubClient: recvd delta from GUI
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [8] user [1] [Properties added: Di\x12di\x12di@x;]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -705,8 +832,8 @@ status code 0 request 0x29: The request could not be completed: an item is missi
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[26]
@@ -719,8 +846,8 @@ status code 0 request 0x29: The request could not be completed: an item is missi
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.
@@ -735,8 +862,8 @@ status code 0 request 0x29: The request could not be completed: an item is missi
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
@@ -754,8 +881,8 @@ no reply
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
@@ -773,8 +900,8 @@ status code 0 request 0x29: The rights of user [1] could not be checked: access 
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=26 instanceId=1 backupsetId=85 subclientId=7 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
   eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
@@ -795,8 +922,8 @@ status code 0 request 0x29: The Halvorn browser shows an out-of-date view of thi
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
@@ -808,8 +935,8 @@ no reply
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=13 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=21 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
@@ -822,7 +949,7 @@ status code 0 request 0x29: The request could not be completed: an item is missi
 rows:
 - APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 + APP_BackupSetProp id=11 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
-+ APP_BackupSetProp id=12 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=20 componentNameId=85 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
 log:
 error EvSubClient::initSubclientConfByApptype: Missing case: Subclient conf for this jOV not initialized.

@@ -1,3 +1,4 @@
+#include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
@@ -1528,6 +1529,130 @@ TEST_F(SubclientCommitTest, ScheduleCoverageOfTheBackupSet) {
     }
     bool covered = true;
     EXPECT_FALSE(IsSubClientCoveredBySchedule(999999, covered, nullptr)) << "no such subclient";
+
+    // The commit's reply says whether a backup-set task covers the subclient.
+    sql("DELETE FROM TM_AssocEntity");
+    sql("INSERT INTO TM_Task (taskId, defaultTask) VALUES (?1, 0)", {++task});
+    sql("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId, subclientId) VALUES (?1, ?2, ?3, 0)",
+        {task, kClient, kWeekly});
+    RequestItems edit = docsItems();
+    edit.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_EQ(whole([&] { return send(edit); }).second, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x01\x00\x00\x00 (1)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)");
+}
+
+// Two subclients of "weekly" in one request, each named by its entity
+// items and committed in turn: both stored and recorded; a second that
+// does not exist fails the request whole, the first's reply already sent.
+TEST_F(SubclientCommitTest, TwoSubclientsOfOneRequest) {
+    seedSubclient(5, kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
+    const auto photos = static_cast<uint32_t>(subclientNamed("photos"));
+    auto both = [&](uint32_t second) {
+        RequestItems items = docsItems();
+        items.text(itemId(Item::Description), "first")
+            .u32(itemId(Item::SubclientCommit), 0)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), second)
+            .text(itemId(Item::Description), "second")
+            .u32(itemId(Item::SubclientCommit), 0);
+        return items;
+    };
+    struct Case {
+        const char* what;
+        uint32_t second;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"both stored", photos, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00photos\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=first created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=UserDescription attrType=1 attrVal=second created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530000C0 text=Description changed from [] to [first]
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (photos)
+  messageId=0x530000C0 text=Description changed from [] to [second]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Description changed from [] to [first]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=first
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=Description changed from [] to [second]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=second
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [first]]
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [second]]
+)"},
+        {"a second that does not exist", 999, R"(answer: legacy, result 1
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_BackupSetName SET modified = ?1", {kWeeklyTime});
+        const RequestItems items = both(c.second);
+        EXPECT_EQ(whole([&] { return send(items); }).second, c.outcome);
+    }
 }
 
 TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClassificationAfterTheCommit) {

@@ -56,6 +56,7 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
         RequestItems items;
         uint32_t refusal;  // 0: the request passes the pre-scan
         std::string text;
+        const char* outcome;
     };
     auto exchange = [&](bool backupSet, bool backupSetName) {
         RequestItems items;
@@ -70,16 +71,44 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     RequestItems noBackupSet;
     noBackupSet.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientAppType), kExchange);
     const Case cases[] = {
-        {"no application type", noAppType, Msg::RequestItemMissingOrInvalid, textOf(Msg::RequestItemMissingOrInvalid)},
+        {"no application type", noAppType, Msg::RequestItemMissingOrInvalid, textOf(Msg::RequestItemMissingOrInvalid),
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to find apptype in message.
+)"},
         {"a subclient twice in dirty mode", exchange(true, false), Msg::SubclientNamedTwice,
-         textOf(Msg::SubclientNamedTwice, 5, "docs")},
-        {"a backup set name ends dirty mode", exchange(true, true), 0, ""},
+         textOf(Msg::SubclientNamedTwice, 5, "docs"), R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient [5] [docs] appears more than once in the request.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Subclient appears twice in one request: [5][7][5]
+)"},
+        {"a backup set name ends dirty mode", exchange(true, true), 0, "", R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No halvorn specified (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
         {"dirty mode without a backup set", noBackupSet, Msg::RequestItemMissingOrInvalid,
-         textOf(Msg::RequestItemMissingOrInvalid)},
+         textOf(Msg::RequestItemMissingOrInvalid), R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to find backupset id in message.
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LegacyAnswer answer = send(c.items);
+        const auto [answer, outcome] = whole([&] { return send(c.items); });
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_FALSE(edited(answer));
         if (c.refusal) {
             ASSERT_TRUE(answer.reply.hasStatus());
@@ -381,6 +410,7 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
     struct Case {
         const char* what;
         RequestItems items;
+        const char* outcome;
     };
     RequestItems deleteOperation;
     deleteOperation.u32(itemId(Item::SubclientRequestOption), 0)
@@ -399,11 +429,48 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
         .u32(itemId(Item::SubclientClient), kClient)
         .u32(itemId(Item::SubclientAppType), 80)
         .u32(itemId(Item::SubclientInstance), 0);
-    for (const Case& c : {Case{"delete operation", deleteOperation}, Case{"instance before agent", instanceFirst},
-                          Case{"instance 0 of an agent with two", twoInstances}}) {
+    // The subclient before its agent: its backups are not looked at, and
+    // the edit goes on.
+    RequestItems subclientFirst;
+    subclientFirst.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::SubclientId), docs)
+        .u32(itemId(Item::SubclientAppType), kFileSystem);
+    for (const Case& c : {Case{"delete operation", deleteOperation, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Invalid DELETE operation attempted.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+)"},
+                          Case{"instance before agent", instanceFirst, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to initialize Ora objects - need AppType
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4005]
+)"},
+                          Case{"instance 0 of an agent with two", twoInstances, R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: More than one instance found [2]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4005]
+)"}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(edited(send(c.items)));
+        const auto [answer, outcome] = whole([&] { return send(c.items); });
+        EXPECT_FALSE(edited(answer));
+        EXPECT_EQ(outcome, c.outcome);
     }
+    EXPECT_EQ(whole([&] { return send(subclientFirst); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Unable to unset all backups for subclient - need AppType
+)");
 }
 
 TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
