@@ -6,9 +6,12 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/reports/ReadinessFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 #include "tests/support/Seeds.h"
 
@@ -46,6 +49,26 @@ protected:
         std::string html;
         manager.prepareHtmlForDBConfigChecks(static_cast<int>(client), &instance, html);
         return html;
+    }
+    // Both tables of `client` on empty pages, the response the summary
+    // fills and what the run changed and logged, the tables' common frame
+    // written as "{" and "}".
+    std::string tablesOf(unsigned long client) {
+        const RowSnapshot before = RowSnapshot::take();
+        std::string summary, detail;
+        Rpt::CheckReadinessXmlResp response;
+        manager.addDBAgentReadinessHTMLSummary(static_cast<int>(client), summary, true, response);
+        manager.addDBAgentReadinessHTMLDetail(static_cast<int>(client), detail, true, response);
+        const auto framed = [](std::string page) {
+            const std::string empty = block("");
+            const std::string open = empty.substr(0, empty.find("</TABLE>")), close = empty.substr(open.size());
+            for (size_t at; (at = page.find(open)) != std::string::npos;) page.replace(at, open.size(), "{");
+            for (size_t at; (at = page.find(close)) != std::string::npos;) page.replace(at, close.size(), "}");
+            return page;
+        };
+        return outcomeText("summary: " + framed(summary) + "\ndetail: " + framed(detail) + "\n" +
+                               xmlLines(response.getSerializedXMLString()),
+                           before.changesTo(RowSnapshot::take()));
     }
     static const std::string& headings() {
         static const std::string text =
@@ -128,6 +151,136 @@ TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
                   "<TR><TD>RAC Node: orcl2<br><br>User Account: oracle</TD><TD align = \"left\">Ready<br><ul>"
                   "</ul></TD></TR><TR><TD>RAC Node: orcl3</TD><TD align = \"left\">Not Ready</TD></TR>") +
                 "</HTML>");
+    }
+}
+
+// A RAC client is ready as soon as one node's Oracle part is, and not ready
+// when none is; the detail rows of its nodes' instances carry the Oracle
+// check lines as a single client's do.
+TEST_F(DatabaseAgentReadinessTest, RacNodesAllReadyOrAllFailedAndTheOracleLines) {
+    ClientProperties properties(kRac);
+    ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
+    const auto checked = [](const std::string& name, long long status) {
+        Jov::OracleInstanceStatus instance = oracle(name, status);
+        instance.setint64(O::archiveLogMode, 0);
+        auto* first = instance.getObjectAccessor<Jov::Record225>(true, O::firstCheck);
+        first->setint64(Jov::Record225Fields::passed, status == 0 ? 1 : 0);
+        first->setstring(Jov::Record225Fields::text, "listener of " + name);
+        return instance;
+    };
+    struct Case {
+        const char* name;
+        unsigned long client;
+        std::vector<std::pair<unsigned long, long long>> nodes;  // node, status of its Oracle part
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"every node ready",
+         kRac,
+         {{8, 0}, {9, 0}, {10, 0}},
+         R"(summary: {<TR><TD rowspan="3">Oracle RAC Agent</TD><TD rowspan="3">Ready</TD><TD><LI>orcl8:  Ready</TD></TR><TR><TD><LI>orcl9:  Ready</TD></TR><TR><TD><LI>orcl10:  Ready</TD></TR>}</HTML>
+detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR><TR><TD rowspan="3">Oracle RAC Agent</TD><TD>RAC Node: orcl8<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Passed]<br><ul><LI>listener of orcl8<br></ul></ul></TD></TR><TR><TD>RAC Node: orcl9<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Passed]<br><ul><LI>listener of orcl9<br></ul></ul></TD></TR><TR><TD>RAC Node: orcl10<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Passed]<br><ul><LI>listener of orcl10<br></ul></ul></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="0" status="Ready" detail="orcl8:  Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <summaries failed="0" status="Ready" detail="orcl9:  Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <summaries failed="0" status="Ready" detail="orcl10:  Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults>
+    <oracle status="0">
+      <instances instanceName="orcl8" archiveLogMode="0" status="0">
+        <firstCheck passed="1" text="listener of orcl8" />
+        <base instanceName="orcl8" account="oracle" status="0" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+  <dbAgentResults>
+    <oracle status="0">
+      <instances instanceName="orcl9" archiveLogMode="0" status="0">
+        <firstCheck passed="1" text="listener of orcl9" />
+        <base instanceName="orcl9" account="oracle" status="0" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+  <dbAgentResults>
+    <oracle status="0">
+      <instances instanceName="orcl10" archiveLogMode="0" status="0">
+        <firstCheck passed="1" text="listener of orcl10" />
+        <base instanceName="orcl10" account="oracle" status="0" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+rows: none
+records: none
+)"},
+        {"every node failed, one without a result",
+         kRac,
+         {{8, 2}, {9, 5}},
+         R"(summary: {<TR><TD rowspan="2">Oracle RAC Agent</TD><TD rowspan="2">Not Ready</TD><TD><LI>orcl8:  Not Ready</TD></TR><TR><TD><LI>orcl9:  Not Ready</TD></TR>}</HTML>
+detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR><TR><TD rowspan="3">Oracle RAC Agent</TD><TD>RAC Node: orcl8<br><br>User Account: oracle</TD><TD align = "left">Not Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Not Passed]<br><ul><LI>listener of orcl8<br></ul></ul></TD></TR><TR><TD>RAC Node: orcl9<br><br>User Account: oracle</TD><TD align = "left">Not Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Not Passed]<br><ul><LI>listener of orcl9<br></ul></ul></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="orcl8:  Not Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <summaries failed="1" status="Not Ready" detail="orcl9:  Not Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults>
+    <oracle status="2">
+      <instances instanceName="orcl8" archiveLogMode="0" status="2">
+        <firstCheck passed="0" text="listener of orcl8" />
+        <base instanceName="orcl8" account="oracle" status="2" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+  <dbAgentResults>
+    <oracle status="5">
+      <instances instanceName="orcl9" archiveLogMode="0" status="5">
+        <firstCheck passed="0" text="listener of orcl9" />
+        <base instanceName="orcl9" account="oracle" status="5" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+rows: none
+records: none
+)"},
+        {"a single client's instance with its checks",
+         kDelta,
+         {{kDelta, 0}},
+         R"(summary: {<TR><TD>Oracle Agent</TD><TD>Ready</TD><TD><LI>orcl5:  Ready</TD></TR>}</HTML>
+detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR><TR><TD>Oracle Agent</TD><TD>Instance Name: orcl5<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Passed]<br><ul><LI>listener of orcl5<br></ul></ul></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="0" status="Ready" detail="orcl5:  Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults>
+    <oracle status="0">
+      <instances instanceName="orcl5" archiveLogMode="0" status="0">
+        <firstCheck passed="1" text="listener of orcl5" />
+        <base instanceName="orcl5" account="oracle" status="0" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+rows: none
+records: none
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_JOVProp");
+        for (const auto& [node, status] : c.nodes)
+            storeNode(node, xmlOf(oracleResult(status, {checked("orcl" + std::to_string(node), status)})));
+        EXPECT_EQ(tablesOf(c.client), c.outcome);
     }
 }
 
