@@ -59,13 +59,6 @@ protected:
         Rpt::CheckReadinessXmlResp response;
         manager.addDBAgentReadinessHTMLSummary(static_cast<int>(client), summary, true, response);
         manager.addDBAgentReadinessHTMLDetail(static_cast<int>(client), detail, true, response);
-        const auto framed = [](std::string page) {
-            const std::string empty = block("");
-            const std::string open = empty.substr(0, empty.find("</TABLE>")), close = empty.substr(open.size());
-            for (size_t at; (at = page.find(open)) != std::string::npos;) page.replace(at, open.size(), "{");
-            for (size_t at; (at = page.find(close)) != std::string::npos;) page.replace(at, close.size(), "}");
-            return page;
-        };
         return outcomeText("summary: " + framed(summary) + "\ndetail: " + framed(detail) + "\n" +
                                xmlLines(response.getSerializedXMLString()),
                            before.changesTo(RowSnapshot::take()));
