@@ -6,10 +6,12 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/reports/ReadinessFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -346,6 +348,28 @@ TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
 )");
 }
 
+// Stored results that cannot be read add no table; each builder logs the failure.
+TEST_F(DatabaseAgentReadinessTest, StoredResultsThatCannotBeReadAddNoTable) {
+    storeNode(8, xmlOf(oracleResult(0, {oracle("orcl1", 0)})));
+    storeAgent(kDelta, 22, "DB Agent Readiness", xmlOf(oracleResult(0, {oracle("ORA", 0)})));
+    ClientProperties properties(kRac);
+    ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
+    const FailingRead broken("APP_JOVProp", FailingRead::kNoTable);
+    for (unsigned long client : {kDelta, kRac}) {
+        SCOPED_TRACE(client);
+        EXPECT_EQ(tablesOf(client), R"(summary: 
+detail: 
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows: none
+records: none
+log:
+error addDBAgentReadinessHTMLSummary: Reading the stored readiness results failed [-1]: no such table: APP_JOVProp
+error addDBAgentReadinessHTMLDetail: Reading the stored readiness results failed [-1]: no such table: APP_JOVProp
+)");
+    }
+}
+
 TEST_F(DatabaseAgentReadinessTest, TheCommonLinesOfAnInstance) {
     Jov::DBBaseInstanceStatus instance;
     instance.setstring(B::instanceName, "db<1>");
@@ -389,6 +413,51 @@ TEST_F(DatabaseAgentReadinessTest, TheCommonLinesOfAnInstance) {
     EXPECT_EQ(cellsOf(kDelta, instance),
               "<TD>Instance Name: db&lt;1&gt;<br><br>User Account: CORP\\svc<br><br>note</TD><TD align = \"left\">"
               "Ready<br><ul><LI>Permission only<br>");
+}
+
+// The permission lines follow the service pack of the instance's machine: a
+// RAC node's own when the instance names a node of the RAC application, and
+// the newer form when the level cannot be read.
+TEST_F(DatabaseAgentReadinessTest, ThePermissionLinesFollowTheMachinesServicePack) {
+    ClientProperties properties(kRac);
+    ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, HighestSP) VALUES (8, 1, 1, 11), "
+        "(7, 1, 1, 4)");
+    const auto instance = [](const std::string& name) {
+        Jov::DBBaseInstanceStatus status;
+        status.setstring(B::instanceName, name);
+        status.setstring(B::account, "svc");
+        auto* permissions = status.getObjectAccessor<Jov::Record223>(true, B::permissions);
+        permissions->setint64(Jov::Record223Fields::passed, 1);
+        permissions->setint64(Jov::Record223Fields::messageId, static_cast<long long>(Msg::SymbolicLinkLine));
+        permissions->setliststring(Jov::Record223Fields::messageArguments, {"new"});
+        std::vector<Jov::DBUserPermissions> list(1);
+        list[0].setstring(Jov::DBUserPermissionsFields::name, "SYSDBA");
+        list[0].setliststring(Jov::DBUserPermissionsFields::arguments, {"old"});
+        permissions->setlistobject(Jov::Record223Fields::permissions, list);
+        return status;
+    };
+    struct Case {
+        const char* what;
+        unsigned long client;
+        const char* instance;
+        bool unreadable;
+        const char* cells;
+    };
+    const Case cases[] = {
+        {"a RAC node's instance", kRac, "orcl1", false,
+         R"(<TD>RAC Node: orcl1<br><br>User Account: svc</TD><TD align = "left">Ready<br><ul><LI>User permissions    [Passed]<br><ul><LI>Symbolic link new<br></ul>)"},
+        {"a RAC instance on no node", kRac, "other", false,
+         R"(<TD>RAC Node: other<br><br>User Account: svc</TD><TD align = "left">Ready<br><ul><LI>User permissions    [Passed]<br><ul><LI>Permission old    [Not Passed]<br></ul>)"},
+        {"a level that cannot be read", kDelta, "orcl1", true,
+         R"(<TD>Instance Name: orcl1<br><br>User Account: svc</TD><TD align = "left">Ready<br><ul><LI>User permissions    [Passed]<br><ul><LI>Symbolic link new<br></ul>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<FailingRead> broken;
+        if (c.unreadable) broken.emplace("simInstalledPackages", FailingRead::kNoTable);
+        EXPECT_EQ(cellsOf(c.client, instance(c.instance)), c.cells);
+    }
 }
 
 TEST_F(DatabaseAgentReadinessTest, TheOracleAndSapLines) {

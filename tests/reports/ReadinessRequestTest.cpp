@@ -8,6 +8,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
+#include "msg/databrowse.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/reports/ReadinessFixture.h"
 #include "tests/support/ClientPeer.h"
@@ -15,6 +16,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,15 @@ TEST_F(ReadinessRequestTest, EachBuilderWritesItsTableOnItsPage) {
         sharePoint.setint64(Rpt::SharePointCredChkReadinessFields::notFound, 1);
         sharePoint.setstring(Rpt::SharePointCredChkReadinessFields::notFoundText, "farm silent");
         storeAgent(kDelta, 78, "Cred Check Readiness", xmlOf(sharePoint));
+        databrowse::Record193 compatibility;
+        std::vector<databrowse::KZSPCompatibilityItemResult> accounts(1);
+        accounts[0].setstring(databrowse::KZSPCompatibilityItemResultFields::accountName, "svc");
+        accounts[0].setstring(databrowse::KZSPCompatibilityItemResultFields::actionRequired, "grant db_owner");
+        accounts[0].setint64(databrowse::KZSPCompatibilityItemResultFields::failed, 1);
+        compatibility.setlistobject(databrowse::Record193Fields::accounts, accounts);
+        Rpt::SharePointCredChkReadiness checked;
+        checked.setObjectAccessor(Rpt::SharePointCredChkReadinessFields::compatibility, compatibility);
+        storeAgent(kDelta, 78, "Cred Check Readiness", xmlOf(checked));
     }
     {
         sql("UPDATE APP_Client SET simOperatingSystemId = 49 WHERE id = 5");
@@ -181,9 +192,9 @@ TEST_F(ReadinessRequestTest, EachBuilderWritesItsTableOnItsPage) {
     };
     const Case cases[] = {
         {"the pages", false, R"(client ready 0, media server ready 0
-summary: <HTML><BODY><H3>delta</H3><P>Network: Not Ready (the host name is unknown to this server)</P></BODY>{<TR><TD>Oracle Agent</TD><TD>Ready</TD></TR>}{<TR><TD>SharePoint</TD><TD>Not Ready</TD><TD><LI>farm silent</TD></TR>}{<TR><TD>Exchange</TD><TD>Not Ready</TD><TD><LI>Permissions:no route
+summary: <HTML><BODY><H3>delta</H3><P>Network: Not Ready (the host name is unknown to this server)</P></BODY>{<TR><TD>Oracle Agent</TD><TD>Ready</TD></TR>}{<TR><TD>SharePoint</TD><TD>Not Ready</TD><TD><LI>farm silent</TD></TR><TR><TD>SharePoint</TD><TD>Not Ready</TD><TD><LI>svc:  Not Ready</TD></TR>}{<TR><TD>Exchange</TD><TD>Not Ready</TD><TD><LI>Permissions:no route
 </TD></TR>}{<TR><TD>Virtual Server</TD><TD>Ready</TD></TR>}{<TR><TD>OpenVMS</TD><TD>Not Ready</TD><TD><LI>The credential check through [<B>vms1</B>] failed.</TD></TR>}{<TR><TD>Work Flow</TD><TD>Not Ready</TD><TD><LI>engine stopped</TD></TR>}{<TR><TD>MongoDB</TD><TD>Ready</TD></TR>}{<TR><TH COLSPAN="3">Web Connectivity</TH></TR><TR><TD>Web Console</TD><TD>Ready</TD><TD><LI>console:own</TD></TR>}{<TR><TH COLSPAN="2">NFS ObjectStore Connectivity</TH><TD>Not Ready</TD><TD>mount failed</TD></TR>}{<TR><TH COLSPAN="3">Index Server Connectivity</TH><TD>Ready</TD><TD></TD></TR>}{<TH COLSPAN="2">SQL Server Agent Readiness</TH><TR><TD>Instance</TD><TD>Status</TD></TR><TR><TD>SQL1</TD><TD><LI>proxy down</TD></TR>}</HTML>
-detail: <HTML><BODY><H3>delta</H3><P>Network: Not Ready (the host name is unknown to this server)<BR>cs.lan to delta.lan</P></BODY>{<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD><B>px1</B></TD><TD><B> check: </B>Permissions    <B>    Result: </B>Failed    <B>       Failure: </B>no route<br><br></TD></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD></TD><TD>The credentials were verified.</TD></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD><B>vms1</B></TD><TD>The credential check through [<B>vms1</B>] failed.</TD></TR>}{<TR><TD>Work Flow</TD><TD>Not Ready</TD><TD><LI>engine stopped</TD></TR>}{<TR><TD>MongoDB</TD><TD>Ready</TD><TD><LI>The check passed.</TD></TR>}{<TR><TH COLSPAN="3">Web Connectivity</TH></TR><TR><TD>Web Console</TD><TD>Ready</TD><TD><LI>console:own</TD></TR>}{<TR><TH COLSPAN="2">NFS ObjectStore Connectivity</TH><TD>Not Ready</TD><TD>mount failed</TD></TR>}{<TR><TH COLSPAN="3">Index Server Connectivity</TH><TD>Ready</TD><TD></TD></TR>}{<TH COLSPAN="2">SQL Server Agent Readiness</TH><TR><TD>Instance</TD><TD>Status</TD></TR><TR><TD>SQL1</TD><TD><LI>proxy down</TD></TR>}</HTML>
+detail: <HTML><BODY><H3>delta</H3><P>Network: Not Ready (the host name is unknown to this server)<BR>cs.lan to delta.lan</P></BODY>{<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR>}{<TR><TH border= "2px" >Account</TH><TH border= "2px" > Action Required</TH><TH border= "2px" >Status</TH></TR><TR><TD>svc</TD><TD>grant db_owner</TD><TD>Failed</TD></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD><B>px1</B></TD><TD><B> check: </B>Permissions    <B>    Result: </B>Failed    <B>       Failure: </B>no route<br><br></TD></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD></TD><TD>The credentials were verified.</TD></TR>}{<TR><TH border= "2px" >Proxy</TH><TH border= "2px" >Status</TH></TR><TR><TD><B>vms1</B></TD><TD>The credential check through [<B>vms1</B>] failed.</TD></TR>}{<TR><TD>Work Flow</TD><TD>Not Ready</TD><TD><LI>engine stopped</TD></TR>}{<TR><TD>MongoDB</TD><TD>Ready</TD><TD><LI>The check passed.</TD></TR>}{<TR><TH COLSPAN="3">Web Connectivity</TH></TR><TR><TD>Web Console</TD><TD>Ready</TD><TD><LI>console:own</TD></TR>}{<TR><TH COLSPAN="2">NFS ObjectStore Connectivity</TH><TD>Not Ready</TD><TD>mount failed</TD></TR>}{<TR><TH COLSPAN="3">Index Server Connectivity</TH><TD>Ready</TD><TD></TD></TR>}{<TH COLSPAN="2">SQL Server Agent Readiness</TH><TR><TD>Instance</TD><TD>Status</TD></TR><TR><TD>SQL1</TD><TD><LI>proxy down</TD></TR>}</HTML>
 rows:
 + RptHJReadinessRun id=1 mode=0 clientId=5 userId=1 options= created=<time>
 records: none
@@ -198,6 +209,9 @@ error SharepointConnectivityReadinessHTMLSummary: sharepoint connectivity check 
     <entity changedEntityType="4" changedEntityName="Oracle Agent" />
   </summaries>
   <summaries failed="1" status="Not Ready" detail="farm silent">
+    <entity changedEntityType="4" changedEntityName="SharePoint" />
+  </summaries>
+  <summaries failed="1" status="Not Ready" detail="svc:Not Ready&#10;">
     <entity changedEntityType="4" changedEntityName="SharePoint" />
   </summaries>
   <summaries failed="1" status="Not Ready" detail="Permissions:no route">
@@ -216,6 +230,11 @@ error SharepointConnectivityReadinessHTMLSummary: sharepoint connectivity check 
     <entity changedEntityType="151" changedEntityName="MongoDB" />
   </summaries>
   <sharePointResults notFound="1" notFoundText="farm silent" />
+  <sharePointResults>
+    <compatibility>
+      <accounts accountName="svc" failed="1" actionRequired="grant db_owner" />
+    </compatibility>
+  </sharePointResults>
   <dbAgentResults>
     <oracle status="0" />
   </dbAgentResults>
@@ -282,6 +301,67 @@ error SharepointConnectivityReadinessHTMLSummary: sharepoint connectivity check 
                    "\ndetail: " + framed(pages.getstring(A::detailPage)) + "\n";
         }
         EXPECT_EQ(outcomeText(text, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
+}
+
+// A request that names no client (another entity kind, an id that names no
+// entity, a media server without its id) or whose run cannot be recorded.
+TEST_F(ReadinessRequestTest, RequestsThatFailBeforeTheChecks) {
+    struct Case {
+        const char* what;
+        long long entityType;
+        std::optional<unsigned long> client;
+        bool runRefused;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a client group", 28, kDelta, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" detailPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;BR&gt;cs.lan to &lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=1 mode=0 clientId=0 userId=1 options= created=<time>
+records: none
+log:
+error onMsgCheckReadiness: Could not get ClientId or BrankelId from GUI
+error MongoDBSVCReadinessHTMLSummary: ErrorCode [32514] returned from unserialize of MongoDB SVC HTML Summary.
+error MongoDBSVCReadinessHTMLDetail: ErrorCode [32514] returned from unserialize of MongoDB SVC HTML Summary.
+)"},
+        {"an id beyond the entities", 3, 0x1'0000'0000ul, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error onMsgCheckReadiness: ErrorCode [32516] returned from unserialize.
+)"},
+        {"a media server without its id", 11, std::nullopt, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" detailPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;BR&gt;cs.lan to &lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=2 mode=0 clientId=0 userId=1 options= created=<time>
+records: none
+log:
+error MongoDBSVCReadinessHTMLSummary: ErrorCode [32514] returned from unserialize of MongoDB SVC HTML Summary.
+error MongoDBSVCReadinessHTMLDetail: ErrorCode [32514] returned from unserialize of MongoDB SVC HTML Summary.
+)"},
+        {"a run that cannot be recorded", 3, kDelta, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+log:
+error onMsgCheckReadiness: ErrorCode in RptReadinessCheck[19] Stored Procedure.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<FailingWrite> refused;
+        if (c.runRefused) refused.emplace("RptHJReadinessRun", 1);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = check(request(c.entityType, c.client));
+        refused.reset();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 
