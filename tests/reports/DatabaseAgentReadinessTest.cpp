@@ -155,6 +155,9 @@ TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
 TEST_F(DatabaseAgentReadinessTest, RacNodesAllReadyOrAllFailedAndTheOracleLines) {
     ClientProperties properties(kRac);
     ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
+    // A node of another RAC application: its ready result shows in none of the tables.
+    seedAgent(kEcho, 22);
+    sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name) VALUES (41, 6, 'foreign')");
     const auto checked = [](const std::string& name, long long status) {
         Jov::OracleInstanceStatus instance = oracle(name, status);
         instance.setint64(O::archiveLogMode, 0);
@@ -166,7 +169,7 @@ TEST_F(DatabaseAgentReadinessTest, RacNodesAllReadyOrAllFailedAndTheOracleLines)
     struct Case {
         const char* name;
         unsigned long client;
-        std::vector<std::pair<unsigned long, long long>> nodes;  // node, status of its Oracle part
+        std::vector<std::pair<unsigned long, long long>> nodes;  // node, status of its Oracle part (-1: none)
         const char* outcome;
     };
     const Case cases[] = {
@@ -247,6 +250,31 @@ detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH bo
 rows: none
 records: none
 )"},
+        {"the first node without a result's part",
+         kRac,
+         {{8, -1}, {9, 0}},
+         R"(summary: {<TR><TD rowspan="2">Oracle RAC Agent</TD><TD rowspan="2">Ready</TD><TD><LI>orcl1:  Not Ready</TD></TR><TR><TD><LI>orcl9:  Ready</TD></TR>}</HTML>
+detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR><TR><TD rowspan="3">Oracle RAC Agent</TD><TD>RAC Node: orcl1</TD><TD align = "left">Not Ready</TD></TR><TR><TD>RAC Node: orcl9<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Disabled<br><br><LI>Oracle instance checks    [Passed]<br><ul><LI>listener of orcl9<br></ul></ul></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="0" status="Ready" detail="orcl9:  Ready&#10;">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults />
+  <dbAgentResults>
+    <oracle status="0">
+      <instances instanceName="orcl9" archiveLogMode="0" status="0">
+        <firstCheck passed="1" text="listener of orcl9" />
+        <base instanceName="orcl9" account="oracle" status="0" />
+      </instances>
+    </oracle>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+rows: none
+records: none
+log:
+error addDBAgentReadinessHTMLSummary: Oracle/SAP/DB2 readiness response not found
+)"},
         {"a single client's instance with its checks",
          kDelta,
          {{kDelta, 0}},
@@ -273,8 +301,10 @@ records: none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_JOVProp");
+        storeNode(kEcho, xmlOf(oracleResult(0, {checked("foreign", 0)})));
         for (const auto& [node, status] : c.nodes)
-            storeNode(node, xmlOf(oracleResult(status, {checked("orcl" + std::to_string(node), status)})));
+            storeNode(node, status < 0 ? xmlOf(Jov::CheckDBAgentReadinessResp())
+                                       : xmlOf(oracleResult(status, {checked("orcl" + std::to_string(node), status)})));
         EXPECT_EQ(tablesOf(c.client), c.outcome);
     }
 }
@@ -345,6 +375,30 @@ TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
 <Rpt_CheckReadinessXmlResp>
   <dbAgentResults />
 </Rpt_CheckReadinessXmlResp>
+)");
+}
+
+// A record-level message without instances is the row's only line.
+TEST_F(DatabaseAgentReadinessTest, AMessageWithoutInstancesIsTheRowsOnlyLine) {
+    Jov::CheckDBAgentReadinessResp record = oracleResult(2, {});
+    record.setint64(D::messageId, static_cast<long long>(Msg::InstancePermissionLine));
+    record.setliststring(D::messageArguments, {"none"});
+    storeAgent(kDelta, 22, "DB Agent Readiness", xmlOf(record));
+    EXPECT_EQ(tablesOf(kDelta),
+              R"(summary: {<TR><TD>Oracle Agent</TD><TD>Not Ready</TD><TD><LI>Permission none</TD></TR>}</HTML>
+detail: {<TR><TH border= "2px" >Agent</TH><TH border= "2px" >Instance</TH><TH border= "2px" >Status</TH></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <summaries failed="1" status="Not Ready" detail="Permission none">
+    <entity changedEntityType="4" changedEntityName="Oracle Agent" />
+  </summaries>
+  <dbAgentResults messageId="1023413645">
+    <oracle status="2" instances="" />
+    <messageArguments>none</messageArguments>
+  </dbAgentResults>
+</Rpt_CheckReadinessXmlResp>
+rows: none
+records: none
 )");
 }
 
