@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 #include "tests/support/Seeds.h"
@@ -117,6 +118,23 @@ TEST_F(ConnectivityReadinessTest, WebServerAndConsoleRows) {
   </webConnectivity>
 </Rpt_CheckReadinessXmlResp>
 )");
+}
+
+// A result without a code is neither reached nor failed: the server's own
+// leaves the status and its line out, a listed one only shows its line.
+TEST_F(ConnectivityReadinessTest, ResultsWithoutACode) {
+    Rpt::WebConnectivityReadiness record;
+    record.setObjectAccessor(Rpt::WebConnectivityReadinessFields::webServer,
+                             component(entry("web1", std::nullopt, "silent"), {entry("c1", std::nullopt, "no code")}));
+    record.setObjectAccessor(Rpt::WebConnectivityReadinessFields::webConsole,
+                             component(entry("console", std::nullopt, "own"), {entry("a", std::nullopt, "x")}));
+    storeClient(kDelta, "Web Connectivity Check Readiness", xmlOf(record));
+    std::string summary;
+    Rpt::CheckReadinessXmlResp response;
+    manager.WebConnectivityReadinessHTMLSummary(kDelta, summary, false, response);
+    EXPECT_EQ(
+        framed(summary),
+        R"({<TR><TH COLSPAN="3">Web Connectivity</TH></TR><TR><TD>Web Server</TD><TD>Ready</TD><TD><LI><LI>c1: no code</TD></TR><TR><TD>Web Console</TD><TD>Ready</TD><TD><LI>a:x</TD></TR>}</HTML>)");
 }
 
 TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {

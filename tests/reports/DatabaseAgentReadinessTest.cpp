@@ -325,6 +325,17 @@ TEST_F(DatabaseAgentReadinessTest, TheSapAndDb2AgentsWriteARowPerInstance) {
         sap.getObjectAccessor<Jov::Record214>(true, D::sapOracle)
             ->setlistobject(Jov::Record213Fields::instances, std::vector<Jov::SAPOracleInstanceStatus>{instance});
     }
+    // An instance whose Oracle checks ran: their lines come before the SAP ones.
+    Jov::CheckDBAgentReadinessResp sapChecked;
+    {
+        Jov::SAPOracleInstanceStatus instance;
+        Jov::OracleInstanceStatus base = oracle("SAP2", 0);
+        base.setint64(O::archiveLogMode, 1);
+        instance.setObjectAccessor(Jov::SAPOracleInstanceStatusFields::base, base);
+        instance.getObjectAccessor<Jov::Record220>(true, Jov::SAPOracleInstanceStatusFields::symbolicLinks);
+        sapChecked.getObjectAccessor<Jov::Record214>(true, D::sapOracle)
+            ->setlistobject(Jov::Record213Fields::instances, std::vector<Jov::SAPOracleInstanceStatus>{instance});
+    }
     Jov::CheckDBAgentReadinessResp db2;
     {
         Jov::DBBaseInstanceStatus instance;
@@ -344,6 +355,8 @@ TEST_F(DatabaseAgentReadinessTest, TheSapAndDb2AgentsWriteARowPerInstance) {
          "<TR><TD>Oracle SAP Agent</TD><TD>Instance Name: SAP1<br><br>User Account: oracle</TD><TD align = "
          "\"left\">Ready<br><ul><LI>Symbolic links<br><ul><LI>Symbolic link /sapdata    [Not Passed]<br></ul>"
          "</ul></TD></TR>"},
+        {"SAP Oracle with its Oracle checks", sapChecked,
+         R"(<TR><TD>Oracle SAP Agent</TD><TD>Instance Name: SAP2<br><br>User Account: oracle</TD><TD align = "left">Ready<br><ul><br><LI>ArchiveLog Mode: Enabled<br><br><LI>Symbolic links<br><ul></ul></ul></TD></TR>)"},
         {"DB2", db2,
          "<TR><TD>DB2 Agent</TD><TD>Instance Name: DB2A<br><br>User Account: db2inst</TD><TD align = \"left\">Not "
          "Ready<br><ul></ul></TD></TR>"},
@@ -476,15 +489,17 @@ TEST_F(DatabaseAgentReadinessTest, ThePermissionLinesFollowTheMachinesServicePac
     ClientProperties properties(kRac);
     ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, HighestSP) VALUES (8, 1, 1, 11), "
-        "(7, 1, 1, 4)");
-    const auto instance = [](const std::string& name) {
+        "(7, 1, 1, 4), (5, 1, 1, 10)");
+    const auto instance = [](const std::string& name, bool replaced = true) {
         Jov::DBBaseInstanceStatus status;
         status.setstring(B::instanceName, name);
         status.setstring(B::account, "svc");
         auto* permissions = status.getObjectAccessor<Jov::Record223>(true, B::permissions);
         permissions->setint64(Jov::Record223Fields::passed, 1);
-        permissions->setint64(Jov::Record223Fields::messageId, static_cast<long long>(Msg::SymbolicLinkLine));
-        permissions->setliststring(Jov::Record223Fields::messageArguments, {"new"});
+        if (replaced) {
+            permissions->setint64(Jov::Record223Fields::messageId, static_cast<long long>(Msg::SymbolicLinkLine));
+            permissions->setliststring(Jov::Record223Fields::messageArguments, {"new"});
+        }
         std::vector<Jov::DBUserPermissions> list(1);
         list[0].setstring(Jov::DBUserPermissionsFields::name, "SYSDBA");
         list[0].setliststring(Jov::DBUserPermissionsFields::arguments, {"old"});
@@ -512,6 +527,10 @@ TEST_F(DatabaseAgentReadinessTest, ThePermissionLinesFollowTheMachinesServicePac
         if (c.unreadable) broken.emplace("simInstalledPackages", FailingRead::kNoTable);
         EXPECT_EQ(cellsOf(c.client, instance(c.instance)), c.cells);
     }
+    // At level 10 the permissions without a replacing message are listed by name.
+    EXPECT_EQ(
+        cellsOf(kDelta, instance("db", false)),
+        R"(<TD>Instance Name: db<br><br>User Account: svc</TD><TD align = "left">Ready<br><ul><LI>User permissions    [Passed]<br><ul><LI>SYSDBA    [Not Passed]<br></ul>)");
 }
 
 TEST_F(DatabaseAgentReadinessTest, TheOracleAndSapLines) {
