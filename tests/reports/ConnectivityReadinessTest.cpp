@@ -163,6 +163,25 @@ TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {
 )");
 }
 
+// A stored NFS result without a code is ready; the XML result keeps only its text.
+TEST_F(ConnectivityReadinessTest, AnNfsResultWithoutACode) {
+    App::GetVornexObjectStoreStatusResp stored;
+    App::GenericEntityResponse outcome;
+    outcome.setstring(App::GenericEntityResponseFields::errorString, "mounted");
+    stored.setObjectAccessor(App::GetVornexObjectStoreStatusRespFields::response, outcome);
+    storeClient(kDelta, "NFS ObjectStore Client Check Readiness Status", xmlOf(stored));
+    std::string summary;
+    Rpt::CheckReadinessXmlResp response;
+    manager.NFSObjectConnectivitySummary(kDelta, summary, true, response);
+    EXPECT_EQ(framed(summary) + "\n" + xmlLines(response.getSerializedXMLString()),
+              R"({<TR><TH COLSPAN="2">NFS ObjectStore Connectivity</TH><TD>Ready</TD><TD></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <nfsObjectStore errorText="mounted" />
+</Rpt_CheckReadinessXmlResp>
+)");
+}
+
 TEST_F(ConnectivityReadinessTest, NoStoredResultsLeaveThePagesAlone) {
     storeClient(kDelta, "NFS ObjectStore Client Check Readiness Status", "not a message");
     std::string page = "<HTML>as it was</HTML>";
