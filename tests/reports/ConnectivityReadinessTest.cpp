@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 #include "tests/support/Seeds.h"
@@ -119,6 +120,23 @@ TEST_F(ConnectivityReadinessTest, WebServerAndConsoleRows) {
 )");
 }
 
+// A result without a code is neither reached nor failed: the server's own
+// leaves the status and its line out, a listed one only shows its line.
+TEST_F(ConnectivityReadinessTest, ResultsWithoutACode) {
+    Rpt::WebConnectivityReadiness record;
+    record.setObjectAccessor(Rpt::WebConnectivityReadinessFields::webServer,
+                             component(entry("web1", std::nullopt, "silent"), {entry("c1", std::nullopt, "no code")}));
+    record.setObjectAccessor(Rpt::WebConnectivityReadinessFields::webConsole,
+                             component(entry("console", std::nullopt, "own"), {entry("a", std::nullopt, "x")}));
+    storeClient(kDelta, "Web Connectivity Check Readiness", xmlOf(record));
+    std::string summary;
+    Rpt::CheckReadinessXmlResp response;
+    manager.WebConnectivityReadinessHTMLSummary(kDelta, summary, false, response);
+    EXPECT_EQ(
+        framed(summary),
+        R"({<TR><TH COLSPAN="3">Web Connectivity</TH></TR><TR><TD>Web Server</TD><TD>Ready</TD><TD><LI><LI>c1: no code</TD></TR><TR><TD>Web Console</TD><TD>Ready</TD><TD><LI>a:x</TD></TR>}</HTML>)");
+}
+
 TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {
     App::GetVornexObjectStoreStatusResp stored;
     App::GenericEntityResponse outcome;
@@ -141,6 +159,25 @@ TEST_F(ConnectivityReadinessTest, TheNfsResultKeepsItsStoredCode) {
     EXPECT_EQ(xmlLines(response.getSerializedXMLString()), R"(<?xml version='1.0' encoding='UTF-8'?>
 <Rpt_CheckReadinessXmlResp>
   <nfsObjectStore errorCode="5" errorText="mount &lt;failed&gt;" />
+</Rpt_CheckReadinessXmlResp>
+)");
+}
+
+// A stored NFS result without a code is ready; the XML result keeps only its text.
+TEST_F(ConnectivityReadinessTest, AnNfsResultWithoutACode) {
+    App::GetVornexObjectStoreStatusResp stored;
+    App::GenericEntityResponse outcome;
+    outcome.setstring(App::GenericEntityResponseFields::errorString, "mounted");
+    stored.setObjectAccessor(App::GetVornexObjectStoreStatusRespFields::response, outcome);
+    storeClient(kDelta, "NFS ObjectStore Client Check Readiness Status", xmlOf(stored));
+    std::string summary;
+    Rpt::CheckReadinessXmlResp response;
+    manager.NFSObjectConnectivitySummary(kDelta, summary, true, response);
+    EXPECT_EQ(framed(summary) + "\n" + xmlLines(response.getSerializedXMLString()),
+              R"({<TR><TH COLSPAN="2">NFS ObjectStore Connectivity</TH><TD>Ready</TD><TD></TD></TR>}</HTML>
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp>
+  <nfsObjectStore errorText="mounted" />
 </Rpt_CheckReadinessXmlResp>
 )");
 }

@@ -98,6 +98,15 @@ protected:
                rows + "</TABLE></TD></TR></TABLE></TD></TR></TABLE>";
     }
 
+    // A page with each table's frame (block) written as "{" and "}".
+    static std::string framed(std::string page) {
+        const std::string empty = block("");
+        const std::string open = empty.substr(0, empty.find("</TABLE>")), close = empty.substr(open.size());
+        for (size_t at; (at = page.find(open)) != std::string::npos;) page.replace(at, open.size(), "{");
+        for (size_t at; (at = page.find(close)) != std::string::npos;) page.replace(at, close.size(), "}");
+        return page;
+    }
+
     WholeApp whole;
 
     ReportsHandlers& manager = ReportsHandlers::of(whole.app());

@@ -136,6 +136,23 @@ TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 0);
 }
 
+// A client group's rules need the right to manage that group, which a
+// group administrator holds without the Halvorn's.
+TEST_F(JobErrorDecisions, AClientGroupsRulesNeedTheRightOnThatGroup) {
+    envelope->userId = 14;
+    const auto newRules = rules(1);
+    const struct {
+        int64_t group;
+        int64_t code;
+    } cases[] = {{9, 0}, {8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        const KzEntities::GenericEntity target = entity(28, c.group);
+        EXPECT_EQ(set(&target, &newRules).first, c.code);
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 1);
+}
+
 TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
     std::string error;
     ASSERT_EQ(

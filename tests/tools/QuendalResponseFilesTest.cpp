@@ -349,6 +349,21 @@ TEST_F(QuendalResponseFiles, FailuresAnswerCodeOneWithTheirText) {
     }
 }
 
+// The file chosen is stored in a form that does not decode: the request
+// fails with the decoding's text and hands nothing out.
+TEST_F(QuendalResponseFiles, AChosenFileThatDoesNotDecodeFailsTheRequest) {
+    sql("INSERT INTO APP_QuendalResponseFile (clientId, appType, fileTime, xml) VALUES (5, 33, 240, 'no bean')");
+    call("onMsgGetResponseFilesReq", pointInTime(5, 250));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetResponseFilesReq: Error [32514] returned while unserializing KZGui::ResponseFile.
+)");
+}
+
 TEST_F(QuendalResponseFiles, ParlowenTakesEveryFileOfTheAgent) {
     const Handed out = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250, true)));
     EXPECT_EQ(lastOutcome, R"(answer: xml, result 0

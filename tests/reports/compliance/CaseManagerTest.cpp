@@ -8,6 +8,7 @@
 #include "msg/Qr8ContentIndexing.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
@@ -192,6 +193,13 @@ TEST_F(CaseManagerTest, NamedAgentsAreTheCaseManagersOnesAndAnAgentWithoutDefaul
     forgetRecords();
     const XmlAnswer updated = send(update);
     EXPECT_EQ(updated.result, 0) << updated.xml;
+    // An update creates no client: its answer is an empty success.
+    EXPECT_EQ(xmlAnswerText(updated.result, updated.xml), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Qr8ContentIndexing_CaseManagerClientResp>
+  <response errorString="" errorCode="0" />
+</Qr8ContentIndexing_CaseManagerClientResp>
+)");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 50"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = 0"), 0);
     EXPECT_EQ(recordedAudits(), (std::vector<std::string>{}));

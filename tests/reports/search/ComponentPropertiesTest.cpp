@@ -2,6 +2,7 @@
 
 #include "reports/search/ReportsSearchHandlers.h"
 #include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/WholeApp.h"
 
 #include <string>
@@ -93,6 +94,12 @@ protected:
 TEST_F(JobCheck, AServerWithoutCloudOrClientCountsAsBusy) {
     EXPECT_TRUE(app.areJobsRunningOnCloud(9));
     EXPECT_TRUE(app.areJobsRunningOnCloud(404));
+}
+
+// Policies that cannot be read cannot tell that no job runs.
+TEST_F(JobCheck, ACloudWhosePoliciesCannotBeReadCountsAsBusy) {
+    const FailingRead broken("archGroupContentIndexCloud", FailingRead::kNoTable);
+    EXPECT_TRUE(app.areJobsRunningOnCloud(kServer));
 }
 
 TEST_F(JobCheck, ACloudWithoutPoliciesOrWithPolicies0And1OnlyIsFree) {
