@@ -247,7 +247,9 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
 
 // An end item without what its lookup needs is logged and the walk goes on:
 // the next end item looks up with the items that came after it. Items of
-// other numbers are logged and passed over.
+// other numbers are logged and passed over. A contents lookup that fails
+// ends the walk; a database not reached (its live layout not committed)
+// adds its note and the walk goes on.
 TEST_F(SqlDatabaseLookupsTest, EndItemsWithoutWhatTheyNeed) {
     auto agent = stateAndLayoutAgent({{1, "PRIMARY", {{11, "C:\\sales.mdf", "Sales"}}}});
     const uint32_t noBackupSet[6] = {2, kClient, kOlder, kOlderInstance, 0, 0};
@@ -256,6 +258,13 @@ TEST_F(SqlDatabaseLookupsTest, EndItemsWithoutWhatTheyNeed) {
     contents.u32(itemId(Item::End), 0).u32(itemId(Item::InstanceEntry), 5);
     contents.add(itemId(Item::AppIdentity), noBackupSet, sizeof noBackupSet).u32(itemId(Item::End), 0);
     contents.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    const uint32_t unknown[6] = {2, kClient, kOlder, kOlderInstance, 999, 0};
+    RequestItems failing;
+    failing.add(itemId(Item::AppIdentity), unknown, sizeof unknown).u32(itemId(Item::End), 0);
+    failing.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    RequestItems twice;
+    twice.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    twice.u32(itemId(Item::End), 0);
     RequestItems state;
     state.u32(itemId(Item::InstanceEntry), kOlderInstance).u32(itemId(Item::End), 0);
     state.add(itemId(Item::SqlDatabaseName), "Sales", 5).u32(itemId(Item::End), 0);
@@ -268,7 +277,22 @@ TEST_F(SqlDatabaseLookupsTest, EndItemsWithoutWhatTheyNeed) {
         const char* handler;
         RequestItems items;
         const char* outcome;
+        bool refusedCommits = false;
     } cases[] = {
+        {"a failing contents lookup", "onMsgGetSQLDatabaseContents", failing, R"(answer: legacy, result 0
+end type 6860 request 0x4D
+rows: none
+records: none
+)"},
+        {"a database not reached, twice", "onMsgGetSQLDatabaseContents", twice, R"(answer: legacy, result 0
+items type 6860 request 0x4D
+  2051 Status: \x00\x00\x00\x00Database unreachable, File and File Group list may not be current
+  2051 Status: \x00\x00\x00\x00Database unreachable, File and File Group list may not be current
+end type 6860 request 0x4D
+rows: none
+records: none
+)",
+         true},
         {"the contents", "onMsgGetSQLDatabaseContents", contents, R"(answer: legacy, result 0
 items type 6860 request 0x4D
   6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
@@ -314,10 +338,16 @@ error EvAppMgr::onMsgGetSQLSystemDatabases: Has received an unprocessed element 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
-        const LegacyAnswer answer = ask(c.handler, c.items);
+        LegacyAnswer answer;
+        {
+            std::unique_ptr<FailingCommit> refused;
+            if (c.refusedCommits) refused = std::make_unique<FailingCommit>();
+            answer = ask(c.handler, c.items);
+        }
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
     }
+    EXPECT_EQ(agent->received().size(), 4u);
 }
 
 // The contents of a database after the live layout, the state of a
