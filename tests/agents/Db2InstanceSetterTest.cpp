@@ -221,6 +221,57 @@ TEST_F(Db2InstanceSetterTest, UnsafeNamesAreRefusedAndDeleteRemoves) {
     EXPECT_EQ(unknown.reply.status(), 0u) << "a modify of an unknown name changes nothing";
 }
 
+// A create whose subclient settings cannot be written (the command-line
+// subclient's mark, then the default subclient's archive-log settings), as a
+// plain and as a partitioned instance: the failure answered and nothing kept.
+// Read whole.
+TEST_F(Db2InstanceSetterTest, ACreateWhoseSubclientSettingsCannotBeWrittenLeavesNothing) {
+    auto agent = serverAgent(0);
+    struct Case {
+        const char* name;
+        uint32_t appType;
+        int nth;
+        const char* outcome;
+    } cases[] = {
+        {"the command-line mark", kDb2, 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+)"},
+        {"the default subclient's settings", kDb2, 2, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [-1]
+)"},
+        {"the partitioned instance's command-line mark", kPartitioned, 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = db2(1, "db2x", c.appType);
+        if (c.appType == kPartitioned) items.text(itemId(Item::PseudoClientName), "dpfdb");
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingWrite failing("APP_SubClientProp", c.nth);
+            answer = send(items);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_TRUE(statusCommands(*agent).empty());
+}
+
 // The partitioned instance: its pseudo client with its owner (both models,
 // an existing owner row updated), the partition list, pureScale and removal.
 TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
