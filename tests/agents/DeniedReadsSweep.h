@@ -9,9 +9,10 @@
 //             expected);
 //
 // The text names the run with none denied ("whole") and then each read ("read
-// N TABLE") with its outcome (tests/support/Outcome.h): the earlier run it
-// reads as, the lines in which it differs from the whole run where those are
-// shorter, or else whole. The test's database is opened again as it was.
+// N TABLE") with its outcome (tests/support/Outcome.h) and the error lines it
+// logged: the earlier run it reads as, the lines in which it differs from the
+// whole run where those are shorter, or else whole. The test's database is
+// opened again as it was.
 
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
@@ -31,11 +32,11 @@ class DeniedReadsSweep {
 public:
     // The run with none denied, then each of its reads denied in turn.
     std::string everyRead(const std::function<std::string()>& run) {
-        const DeniedRun whole = m_world.run(0, run);
+        const DeniedRun whole = m_world.run(0, run, outcomeText);
         std::map<std::string, std::string> seen{{whole.outcome, "the whole run"}};
         std::string text = "whole, " + std::to_string(whole.reads) + " reads:\n" + whole.outcome;
         for (int nth = 1; nth <= whole.reads; ++nth) {
-            const DeniedRun denied = m_world.run(nth, run);
+            const DeniedRun denied = m_world.run(nth, run, outcomeText);
             const std::string name = "read " + std::to_string(nth) + " " + denied.table;
             const auto [earlier, first] = seen.emplace(denied.outcome, name);
             if (!first) {

@@ -255,19 +255,33 @@ end type 10000
 agent got [my1][mysql][root][][/usr/bin][/var/lib/mysql][/var/lib/mysql/binlog.index][/etc/my.cnf][/tmp/mysql.sock][svc][stored-nt][][][]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Received SQL_BROWSE_COMPLETED
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 agent got 
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetDBStatus: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 agent got 
 rows: none
 records: none
-read 3 APP_Client: as the whole run
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+read 3 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+  + error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent
 read 4 APP_Application:
 answer: legacy, result 0
 items type 10000
@@ -276,11 +290,39 @@ end type 10000
 agent got 
 rows: none
 records: none
-read 5 APP_Client: as the whole run
-read 6 APP_Client: as read 4 APP_Application
-read 7 APP_InstanceName: as read 4 APP_Application
-read 8 APP_Application: as read 4 APP_Application
-read 9 APP_InstanceProp: as read 4 APP_Application
+log:
+error EvAppMgr::onMsgGetDBStatus: Error [-1] returned from ClientApplicationList::getDefaultSubclient.
+read 5 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+  - error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+  - error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+  + error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to []
+  + error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from []
+  + error EvAppMgr::onMsgGetDBStatus: Recved msg from []
+read 6 APP_Client:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+agent got 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: CKzNetwork::Attach_RemoteCommand() to [alpha] returned error 0x80000404 access to APP_Client.id is prohibited [mySqlStatus at <src>/agents/MySqlStatus.cpp]
+read 7 APP_InstanceName:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+agent got 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Failed lookup; instance=67
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
 )");
 }
 

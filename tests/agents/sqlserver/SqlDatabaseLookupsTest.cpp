@@ -401,6 +401,10 @@ status code 0 request 0x4D: The rights of user [1] could not be checked: access 
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [4] user [0] []
+error EvAppMgr::onMsgGetSQLContents: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 2 sqlDatabase:
 answer: legacy, result 0
 end type 6860 request 0x4D
@@ -452,10 +456,22 @@ answer: legacy, result 0
 end type 6858 request 0x4D
 rows: none
 records: none
-read 2 APP_Client: as read 1 APP_Application
-read 3 APP_Client: as read 1 APP_Application
-read 4 APP_Client: as read 1 APP_Application
-read 5 APP_Client: as read 1 APP_Application
+log:
+error EvAppMgr::onMsgGetSQLDatabaseState: Failed to get the clientId
+read 2 APP_Client:
+answer: legacy, result 0
+end type 6858 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseState: Failed to get client Name for client [5] ErrorString [access to APP_Client.id is prohibited]
+read 3 APP_Client:
+answer: legacy, result 0
+end type 6858 request 0x4D
+rows: none
+records: none
+read 4 APP_Client: as read 3 APP_Client
+read 5 APP_Client: as read 3 APP_Client
 )"},
         {"the system databases", "onMsgGetSQLSystemDatabases", system, R"(whole, 5 reads:
 answer: legacy, result 1

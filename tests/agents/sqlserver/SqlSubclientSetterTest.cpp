@@ -702,17 +702,28 @@ rows:
 + sqlFileSubClient fileSubClientId=3 databaseId=86 applicationNumber=604 subClientName=logs streams=3 maxStreams=3 logStreams=0 deleted=0
 + sqlFileSubClientContent fileSubClientId=3 fileGroupId=3 fileId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserName.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from isUsePrePostUser.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserPassword.
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLSubClientProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
@@ -773,6 +784,8 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the maximum number of subclients failed
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 15 APP_Application: as read 13 APP_Application
 read 16 APP_InstanceName:
 answer: legacy, result 1
@@ -796,12 +809,16 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The new subclient cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=4 instance=96 backupSet=86 subClient=0.
 read 22 APP_InstanceName: as read 21 APP_Application
 read 23 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreBackup Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreBackup Command Failed.
 read 24 APP_SubClientProp: as read 23 APP_Application
 read 25 APP_SubClientProp: as read 23 APP_Application
 read 26 APP_SubClientProp: the whole run but
@@ -816,6 +833,7 @@ read 26 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Unable to set [5513] [] = [CORP\\runner]
 read 27 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=6 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -826,15 +844,20 @@ read 27 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from setUsePrePostUser.
 read 28 APP_SubClientProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserName.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from isUsePrePostUser.
 read 29 APP_SubClientProp: as read 28 APP_SubClientProp
 read 30 APP_SubClientProp: as read 28 APP_SubClientProp
 read 31 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from setPrePostUserPassword
 read 32 APP_InstanceName: the whole run but
   - answer: legacy, result 0
   - items type 1011 request 0x29
@@ -846,12 +869,46 @@ read 32 APP_InstanceName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + no reply
-read 33 APP_Application: as read 32 APP_InstanceName
-read 34 APP_InstanceProp: as read 32 APP_InstanceName
-read 35 APP_BackupSetName: as read 32 APP_InstanceName
-read 36 APP_BackupSetName: as read 32 APP_InstanceName
-read 37 APP_Application: as read 32 APP_InstanceName
-read 38 APP_BackupSetProp: as read 32 APP_InstanceName
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getInstanceName.
+read 33 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getInstanceName.
+read 34 APP_InstanceProp: as read 33 APP_Application
+read 35 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getBackupSetName.
+read 36 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getBackupSetName.
+read 37 APP_Application: as read 36 APP_BackupSetName
+read 38 APP_BackupSetProp: as read 36 APP_BackupSetName
 )"},
         {"a change", change, R"(whole, 41 reads:
 answer: legacy, result 0
@@ -893,17 +950,29 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 
   eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []; Storage policies changed for the subclients []]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLSubClientProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
@@ -916,12 +985,17 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=4 instance=96 backupSet=86 subClient=603.
 read 7 APP_InstanceName: as read 6 APP_Application
 read 8 JMJobInfo:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy of subclient [data] cannot be changed while job [0] runs.
 rows: none
 records: none
+log:
+error KZManageDBForJM::areJobsRunningForAppId: Reading the running jobs failed: access to JMJobInfo.jobId is prohibited
+error EvAppMgr::onMsgSetSQLSubClientProperties: The storage policy of subclient [data] cannot be changed while job [0] runs.
 read 9 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlInstance.serverName is prohibited
@@ -940,8 +1014,12 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
 rows: none
 records: none
-read 15 APP_Application: as read 6 APP_Application
-read 16 APP_SubClientProp: as read 6 APP_Application
+read 15 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
+rows: none
+records: none
+read 16 APP_SubClientProp: as read 15 APP_Application
 read 17 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlDatabase.databaseName is prohibited
@@ -975,22 +1053,28 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreSnap Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreSnap Command Failed.
 read 26 APP_SubClientProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
 rows: none
 records: none
 read 27 APP_SubClientProp: as read 26 APP_SubClientProp
-read 28 APP_SubClientProp: as the whole run
-read 29 APP_SubClientProp: as the whole run
-read 30 APP_SubClientProp: as the whole run
-read 31 APP_SubClientProp: as the whole run
+read 28 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove full backup reference time for ApplicationId; errorcode [23]
+read 29 APP_SubClientProp: as read 28 APP_SubClientProp
+read 30 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove incr backup reference time for ApplicationId; errorcode [23]
+read 31 APP_SubClientProp: as read 30 APP_SubClientProp
 read 32 APP_Client: as the whole run
 read 33 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
 read 34 archGroup: as read 33 archGroup
 read 35 APP_InstanceName: the whole run but
   - answer: legacy, result 0
@@ -1003,12 +1087,24 @@ read 35 APP_InstanceName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getInstanceName.
 read 36 APP_Application: as read 35 APP_InstanceName
 read 37 APP_InstanceProp: as read 35 APP_InstanceName
-read 38 APP_BackupSetName: as read 35 APP_InstanceName
-read 39 APP_BackupSetName: as read 35 APP_InstanceName
-read 40 APP_Application: as read 35 APP_InstanceName
-read 41 APP_BackupSetProp: as read 35 APP_InstanceName
+read 38 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: [\x02\x00\x00data2
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getBackupSetName.
+read 39 APP_BackupSetName: as read 38 APP_BackupSetName
+read 40 APP_Application: as read 38 APP_BackupSetName
+read 41 APP_BackupSetProp: as read 38 APP_BackupSetName
 )"},
     };
     for (const Case& c : cases) {
