@@ -770,6 +770,7 @@ TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // ifx1 stored first
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false, create, R"(whole, 56 reads:
@@ -1688,6 +1689,35 @@ read 17 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId.
 read 18 APP_InstanceName: as read 17 APP_Application
+)",
+         R"(whole, 3 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error(1) removing applicationId [19].
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error(1) removing applicationId [19].
 )"},
     };
     for (const Case& c : cases) {
@@ -1695,12 +1725,13 @@ read 18 APP_InstanceName: as read 17 APP_Application
         if (c.created) createdIfx1();
         auto agent = serverAgent(0);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -694,6 +694,7 @@ TEST_F(OracleInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // ora1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -1556,6 +1557,189 @@ read 91 APP_Client: the whole run but
   + status code 4444 request 0x29: The Oracle database [ora1] could not be reached with these properties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
   - error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
   + error EvAppMgr::onMsgSetOracleInstanceProperties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
+)",
+         R"(whole, 14 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000237 text=The RMAN cross-check is turned off
+  messageId=0x530005BA text=Wallet authentication turned on
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 7 8 9 11 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000237 text=The RMAN cross-check is turned off
+  messageId=0x530005BA text=Wallet authentication turned on
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+log:
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
 )"},
     };
     for (const Case& c : cases) {
@@ -1564,12 +1748,13 @@ read 91 APP_Client: the whole run but
         auto peer = agent(92);
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -496,6 +496,7 @@ TEST_F(PostgreSqlInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // pg1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -1596,6 +1597,163 @@ read 68 APP_InstanceProp: as read 62 APP_InstanceProp
 read 69 APP_InstanceProp: as read 62 APP_InstanceProp
 read 70 APP_InstanceProp: as read 62 APP_InstanceProp
 read 71 APP_InstanceProp: as read 62 APP_InstanceProp
+)",
+         R"(whole, 9 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Port attrType=1 attrVal=5433 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=15.4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x53000331 text=Port changed from [5432] to [5433]
+  messageId=0x530003D2 text=Archived logs of [pg1] are deleted after backup
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5432
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5433
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2 text=pg1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4 text=2
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 5 6 7 8 9:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from update.
 )"},
     };
     for (const Case& c : cases) {
@@ -1606,11 +1764,12 @@ read 71 APP_InstanceProp: as read 62 APP_InstanceProp
         auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

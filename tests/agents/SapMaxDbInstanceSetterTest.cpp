@@ -204,6 +204,7 @@ TEST_F(SapMaxDbInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // max1 stored first
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false, create, R"(whole, 37 reads:
@@ -709,17 +710,201 @@ read 59 APP_Application: the whole run but
 read 60 APP_InstanceName: as read 59 APP_Application
 read 61 APP_Application: as read 59 APP_Application
 read 62 APP_SubClientProp: as read 59 APP_Application
+)",
+         R"(whole, 6 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=2 value=0 networkThrottle=7
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=78 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [7]
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+  messageId=0x53000210 text=Data paths of the command-line subclient set
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]\nData paths of the command-line subclient set
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x53000210 argumentType=8 sequence=6
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [79] user [1] [Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [7]; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Gold Policy]; Encryption changed from [None] to [Network and media]; Data paths of the command-line subclient set]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: 0x00000013
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Unable to setFailOverToSPlogPaths for subclient 6 with error code 19
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: 0x00000013
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Unable to setFailOverToSPlogPaths for subclient 6 with error code 19
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for ApplicationId, error [19]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: 0x00000013
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set data archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=2 value=0 networkThrottle=7
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [7]
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 6
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [79] user [1] [Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [7]; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Gold Policy]; Encryption changed from [None] to [Network and media]]
+writes 5:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=2 value=0 networkThrottle=7
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [7]
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 6
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [79] user [1] [Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [7]; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Gold Policy]; Encryption changed from [None] to [Network and media]]
+writes 6:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=79 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=2 value=0 networkThrottle=7
++ APP_SubClientProp id=2 componentNameId=6 attrName=FailOverToSPLogPaths attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for MaxDB)
+  messageId=0x550000CF text=0x550000CF (max1)
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [7]
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x530002FD text=Encryption changed from [None] to [Network and media]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=79 whomId=1 comments=Compression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [7]\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Gold Policy]\nEncryption changed from [None] to [Network and media]
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=1 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=2 text=7
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=5 text=Network and media
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 6
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [79] user [1] [Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [7]; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Gold Policy]; Encryption changed from [None] to [Network and media]]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.created) createdMax1();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -387,6 +387,7 @@ TEST_F(SapOracleInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // sap1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -1528,6 +1529,349 @@ read 127 APP_Client: the whole run but
   + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] reading the client.
 read 128 SimOperatingSystem: the whole run but
   + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] returned from lookupSystemOS.
+)",
+         R"(whole, 18 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+writes 1 2 3:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] storing item [10013].
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 9 11 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseRMANForTapeMovement
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 15:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseRMANForTapeMovement
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 16:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 17:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 7
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 8
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+writes 18:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 8
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 )"},
     };
     for (const Case& c : cases) {
@@ -1536,12 +1880,13 @@ read 128 SimOperatingSystem: the whole run but
         auto peer = agent(92);
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

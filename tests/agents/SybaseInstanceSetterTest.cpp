@@ -452,6 +452,7 @@ TEST_F(SybaseInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // syb1 stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -1323,6 +1324,433 @@ read 34 APP_InstanceProp: the whole run but
   + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybasePageSize.
 read 35 APP_InstanceProp: the whole run but
   + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseMaxPageSize.
+)",
+         R"(whole, 8 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 1:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows: none
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setDbAutoDiscovery.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error onMsgSetSybaseInstanceProperties: Failed to set Instance Name. Error [19]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from update.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]]
+writes 2:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error onMsgSetSybaseInstanceProperties: Failed to set Instance Name. Error [19]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from update.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 3:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 4:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 5:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 6:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 7:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 8:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
 )"},
     };
     for (const Case& c : cases) {
@@ -1331,12 +1759,13 @@ read 35 APP_InstanceProp: the whole run but
         auto peer = agent(ClientPeer::single(kCompleted, facts("1 2 first -3 bs-one\n")));
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -425,6 +425,7 @@ TEST_F(SqlOlderInstanceSetterTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"the listed databases", listed, R"(whole, 57 reads:
@@ -1015,18 +1016,42 @@ read 16 sqlInstance: as read 3 sqlInstance
 read 17 APP_InstanceName: as the whole run
 read 18 APP_Application: as the whole run
 read 19 APP_InstanceProp: as the whole run
+)",
+         R"(whole, 2 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=V:\\undo sqlUser=CORP\\other sqlPassword=<sealed#1>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=The undo file path was changed from [U:\\undo] to [V:\\undo].\nThe Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].\nThe Windows account of the SQL Server instance was set.
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=U:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=V:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=CORP\\other
+  eventMessageId=0x4A00003F commentMessageId=0x530000B7 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [4] user [1] [The undo file path was changed from [U:\\undo] to [V:\\undo].; The Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].; The Windows account of the SQL Server instance was set.]
+writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: write refused
+rows: none
+records: none
 )"},
     };
     auto peer = configAgent({0, 0, 0, 0, {"Sales", "Orders", "Stock"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -506,6 +506,7 @@ TEST_F(SqlOlderSettersTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a database configured", configured, R"(whole, 32 reads:
@@ -772,17 +773,42 @@ rows: none
 records: none
 log:
 error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zone: access to APP_JOVProp.attrType is prohibited
+)",
+         R"(whole, 1 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=0x530000BC (, (UTC+01:00) Paris)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [0x530000BC (, (UTC+01:00) Paris)]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: write refused
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zone: write refused
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -331,6 +331,7 @@ TEST_F(SqlServerInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // SQLPROD stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -723,6 +724,66 @@ read 21 archGroup: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5
   - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to [Default Policy]]
   + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to []]
+)",
+         R"(whole, 6 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows:
+- APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=User Name attrType=1 attrVal=dbo created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=VDI Timeout attrType=7 attrVal=600 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLPROD)
+  messageId=0x530000BD text=0x530000BD (sa, dbo)
+  messageId=0x530000BE text=0x530000BE
+  messageId=0x530001F5 text=0x530001F5 (0, 600)
+  messageId=0x530001F9 text=0x530001F9 (0)
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=dbo
+  eventMessageId=0x4A00003F commentMessageId=0x530000BE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3 text=600
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to [Default Policy]]
+writes 1 2 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setVDITimeout, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setUseVSS, error [19]
 )"},
     };
     for (const Case& c : cases) {
@@ -731,12 +792,13 @@ read 21 archGroup: the whole run but
         auto agent = sqlAgent(0);
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

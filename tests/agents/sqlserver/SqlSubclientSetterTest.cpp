@@ -677,6 +677,7 @@ TEST_F(SqlSubclientSetterTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a creation", create, R"(whole, 38 reads:
@@ -1105,16 +1106,126 @@ read 38 APP_BackupSetName: the whole run but
 read 39 APP_BackupSetName: as read 38 APP_BackupSetName
 read 40 APP_Application: as read 38 APP_BackupSetName
 read 41 APP_BackupSetProp: as read 38 APP_BackupSetName
+)",
+         R"(whole, 15 writes:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data2
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=data2 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=603 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=3 componentNameId=603 attrName=PreCommand:4 attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=603 attrName=ReasonForClearBackupTime attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ MMAgingRuleByApp appId=603 halvornId=2 fullCycles=0
+- sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=512
+- sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data streams=1 maxStreams=2 logStreams=0 deleted=0
++ sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data2 streams=5 maxStreams=5 logStreams=0 deleted=0
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=21
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=22
++ sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []; Storage policies changed for the subclients []]
+writes 1 3 4 5 6 13:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: Set Sub Client Name Failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Set Sub Client Name Failed.
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The archive configuration could not be written.
+rows: none
+records: none
+log:
+error ArchiveManagerOQ: write refused
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreSnap Command Failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreSnap Command Failed.
+writes 9 10:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
+rows: none
+records: none
+writes 11:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove full backup reference time for ApplicationId; errorcode [19]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove incr backup reference time for ApplicationId; errorcode [19]
+error MultiAgingRules::setFullCyclesByApp: write refused
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set number of full cycles to 0 for ApplicationId
+writes 12:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+log:
+error MultiAgingRules::setFullCyclesByApp: write refused
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set number of full cycles to 0 for ApplicationId
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Failed to set data archive group for ApplicationId error.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set data archive group for ApplicationId errorcode [19]
+writes 15:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Failed to set index archive group for ApplicationId error.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set index archive group for ApplicationId errorcode [19]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 
