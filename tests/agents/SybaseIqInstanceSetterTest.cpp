@@ -452,11 +452,12 @@ TEST_F(SybaseIqInstanceSetterTest, EachReadDeniedInTurn) {
         .u32(itemId(Item::Db2ArchiveGroup), 3);
     end(items);
     DeniedReadsSweep sweep;
-    EXPECT_EQ(sweep.everyRead([&] {
+    const auto run = [&] {
         const size_t from = peer->received().size();
         const LegacyAnswer answer = send(items);
         return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-    }),
+    };
+    EXPECT_EQ(sweep.everyRead(run),
               R"(whole, 78 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
@@ -1046,6 +1047,248 @@ read 78 APP_Client: the whole run but
   - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
   - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
   + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: KZSession::attach() to [] returned errString:[access to APP_Client.id is prohibited]
+)");
+    EXPECT_EQ(sweep.everyWrite(run), R"(whole, 15 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSybaseIQOCS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 2 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 4 5 6:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap engine type for Commandline subclient, failed with error[19]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 9:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap backup Commandline subclient, failed with error[19]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 11:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to remove full backup reference time for ApplicationId, error [19]
+writes 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setIsNetAppSnapToTapeProxyEnabled
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 15:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
 )");
 }
 
