@@ -841,11 +841,12 @@ TEST_F(Db2InstanceSetterTest, EachReadDeniedInTurn) {
         for (const auto& partition : partitions) items.add(itemId(Item::Db2Partition), partition, sizeof partition);
         end(items);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
+        };
+        EXPECT_EQ(sweep.everyRead(run),
                   R"(whole, 98 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1188,6 +1189,219 @@ read 98 APP_Client: the whole run but
   + status code 0 request 0x29: The Db2 agent's status command could not be run.
   - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
   + error EvAppMgr::onMsgSetDb2InstanceProperties: Error [the server's own client server is not known: access to APP_Client.id is prohibited] returned from executeRemoteCommand [SrvDb2Agent.exe]
+)");
+        EXPECT_EQ(sweep.everyWrite(run), R"(whole, 32 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+writes 1 2 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [19] updating client data
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error KZSimDb::updateSimClientApplication: write refused
+writes 6 7 8 9:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: 19
+writes 10 11 12:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [19]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+writes 13 14 15 16 17:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [write refused].
+writes 18:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [write refused].
+writes 19:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetDb2InstanceProperties: Failed set owner permissions
+writes 20:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error CWorkQueueRequest: Work item [29] for client [10] not queued: write refused
+error onMsgSetDb2InstanceProperties: Failed to push work token [WORK_TOKEN_SCG_UPDATE_CLIENT] to refresh smart client group for the client [10]
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+writes 21 22:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+writes 23:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [19]
+writes 24:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+writes 25 26 27 28 29:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [-1]
+writes 30:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setPartitionClients.
+writes 31:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setPartitionClients.
+writes 32:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setNumberOfPartitionClients.
 )");
     }
     const uint64_t instance = createdDb2();
