@@ -252,7 +252,8 @@ private:
             if (id == itemId(Item::End)) {
                 const long ended = endItem();
                 if (ended != 1) {
-                    m_call.sendRecords();
+                    // A node not stored leaves no record of its changes.
+                    if (!m_unstored) m_call.sendRecords();
                     return ended;
                 }
                 continue;
@@ -321,6 +322,7 @@ private:
         OracleRacInstance nodes;
         if (int rc = nodes.setRacInstanceList({m_node})) {
             event().Error(tag(), "Error [%d] storing RAC instance [%s].", rc, m_node.name.c_str());
+            m_unstored = true;
             return 0;
         }
         if (m_call.operation() != dbinstance::kCreate && !m_changed) return 1;
@@ -409,7 +411,7 @@ private:
 
     InstanceSetterCall& m_call;
     OracleRacInstanceInfo m_node;
-    bool m_changed = false;
+    bool m_changed = false, m_unstored = false;
 };
 
 }  // namespace

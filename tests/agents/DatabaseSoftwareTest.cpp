@@ -304,6 +304,8 @@ read 1 APP_Application: the whole run but
   -     <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
   -   <response errorCode="0" />
   +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [22]" />
+  + log:
+  + error onMsgFetchDBSoftwareConfigReq: ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [22]
 read 2 APP_InstanceName: as read 1 APP_Application
 read 3 APP_InstanceName: as the whole run
 read 4 APP_Application: as the whole run
@@ -321,6 +323,8 @@ read 12 APP_Application: the whole run but
   -     <softwareConfigs directory="C:\\oracle\\18" version="18.0" />
   -   <response errorCode="0" />
   +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [6] , Halvorn ID [2] , App Type [22]" />
+  + log:
+  + error onMsgFetchDBSoftwareConfigReq: ClientApplicationList::getInstanceList modules failed for Client Id [6] , Halvorn ID [2] , App Type [22]
 read 13 APP_InstanceName: as read 12 APP_Application
 read 14 APP_InstanceName: the whole run but
   -   <proxyClients>
@@ -358,6 +362,8 @@ read 1 APP_Application: the whole run but
   -     <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
   -   <response errorCode="0" />
   +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [125]" />
+  + log:
+  + error onMsgFetchDBSoftwareConfigReq: ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [125]
 read 2 APP_InstanceName: as read 1 APP_Application
 read 3 APP_InstanceName: the whole run but
   -     <softwareConfigs directory="/usr/lib/postgresql/14" version="14" />
@@ -371,6 +377,8 @@ read 9 APP_Application: the whole run but
   -     <softwareConfigs directory="/opt/mysql/bin/mysqld" version="8.0" />
   -   <response errorCode="0" />
   +   <response errorCode="1" errorMessage="ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [104]" />
+  + log:
+  + error onMsgFetchDBSoftwareConfigReq: ClientApplicationList::getInstanceList modules failed for Client Id [5] , Halvorn ID [2] , App Type [104]
 read 10 APP_InstanceName: as read 9 APP_Application
 read 11 APP_InstanceName: the whole run but
   -   <proxyClients>

@@ -280,31 +280,62 @@ items type 10000 request 0x1267
 end type 10000 request 0x1267
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: remoteexename = SrvIfxAgent.exe
+error EvAppMgr::onMsgGetDBStatus: commandLineArgs = DBSTATUS -a 2:601
+error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetDBStatus: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x1267: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [61].
 read 4 APP_BackupSetName: as read 3 APP_Application
-read 5 APP_Application: as read 3 APP_Application
+read 5 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [61].
 read 6 APP_Application: as the whole run
 read 7 APP_InstanceName: as the whole run
-read 8 APP_Application: as read 3 APP_Application
-read 9 APP_InstanceName: as read 3 APP_Application
+read 8 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Failed to get ApplicationId; halvorn=2 client=5 appType=3 instance=61 backupSet=71 subClient=601.
+read 9 APP_InstanceName: as read 8 APP_Application
 read 10 APP_Client: the whole run but
   -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
   +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
-read 11 APP_Client: as read 10 APP_Client
+  - error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
+  + error EvAppMgr::onMsgGetDBStatus: Error [0x80000404 the server's own client server is not known: the client 0 does not exist [runOnServer at <src>/agents/DatabaseStatus.cpp]] returned from executeRemoteCommand [SrvIfxAgent.exe]
+read 11 APP_Client: the whole run but
+  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+  - error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
+  + error EvAppMgr::onMsgGetDBStatus: Error [0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOnServer at <src>/agents/DatabaseStatus.cpp]] returned from executeRemoteCommand [SrvIfxAgent.exe]
 )"},
         {"Oracle", kOracle, 62, 72, "", R"(whole, 12 reads:
 answer: legacy, result 0
@@ -313,32 +344,62 @@ items type 10000 request 0x1267
 end type 10000 request 0x1267
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: remoteexename = ClOraAgent
+error EvAppMgr::onMsgGetDBStatus: commandLineArgs = DBSTATUS -a 2:602
+error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetDBStatus: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x1267: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [62].
 read 4 APP_BackupSetName: as read 3 APP_Application
-read 5 APP_Application: as read 3 APP_Application
+read 5 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [62].
 read 6 APP_Application: as the whole run
 read 7 APP_InstanceName: as the whole run
-read 8 APP_Application: as read 3 APP_Application
-read 9 APP_InstanceName: as read 3 APP_Application
-read 10 APP_Client: as the whole run
+read 8 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Failed to get ApplicationId; halvorn=2 client=5 appType=22 instance=62 backupSet=72 subClient=602.
+read 9 APP_InstanceName: as read 8 APP_Application
+read 10 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+  + error EvAppMgr::onMsgGetDBStatus: remoteexename = SrvOraAgent.exe
 read 11 APP_ClientProp: as the whole run
 read 12 APP_Client: the whole run but
   -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
   +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+  - error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
+  + error EvAppMgr::onMsgGetDBStatus: Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at <src>/platform/entity/services/DbRemoteExecUtil.cpp]] returned from executeRemoteCommand [ClOraAgent]
 )"},
         {"a RAC node", 80, 65, 75, "alpha:orcl1", R"(whole, 14 reads:
 answer: legacy, result 0
@@ -347,34 +408,74 @@ items type 10000 request 0x1267
 end type 10000 request 0x1267
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: remoteexename = ClOraAgent
+error EvAppMgr::onMsgGetDBStatus: commandLineArgs = RAC_DBSTATUS -a 2:605 -racins orcl1
+error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetDBStatus: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x1267: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x1267: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [65].
 read 4 APP_BackupSetName: as read 3 APP_Application
-read 5 APP_Application: as read 3 APP_Application
+read 5 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgGetDBStatus: No default subclient for instance [65].
 read 6 APP_Application: as the whole run
 read 7 APP_InstanceName: as the whole run
-read 8 APP_Application: as read 3 APP_Application
-read 9 APP_InstanceName: as read 3 APP_Application
-read 10 APP_Client: as the whole run
-read 11 APP_OracleRacInstance: the whole run but
-  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
-  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+read 8 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x1267: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Failed to get ApplicationId; halvorn=2 client=5 appType=80 instance=65 backupSet=75 subClient=605.
+read 9 APP_InstanceName: as read 8 APP_Application
+read 10 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+  + error EvAppMgr::onMsgGetDBStatus: remoteexename = SrvOraAgent.exe
+read 11 APP_OracleRacInstance:
+answer: legacy, result 0
+items type 10000 request 0x1267
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000 request 0x1267
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: RAC status could not be obtained from any client,setting UNKNOWN status 
 read 12 APP_Client: as the whole run
 read 13 APP_Client: as read 11 APP_OracleRacInstance
-read 14 APP_Client: as read 11 APP_OracleRacInstance
+read 14 APP_Client: the whole run but
+  -   10001 RacNodeStatus: \x07\x00\x00\x00 (7)
+  +   10001 RacNodeStatus: Z\x00\x00\x00 (90)
+  - error EvAppMgr::onMsgGetDBStatus: Got process rcode [7]
+  + error EvAppMgr::onMsgGetDBStatus: RAC status fetch on client :5 failed, trying other clients if any
+  + error EvAppMgr::onMsgGetDBStatus: Error [0x80000404 access to APP_Client.id is prohibited [racNodes at <src>/agents/DatabaseStatus.cpp]] returned from executeRemoteCommand [ClOraAgent]
+  + error EvAppMgr::onMsgGetDBStatus: RAC status could not be obtained from any client,setting UNKNOWN status 
 )"},
     };
     for (const Case& c : cases) {

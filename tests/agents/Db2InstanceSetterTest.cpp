@@ -221,6 +221,57 @@ TEST_F(Db2InstanceSetterTest, UnsafeNamesAreRefusedAndDeleteRemoves) {
     EXPECT_EQ(unknown.reply.status(), 0u) << "a modify of an unknown name changes nothing";
 }
 
+// A create whose subclient settings cannot be written (the command-line
+// subclient's mark, then the default subclient's archive-log settings), as a
+// plain and as a partitioned instance: the failure answered and nothing kept.
+// Read whole.
+TEST_F(Db2InstanceSetterTest, ACreateWhoseSubclientSettingsCannotBeWrittenLeavesNothing) {
+    auto agent = serverAgent(0);
+    struct Case {
+        const char* name;
+        uint32_t appType;
+        int nth;
+        const char* outcome;
+    } cases[] = {
+        {"the command-line mark", kDb2, 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+)"},
+        {"the default subclient's settings", kDb2, 2, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [-1]
+)"},
+        {"the partitioned instance's command-line mark", kPartitioned, 1, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = db2(1, "db2x", c.appType);
+        if (c.appType == kPartitioned) items.text(itemId(Item::PseudoClientName), "dpfdb");
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            const FailingWrite failing("APP_SubClientProp", c.nth);
+            answer = send(items);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_TRUE(statusCommands(*agent).empty());
+}
+
 // The partitioned instance: its pseudo client with its owner (both models,
 // an existing owner row updated), the partition list, pureScale and removal.
 TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
@@ -790,11 +841,12 @@ TEST_F(Db2InstanceSetterTest, EachReadDeniedInTurn) {
         for (const auto& partition : partitions) items.add(itemId(Item::Db2Partition), partition, sizeof partition);
         end(items);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
+        };
+        EXPECT_EQ(sweep.everyRead(run),
                   R"(whole, 98 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -826,41 +878,105 @@ rows:
 + UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
 + simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetDb2InstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
 read 6 APP_Client: as the whole run
-read 7 APP_Client: as read 1 UMBrowserSessions
-read 8 APP_Client: as read 1 UMBrowserSessions
-read 9 APP_ClientProp: as read 1 UMBrowserSessions
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [-1] updating client data
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [23] updating client data
+read 9 APP_ClientProp: as read 7 APP_Client
 read 10 APP_Application: as the whole run
-read 11 APP_Client: as read 1 UMBrowserSessions
-read 12 APP_JOVName: as read 1 UMBrowserSessions
-read 13 APP_Application: as read 1 UMBrowserSessions
-read 14 APP_Application: as read 1 UMBrowserSessions
-read 15 APP_Application: as read 1 UMBrowserSessions
-read 16 QZGlobalParam: as read 1 UMBrowserSessions
-read 17 APP_Application: as read 1 UMBrowserSessions
-read 18 APP_InstanceName: as read 1 UMBrowserSessions
-read 19 APP_Client: as read 1 UMBrowserSessions
-read 20 APP_JOVName: as read 1 UMBrowserSessions
-read 21 APP_Application: as read 1 UMBrowserSessions
-read 22 APP_Application: as read 1 UMBrowserSessions
-read 23 APP_Application: as read 1 UMBrowserSessions
-read 24 QZGlobalParam: as read 1 UMBrowserSessions
-read 25 APP_Application: as read 1 UMBrowserSessions
-read 26 APP_InstanceName: as read 1 UMBrowserSessions
+read 11 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: 23
+read 12 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+read 13 APP_Application: as read 12 APP_JOVName
+read 14 APP_Application: as read 12 APP_JOVName
+read 15 APP_Application: as read 12 APP_JOVName
+read 16 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+read 17 APP_Application: as read 12 APP_JOVName
+read 18 APP_InstanceName: as read 12 APP_JOVName
+read 19 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+read 20 APP_JOVName: as read 19 APP_Client
+read 21 APP_Application: as read 19 APP_Client
+read 22 APP_Application: as read 19 APP_Client
+read 23 APP_Application: as read 19 APP_Client
+read 24 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+read 25 APP_Application: as read 19 APP_Client
+read 26 APP_InstanceName: as read 19 APP_Client
 read 27 APP_Application: as the whole run
 read 28 APP_SubClientProp: as the whole run
 read 29 APP_BackupSetName: as the whole run
@@ -882,47 +998,117 @@ read 37 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=2 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=3 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=4 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
-read 38 APP_Client: as read 1 UMBrowserSessions
-read 39 APP_Client: as read 1 UMBrowserSessions
-read 40 APP_ClientProp: as read 1 UMBrowserSessions
-read 41 APP_ClientProp: as read 1 UMBrowserSessions
+read 38 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: AppSetSpecialClientStates failed
+read 39 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_Client.id is prohibited].
+read 40 APP_ClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_ClientProp.attrType is prohibited].
+read 41 APP_ClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [access to APP_ClientProp.attrType is prohibited].
 read 42 QZGlobalParam: as the whole run
-read 43 UMUsers: as read 1 UMBrowserSessions
-read 44 UMUsers: as read 1 UMBrowserSessions
-read 45 APP_InstanceName: as read 1 UMBrowserSessions
-read 46 APP_InstanceName: as read 1 UMBrowserSessions
-read 47 APP_Application: as read 1 UMBrowserSessions
-read 48 APP_InstanceProp: as read 1 UMBrowserSessions
-read 49 APP_Application: as read 1 UMBrowserSessions
-read 50 APP_InstanceName: as read 1 UMBrowserSessions
-read 51 APP_BackupSetName: as read 1 UMBrowserSessions
-read 52 APP_BackupSetName: as read 1 UMBrowserSessions
-read 53 APP_Application: as read 1 UMBrowserSessions
-read 54 APP_BackupSetProp: as read 1 UMBrowserSessions
+read 43 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetDb2InstanceProperties: Could not refresh the capabilities of the user
+error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner of the client
+read 44 UMUsers: as read 43 UMUsers
+read 45 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed lookup; instance=0
+read 46 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed lookup; instance=14
+read 47 APP_Application: as read 46 APP_InstanceName
+read 48 APP_InstanceProp: as read 46 APP_InstanceName
+read 49 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+read 50 APP_InstanceName: as read 49 APP_Application
+read 51 APP_BackupSetName: as read 49 APP_Application
+read 52 APP_BackupSetName: as read 49 APP_Application
+read 53 APP_Application: as read 49 APP_Application
+read 54 APP_BackupSetProp: as read 49 APP_Application
 read 55 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [23]
 read 56 APP_JOVName: as read 55 APP_Client
 read 57 APP_InstanceName: as read 55 APP_Client
 read 58 APP_BackupSetName: as read 55 APP_Client
 read 59 APP_Application: as read 55 APP_Client
-read 60 QZGlobalParam: as read 55 APP_Client
+read 60 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [23]
 read 61 APP_Application: as read 55 APP_Client
 read 62 APP_InstanceName: as read 55 APP_Client
-read 63 APP_Application: as read 55 APP_Client
-read 64 APP_SubClientProp: as read 55 APP_Client
-read 65 APP_SubClientProp: as read 55 APP_Client
-read 66 APP_Application: as read 55 APP_Client
-read 67 APP_SubClientProp: as read 55 APP_Client
-read 68 APP_SubClientProp: as read 55 APP_Client
-read 69 APP_SubClientProp: as read 55 APP_Client
-read 70 APP_BackupSetName: as read 55 APP_Client
-read 71 APP_BackupSetName: as read 55 APP_Client
-read 72 APP_Application: as read 55 APP_Client
-read 73 APP_BackupSetProp: as read 55 APP_Client
-read 74 APP_BackupSetProp: as read 55 APP_Client
+read 63 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+read 64 APP_SubClientProp: as read 63 APP_Application
+read 65 APP_SubClientProp: as read 63 APP_Application
+read 66 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 67 APP_SubClientProp: as read 66 APP_Application
+read 68 APP_SubClientProp: as read 66 APP_Application
+read 69 APP_SubClientProp: as read 66 APP_Application
+read 70 APP_BackupSetName: as read 66 APP_Application
+read 71 APP_BackupSetName: as read 66 APP_Application
+read 72 APP_Application: as read 66 APP_Application
+read 73 APP_BackupSetProp: as read 66 APP_Application
+read 74 APP_BackupSetProp: as read 66 APP_Application
 read 75 APP_Application: as the whole run
 read 76 APP_BackupSetName: as the whole run
 read 77 APP_InstanceName: as the whole run
@@ -940,17 +1126,40 @@ read 88 APP_InstanceProp: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Error [23] returned from setPartitionClients.
 read 89 APP_InstanceProp: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Error [23] returned from setNumberOfPartitionClients.
 read 90 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The Db2 agent's status command could not be run.
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::returnDefaults: Error getting default backupset [23].
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: failed to get default backupset and subclient for halvorn[2] client[10] apptype[103] instance[14]
 read 91 APP_BackupSetName: as read 90 APP_Application
-read 92 APP_Application: as read 90 APP_Application
+read 92 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The Db2 agent's status command could not be run.
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: failed to get default backupset and subclient for halvorn[2] client[10] apptype[103] instance[14]
 read 93 APP_Application: as the whole run
 read 94 APP_InstanceName: as the whole run
 read 95 APP_Application: the whole run but
@@ -959,9 +1168,240 @@ read 95 APP_Application: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId; halvorn=2 client=10 appType=103 instance=14 backupSet=32 subClient=6.
 read 96 APP_InstanceName: as read 95 APP_Application
-read 97 APP_Client: as read 90 APP_Application
-read 98 APP_Client: as read 90 APP_Application
+read 97 APP_Client: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The Db2 agent's status command could not be run.
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Error [the server's own client server is not known: the client 0 does not exist] returned from executeRemoteCommand [SrvDb2Agent.exe]
+read 98 APP_Client: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The Db2 agent's status command could not be run.
+  - error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Error [the server's own client server is not known: access to APP_Client.id is prohibited] returned from executeRemoteCommand [SrvDb2Agent.exe]
+)");
+        EXPECT_EQ(sweep.everyWrite(run), R"(whole, 32 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvDb2Agent.exe" arguments="INSTSTATUS -in dpf1 -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Number Of Partition Clients attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in dpf1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+writes 1 2 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [19] updating client data
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error KZSimDb::updateSimClientApplication: write refused
+writes 6 7 8 9:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: 19
+writes 10 11 12:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createDefaultDummyInstance: Failed to create ApplicationId for instance, error [19]
+error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDummyInstanceForOracle]
+writes 13 14 15 16 17:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [write refused].
+writes 18:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setIsDB2PurescaleClient failed with error [write refused].
+writes 19:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetDb2InstanceProperties: Failed set owner permissions
+writes 20:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error CWorkQueueRequest: Work item [29] for client [10] not queued: write refused
+error onMsgSetDb2InstanceProperties: Failed to push work token [WORK_TOKEN_SCG_UPDATE_CLIENT] to refresh smart client group for the client [10]
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+writes 21 22:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+writes 23:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [19]
+writes 24:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+writes 25 26 27 28 29:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to create ApplicationId for instance, error [-1]
+writes 30:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setPartitionClients.
+writes 31:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setPartitionClients.
+writes 32:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=10 appTypeId=103 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=10 appTypeId=103 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=defaultDummyBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=32 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_Client id=10 name=dpfdb simOperatingSystemId=84 net_hostname=dpfdb client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=dpfdb
++ APP_ClientProp id=1 componentNameId=10 attrName=DPF Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=10 attrName=Ombrel Build attrType=1 attrVal=BUILD80 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=10 attrName=DB2 Purescale Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=dpf1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=15 name=defaultDummyInstanceForOracle refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=15 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=pureScale Instance attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Partition Clients attrType=1 attrVal=0,12 2,13 created=<time> modified=0 hjpId=0
++ APP_JOVName id=7 clientId=10 appTypeId=103 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_Platform clientId=10 platformType=4 install_dir=N/A refTime=0
++ APP_SubClientProp id=1 componentNameId=8 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ UMUserandGroupEntityAssociation userId=1 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=0
++ simClientApps id=1 clientId=10 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [19] returned from setNumberOfPartitionClients.
 )");
     }
     const uint64_t instance = createdDb2();
@@ -1034,28 +1474,59 @@ alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy cha
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetDb2InstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (DB2 on Unix)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_InstanceName: as read 1 UMBrowserSessions
-read 8 APP_Application: as read 1 UMBrowserSessions
-read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed lookup; instance=0
+read 7 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed lookup; instance=14
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
 read 10 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1079,24 +1550,39 @@ alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy cha
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=2 text=/home/after
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Got process rcode: 0.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Db2 home changed from [] to [/home/after]]
 read 11 APP_BackupSetName: as read 10 APP_Application
 read 12 APP_Application: the whole run but
   - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: logcommandline subclient doesn't exist for backup set 32
 read 13 APP_Application: as the whole run
 read 14 APP_InstanceName: as the whole run
-read 15 APP_Application: as read 12 APP_Application
-read 16 APP_InstanceName: as read 12 APP_Application
-read 17 APP_Application: as read 12 APP_Application
-read 18 APP_SubClientProp: as read 12 APP_Application
+read 15 APP_Application: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: logcommandline subclient doesn't exist for backup set 32
+read 16 APP_InstanceName: as read 15 APP_Application
+read 17 APP_Application: as read 15 APP_Application
+read 18 APP_SubClientProp: as read 15 APP_Application
 read 19 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[3]
 read 20 SMDataSetToSubClientMap: as the whole run
-read 21 JMJobStats: as the whole run
+read 21 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 22 archGroup: as the whole run
 read 23 archGroup: as the whole run
 read 24 APP_Application:
@@ -1104,6 +1590,9 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy of the instance [db2inst1] cannot change while its jobs are running.
 rows: none
 records: none
+log:
+error KZManageDBForJM::areCommandLineBackupsRunningForInstance: Reading the running jobs failed: access to APP_Application.instance is prohibited
+error EvAppMgr::onMsgSetDb2InstanceProperties: Unable to change Log Storage Policy for instance [db2inst1] because jobs are running.
 read 25 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
@@ -1116,20 +1605,35 @@ read 26 APP_Application: the whole run but
   - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
 read 27 APP_Application: as the whole run
 read 28 APP_InstanceName: as the whole run
-read 29 APP_Application: as read 26 APP_Application
-read 30 APP_InstanceName: as read 26 APP_Application
-read 31 APP_Application: as read 26 APP_Application
-read 32 APP_SubClientProp: as read 26 APP_Application
-read 33 archGroup: as read 19 archGroup
+read 29 APP_Application: the whole run but
+  - + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + + APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+read 30 APP_InstanceName: as read 29 APP_Application
+read 31 APP_Application: as read 29 APP_Application
+read 32 APP_SubClientProp: as read 29 APP_Application
+read 33 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[3], LogSP[0]
 read 34 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The log storage policy that goes with the storage policy [Gold Policy] could not be read.
 rows: none
 records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Error: Failed to get log storage policy for the subclient[7], old data storage policy[0], new data storage policy[3], old log storage policy[3]  
 read 35 SMDataSetToSubClientMap: as the whole run
-read 36 JMJobStats: as the whole run
+read 36 JMJobStats: as read 21 JMJobStats
 read 37 APP_AdvanceSettings: as the whole run
 read 38 archGroup: as the whole run
 read 39 archGroup: as the whole run
@@ -1140,6 +1644,8 @@ read 40 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
   -   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 41 archGroup: the whole run but
   -   messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to [Gold Policy]
   +   messageId=0x5300024E text=Command-line storage policy changed from [Default Policy] to []
@@ -1147,6 +1653,8 @@ read 41 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to []\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
   -   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x5300024E argumentType=11 sequence=1
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to []; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 42 APP_Application: the whole run but
   - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
   -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
@@ -1175,12 +1683,46 @@ read 42 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3 text=/home/after
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 43 APP_Application: as the whole run
 read 44 APP_InstanceName: as the whole run
-read 45 APP_Application: as read 42 APP_Application
-read 46 APP_InstanceName: as read 42 APP_Application
-read 47 APP_Application: as read 42 APP_Application
-read 48 APP_SubClientProp: as read 42 APP_Application
+read 45 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [4294967295]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=8 sequence=3 text=4294967295
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=2 text=No single instancing
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=2 text=0x00000001
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3 text=/home/after
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+read 46 APP_InstanceName: as read 45 APP_Application
+read 47 APP_Application: as read 45 APP_Application
+read 48 APP_SubClientProp: as read 45 APP_Application
 read 49 APP_ArchConfig: as the whole run
 read 50 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
@@ -1210,13 +1752,65 @@ read 51 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/after
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 52 APP_Application: as the whole run
 read 53 APP_InstanceName: as the whole run
-read 54 APP_Application: as read 51 APP_Application
-read 55 APP_InstanceName: as read 51 APP_Application
-read 56 APP_Application: as read 51 APP_Application
-read 57 APP_SubClientProp: as read 51 APP_Application
-read 58 APP_SubClientProp: as read 51 APP_Application
+read 54 APP_Application: the whole run but
+  - + APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/after
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+read 55 APP_InstanceName: as read 54 APP_Application
+read 56 APP_Application: as read 54 APP_Application
+read 57 APP_SubClientProp: as read 54 APP_Application
+read 58 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=4 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=5 text=/home/after
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/after
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Errorcode [-1] returned from setSingleInstancingOption.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
 read 59 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
@@ -1225,13 +1819,23 @@ read 60 APP_Application: the whole run but
   - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
 read 61 APP_Application: as the whole run
 read 62 APP_InstanceName: as the whole run
-read 63 APP_Application: as read 60 APP_Application
-read 64 APP_InstanceName: as read 60 APP_Application
-read 65 APP_Application: as read 60 APP_Application
-read 66 APP_SubClientProp: as read 60 APP_Application
-read 67 APP_SubClientProp: as read 60 APP_Application
+read 63 APP_Application: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+read 64 APP_InstanceName: as read 63 APP_Application
+read 65 APP_Application: as read 63 APP_Application
+read 66 APP_SubClientProp: as read 63 APP_Application
+read 67 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=5 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Unable to set Encryption flag for subclient [7]
 read 68 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
   -   messageId=0x5300059B text=Db2 home changed from [] to [/home/after]
@@ -1244,19 +1848,28 @@ read 68 APP_InstanceProp: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
-read 69 APP_Application: as the whole run
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Fail-over to the storage policy's data paths turned on]
+read 69 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Error getting applications: [-1].
 read 70 APP_Application: as the whole run
 read 71 APP_InstanceName: as the whole run
-read 72 APP_Application: as read 1 UMBrowserSessions
-read 73 APP_InstanceName: as read 1 UMBrowserSessions
-read 74 APP_Application: as read 1 UMBrowserSessions
-read 75 APP_SubClientProp: as read 1 UMBrowserSessions
+read 72 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId.
+read 73 APP_InstanceName: as read 72 APP_Application
+read 74 APP_Application: as read 72 APP_Application
+read 75 APP_SubClientProp: as read 72 APP_Application
 read 76 APP_Application: as the whole run
 read 77 APP_InstanceName: as the whole run
-read 78 APP_Application: as read 1 UMBrowserSessions
-read 79 APP_InstanceName: as read 1 UMBrowserSessions
-read 80 APP_Application: as read 1 UMBrowserSessions
-read 81 APP_SubClientProp: as read 1 UMBrowserSessions
+read 78 APP_Application: as read 72 APP_Application
+read 79 APP_InstanceName: as read 72 APP_Application
+read 80 APP_Application: as read 72 APP_Application
+read 81 APP_SubClientProp: as read 72 APP_Application
 read 82 APP_Application: the whole run but
   - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
@@ -1264,13 +1877,35 @@ read 82 APP_Application: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]]
 read 83 APP_Application: as the whole run
 read 84 APP_InstanceName: as the whole run
-read 85 APP_Application: as read 82 APP_Application
-read 86 APP_InstanceName: as read 82 APP_Application
-read 87 APP_Application: as read 82 APP_Application
-read 88 APP_SubClientProp: as read 82 APP_Application
-read 89 APP_SubClientProp: as read 82 APP_Application
+read 85 APP_Application: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: commandline subclient doesn't exist for backup set 32
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]]
+read 86 APP_InstanceName: as read 85 APP_Application
+read 87 APP_Application: as read 85 APP_Application
+read 88 APP_SubClientProp: as read 85 APP_Application
+read 89 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]\nFail-over to the storage policy's data paths turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Command-line storage policy changed from [Default Policy] to [Gold Policy]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [4294967295]\nSingle instancing changed from [No single instancing] to [0x00000001]\nDb2 home changed from [] to [/home/after]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=6
+  + error EvAppMgr::onMsgSetDb2InstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]; Fail-over to the storage policy's data paths turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Command-line storage policy changed from [Default Policy] to [Gold Policy]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [4294967295]; Single instancing changed from [No single instancing] to [0x00000001]; Db2 home changed from [] to [/home/after]]
 read 90 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The Db2 agent's status command could not be run.
@@ -1288,8 +1923,30 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [23].
+error EvAppMgr::onMsgSetDb2InstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[62] instance[14]
 read 91 APP_BackupSetName: as read 90 APP_Application
-read 92 APP_Application: as read 90 APP_Application
+read 92 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The Db2 agent's status command could not be run.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetDb2InstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[62] instance[14]
 read 93 APP_Application: as the whole run
 read 94 APP_InstanceName: as the whole run
 read 95 APP_Application:
@@ -1309,9 +1966,51 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=62 instance=14 backupSet=32 subClient=6.
 read 96 APP_InstanceName: as read 95 APP_Application
-read 97 APP_Client: as read 90 APP_Application
-read 98 APP_Client: as read 90 APP_Application
+read 97 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The Db2 agent's status command could not be run.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [the server's own client server is not known: the client 0 does not exist] returned from executeRemoteCommand [SrvDb2Agent.exe]
+read 98 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The Db2 agent's status command could not be run.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=62 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=4 componentNameId=14 attrName=Default Command Line SP attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Default Command Line SC Network Agents attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Default Command Line SC Encryption Flag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/after created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetDb2InstanceProperties: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgSetDb2InstanceProperties: commandLineArgs = INSTSTATUS -in db2inst1 -a 2:6 -version
+error EvAppMgr::onMsgSetDb2InstanceProperties: Error [the server's own client server is not known: access to APP_Client.id is prohibited] returned from executeRemoteCommand [SrvDb2Agent.exe]
 )");
 }
 

@@ -315,6 +315,8 @@ answer: legacy, result 0
 end type 13155 request 0x3000000000029
 rows: none
 records: none
+log:
+error ArchiveManagerOQ: access to AMDb2BackupImage.imageText is prohibited
 )"},
         {"the storage paths as of 150",
          "onMsgGetStoragePaths",
@@ -327,20 +329,34 @@ items type 13158 request 0x3000000000029
 end type 13158 request 0x3000000000029
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetStoragePaths: Restore; do not repopulate.
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetStoragePaths: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
-read 3 APP_BackupSetName: as read 1 UMBrowserSessions
-read 4 APP_BackupSetName: as read 1 UMBrowserSessions
-read 5 APP_Application: as read 1 UMBrowserSessions
-read 6 APP_BackupSetProp: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+read 3 APP_BackupSetName:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetStoragePaths: Restore; do not repopulate.
+error EvAppMgr::onMsgGetStoragePaths: Failed lookup; backupset=91
+read 4 APP_BackupSetName: as read 3 APP_BackupSetName
+read 5 APP_Application: as read 3 APP_BackupSetName
+read 6 APP_BackupSetProp: as read 3 APP_BackupSetName
 )"},
         {"the current storage paths", "onMsgGetStoragePaths", {{0, 0}, 0, 5, kDb2, 81, 91, 0, 0, 0}, R"(whole, 6 reads:
 answer: legacy, result 1
@@ -356,36 +372,79 @@ answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetStoragePaths: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
-read 3 APP_BackupSetName: as read 1 UMBrowserSessions
-read 4 APP_BackupSetName: as read 1 UMBrowserSessions
-read 5 APP_Application: as read 1 UMBrowserSessions
-read 6 APP_BackupSetProp: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+read 3 APP_BackupSetName:
+answer: legacy, result 0
+no reply
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetStoragePaths: Failed lookup; backupset=91
+read 4 APP_BackupSetName: as read 3 APP_BackupSetName
+read 5 APP_Application: as read 3 APP_BackupSetName
+read 6 APP_BackupSetProp: as read 3 APP_BackupSetName
 )"},
         {"the databases", "onMsgGetDb2Databases", {{0, 0}, 0, 5, kDb2, 81, 91, 0, 0, 0}, R"(whole, 11 reads:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
-read 1 UMUsers: the whole run but
-  - no reply
-  + status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 2 APP_Application: the whole run but
-  - no reply
-  + status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+log:
+error EvAppMgr::onMsgGetDb2Databases: remoteexename = SrvDb2Agent.exe
+error EvAppMgr::onMsgGetDb2Databases: commandLineArgs = INSTDBLIST -in db2inst1 -a 2:801 -sn 844424930132009
+read 1 UMUsers:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+read 2 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgGetDb2Databases: No default subclient for instance [81].
 read 3 APP_BackupSetName: as read 2 APP_Application
-read 4 APP_Application: as read 2 APP_Application
+read 4 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgGetDb2Databases: No default subclient for instance [81].
 read 5 APP_Application: as the whole run
 read 6 APP_InstanceName: as the whole run
-read 7 APP_Application: as read 2 APP_Application
-read 8 APP_InstanceName: as read 2 APP_Application
-read 9 APP_InstanceName: as read 2 APP_Application
-read 10 APP_Client: as the whole run
-read 11 APP_Client: as the whole run
+read 7 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDb2Databases: Failed to get ApplicationId; halvorn=2 client=5 appType=62 instance=81 backupSet=91 subClient=801.
+read 8 APP_InstanceName: as read 7 APP_Application
+read 9 APP_InstanceName:
+answer: legacy, result 0
+status code 0 request 0x3000000000029: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDb2Databases: The instance name [] is not one word of letters, digits and _.-
+read 10 APP_Client: the whole run but
+  + error EvAppMgr::onMsgGetDb2Databases: Failed to start SrvDb2Agent
+read 11 APP_Client: as read 10 APP_Client
 )"},
     };
     for (const Case& c : cases) {

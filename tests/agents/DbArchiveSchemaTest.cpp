@@ -417,7 +417,12 @@ answer: xml, result 1
 <App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
 rows: none
 records: none
-read 3 APP_Application: as the whole run
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error onMsgGetDbArchiveSchemaTableMapping: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_Application: the whole run but
+  + log:
+  + error onMsgGetDbArchiveSchemaTableMapping: Error :Unable to get clientId, appTypeId for instanceId [61]
 read 4 APP_Client: as the whole run
 read 5 APP_InstanceName: as the whole run
 read 6 APP_InstanceName:
@@ -426,6 +431,9 @@ answer: xml, result 0
 <App_GenericResp errorCode="1" errorMessage="Failed to get instance name for instance id [61]" />
 rows: none
 records: none
+log:
+error EvAppMgr::runClDbArchiveGetSchema: [Failed to get instance name for instance id [61]]
+error onMsgGetDbArchiveSchemaTableMapping: ErrorCode [-1] returned from runClDbArchiveGetSchema
 read 7 APP_ClientProp: as the whole run
 read 8 APP_Client:
 answer: xml, result 0
@@ -433,12 +441,18 @@ answer: xml, result 0
 <App_GenericResp errorCode="1" errorMessage="Unable to get schema list from client [alpha.lan*alpha*0*0]. Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at <src>/platform/entity/services/DbRemoteExecUtil.cpp]]" />
 rows: none
 records: none
+log:
+error EvAppMgr::runClDbArchiveGetSchema: [Unable to get schema list from client [alpha.lan*alpha*0*0]. Error [0x80000404 The client 5 has no network host name [DbRemoteExecUtil::Run at <src>/platform/entity/services/DbRemoteExecUtil.cpp]]]
+error onMsgGetDbArchiveSchemaTableMapping: ErrorCode [-5] returned from runClDbArchiveGetSchema
 read 9 APP_Client:
 answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericResp errorCode="1" errorMessage="Unable to receive schema file from client []. Error [0x80070057 client machine &apos;&apos; has no entry in the client directory [Connect at CKzNetwork:110]]" />
 rows: none
 records: none
+log:
+error EvAppMgr::runClDbArchiveGetSchema: [Unable to receive schema file from client []. Error [0x80070057 client machine '' has no entry in the client directory [Connect at CKzNetwork:110]]]
+error onMsgGetDbArchiveSchemaTableMapping: ErrorCode [-5] returned from runClDbArchiveGetSchema
 )");
 }
 

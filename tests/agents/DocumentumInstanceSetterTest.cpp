@@ -566,6 +566,7 @@ TEST_F(DocumentumInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // docs stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -644,18 +645,36 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=8
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8 text=ORCL
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [] to [db9]; Instance name changed from [] to [7.3]; Instance name changed from [] to [docs]; Instance name changed from [] to [dmadmin]; Informix password changed; Instance name changed from [] to [/opt/dctm]; Instance name changed from [] to [/opt/dm]; Oracle home changed from [] to [ORCL]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
 read 6 APP_Client:
@@ -663,11 +682,20 @@ answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 7 APP_JOVName: as read 6 APP_Client
 read 8 APP_Application: as read 6 APP_Client
 read 9 APP_Application: as read 6 APP_Client
 read 10 APP_Application: as read 6 APP_Client
-read 11 QZGlobalParam: as read 6 APP_Client
+read 11 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 12 APP_Application: as read 6 APP_Client
 read 13 APP_InstanceName: as read 6 APP_Client
 read 14 APP_BackupSetName: as read 6 APP_Client
@@ -724,6 +752,7 @@ read 22 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [23] returned from setFTIList.
 read 23 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
@@ -746,6 +775,7 @@ read 24 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [23] returned from setSAList.
 read 25 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -754,27 +784,64 @@ read 25 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=6 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=7 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-read 26 APP_Client: as read 6 APP_Client
-read 27 APP_JOVName: as read 6 APP_Client
-read 28 APP_InstanceName: as read 6 APP_Client
-read 29 APP_BackupSetName: as read 6 APP_Client
-read 30 APP_Application: as read 6 APP_Client
-read 31 QZGlobalParam: as read 6 APP_Client
-read 32 APP_Application: as read 6 APP_Client
-read 33 APP_InstanceName: as read 6 APP_Client
-read 34 APP_Application: as read 6 APP_Client
-read 35 APP_SubClientProp: as read 6 APP_Client
-read 36 APP_SubClientProp: as read 6 APP_Client
+  + error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [23] returned from setStreams.
+read 26 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 27 APP_JOVName: as read 26 APP_Client
+read 28 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [-1]
+read 29 APP_BackupSetName: as read 26 APP_Client
+read 30 APP_Application: as read 26 APP_Client
+read 31 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 32 APP_Application: as read 26 APP_Client
+read 33 APP_InstanceName: as read 26 APP_Client
+read 34 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 35 APP_SubClientProp: as read 34 APP_Application
+read 36 APP_SubClientProp: as read 34 APP_Application
 read 37 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The requested entry could not be read or created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId; error [23]
 read 38 APP_JOVName: as read 37 APP_Client
 read 39 APP_InstanceName: as read 37 APP_Client
 read 40 APP_Application: as read 37 APP_Client
 read 41 APP_Application: as read 37 APP_Client
-read 42 QZGlobalParam: as read 37 APP_Client
+read 42 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The requested entry could not be read or created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [23]
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId; error [23]
 read 43 APP_Application: as read 37 APP_Client
 read 44 APP_InstanceName: as read 37 APP_Client
 read 45 APP_Application: as the whole run
@@ -789,19 +856,40 @@ read 49 APP_BackupSetName: the whole run but
 read 50 APP_BackupSetName: as read 49 APP_BackupSetName
 read 51 APP_Application: as read 49 APP_BackupSetName
 read 52 APP_BackupSetProp: as read 49 APP_BackupSetName
-read 53 APP_Application: as read 37 APP_Client
-read 54 APP_EntityContent: as read 37 APP_Client
-read 55 UMBrowserSessions: as read 1 UMBrowserSessions
+read 53 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The requested entry could not be read or created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error writing default content for subClient[8]
+read 54 APP_EntityContent: as read 53 APP_Application
+read 55 UMBrowserSessions: as read 3 UMBrowserSessions
 read 56 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 57 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Documentum)
   +   messageId=0x550000CE text=0x550000CE ()
-read 58 APP_Application: as read 1 UMBrowserSessions
-read 59 APP_InstanceName: as read 1 UMBrowserSessions
-read 60 APP_Application: as read 1 UMBrowserSessions
-read 61 APP_InstanceProp: as read 1 UMBrowserSessions
+read 58 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed lookup; instance=14
+read 59 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed lookup; instance=14
+read 60 APP_Application: as read 59 APP_InstanceName
+read 61 APP_InstanceProp: as read 59 APP_InstanceName
 read 62 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
@@ -826,6 +914,7 @@ read 62 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=7 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [-1] returned from setFTIList.
 read 63 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
@@ -848,6 +937,7 @@ read 63 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=7 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [23] returned from setFTIList.
 read 64 APP_InstanceProp:
 answer: legacy, result 1
 status code 0 request 0x29: The properties of the Documentum instance could not be stored.
@@ -870,6 +960,9 @@ rows:
 + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [23] storing instance [14]
 read 65 APP_InstanceProp: as read 64 APP_InstanceProp
 read 66 APP_InstanceProp: as read 64 APP_InstanceProp
 read 67 APP_InstanceProp: as read 64 APP_InstanceProp
@@ -879,6 +972,229 @@ read 70 APP_InstanceProp: as read 64 APP_InstanceProp
 read 71 APP_InstanceProp: as read 64 APP_InstanceProp
 read 72 APP_InstanceProp: as read 64 APP_InstanceProp
 read 73 APP_InstanceProp: as read 64 APP_InstanceProp
+)",
+         R"(whole, 34 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=10 componentNameId=14 attrName=Oracle SID attrType=1 attrVal=ORCL created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=User Name attrType=1 attrVal=dmadmin created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Version attrType=1 attrVal=7.3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Db Id attrType=1 attrVal=db9 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Db Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Docbase Name attrType=1 attrVal=docs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Documentum Home attrType=1 attrVal=/opt/dctm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400011A userId=1 text=Create a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [] to [db9]
+  messageId=0x530001B9 text=Instance name changed from [] to [7.3]
+  messageId=0x530001B9 text=Instance name changed from [] to [docs]
+  messageId=0x530001B9 text=Instance name changed from [] to [dmadmin]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x530001B9 text=Instance name changed from [] to [/opt/dctm]
+  messageId=0x530001B9 text=Instance name changed from [] to [/opt/dm]
+  messageId=0x53000215 text=Oracle home changed from [] to [ORCL]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [db9]\nInstance name changed from [] to [7.3]\nInstance name changed from [] to [docs]\nInstance name changed from [] to [dmadmin]\nInformix password changed\nInstance name changed from [] to [/opt/dctm]\nInstance name changed from [] to [/opt/dm]\nOracle home changed from [] to [ORCL]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=db9
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=2 text=7.3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=3 text=docs
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=4 text=dmadmin
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=6 text=/opt/dctm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=7 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=8 text=ORCL
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [] to [db9]; Instance name changed from [] to [7.3]; Instance name changed from [] to [docs]; Instance name changed from [] to [dmadmin]; Informix password changed; Instance name changed from [] to [/opt/dctm]; Instance name changed from [] to [/opt/dm]; Oracle home changed from [] to [ORCL]]
+writes 1 2 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [19]
+writes 4 5:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+writes 6 7 8:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] returned from setFTIList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setSAList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setStreams.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [19]
+writes 9 10:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setSAList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setStreams.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [19]
+writes 11:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setStreams.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [19]
+writes 12 13:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [19]
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+writes 15 16:
+answer: legacy, result 1
+status code 0 request 0x29: The requested entry could not be read or created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId for instance, error [19]
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed to create ApplicationId; error [19]
+writes 17 18 19 20 21 22:
+answer: legacy, result 1
+status code 0 request 0x29: The requested entry could not be read or created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error writing default content for subClient[8]
+writes 23:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setFTIList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setFTIList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instance [14]
+writes 24:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setFTIList.
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instance [14]
+writes 25 26 27 28 29 30 31 32 33 34:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta+1b;c+2d;`\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n5\tsa2\t/sa2\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instance [14]
 )"},
         {"a modify", true,
          [this](uint32_t instance) {
@@ -923,31 +1239,64 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/op
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/db2
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [/opt/dm] to [/opt/dm2]; The recovery catalog is used; Snapshot backups use several streams within a drive; Db2 home changed from [] to [/home/db2]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: as the whole run
 read 4 APP_Application: as the whole run
 read 5 APP_InstanceProp: as the whole run
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Browser session id [7] has been closed.
 read 7 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 8 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Documentum)
   +   messageId=0x550000CE text=0x550000CE ()
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceName: as read 1 UMBrowserSessions
-read 11 APP_Application: as read 1 UMBrowserSessions
-read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 9 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed lookup; instance=14
+read 10 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Failed lookup; instance=14
+read 11 APP_Application: as read 10 APP_InstanceName
+read 12 APP_InstanceProp: as read 10 APP_InstanceName
 read 13 APP_InstanceProp:
 answer: legacy, result 1
 status code 1 request 0x29: 
@@ -977,24 +1326,43 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/op
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=3 text=/home/db2
-read 14 APP_InstanceProp: the whole run but
-  - + APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/db2 created=<time> modified=0 hjpId=0
-  - + APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
-  - + APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
-  - + APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
-  - + APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-  - + APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-  + + APP_InstanceProp id=14 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
-  + + APP_InstanceProp id=15 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
-  + + APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
-  + + APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-  + + APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-  -   messageId=0x5300059B text=Db2 home changed from [] to [/home/db2]
-  - alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive\nDb2 home changed from [] to [/home/db2]
-  + alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/db2
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [-1] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [/opt/dm] to [/opt/dm2]; Snapshot backups use several streams within a drive; Db2 home changed from [] to [/home/db2]]
+read 14 APP_InstanceProp:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [/opt/dm] to [/opt/dm2]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000342 text=Snapshot backups use several streams within a drive
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=8 sequence=3
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [/opt/dm] to [/opt/dm2]; The recovery catalog is used; Snapshot backups use several streams within a drive]
 read 15 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
@@ -1018,7 +1386,72 @@ answer: legacy, result 1
 status code 0 request 0x29: The properties of the Documentum instance could not be stored.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [23] storing instance [14]
 read 18 APP_InstanceProp: as read 17 APP_InstanceProp
+)",
+         R"(whole, 9 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Home attrType=1 attrVal=/home/db2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Domain Name attrType=1 attrVal=CORP created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=17 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm2 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=18 componentNameId=14 attrName=OnDemand attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=19 componentNameId=14 attrName=UseMultipleStreamsWithinDriveForSnapBkup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=DM Home attrType=1 attrVal=/opt/dm created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Documentum)
+  messageId=0x550000CF text=0x550000CF (docs)
+  messageId=0x530001B9 text=Instance name changed from [/opt/dm] to [/opt/dm2]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000342 text=Snapshot backups use several streams within a drive
+  messageId=0x5300059B text=Db2 home changed from [] to [/home/db2]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [/opt/dm] to [/opt/dm2]\nThe recovery catalog is used\nSnapshot backups use several streams within a drive\nDb2 home changed from [] to [/home/db2]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=/opt/dm2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000342 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300059B argumentType=11 sequence=4 text=/home/db2
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [/opt/dm] to [/opt/dm2]; The recovery catalog is used; Snapshot backups use several streams within a drive; Db2 home changed from [] to [/home/db2]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInstanceProperties: The instance [14] could not be renamed: write refused
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instance [14]
+writes 3 4 5 6 7 8 9:
+answer: legacy, result 1
+status code 0 request 0x29: The properties of the Documentum instance could not be stored.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instance [14]
 )"},
     };
     for (const Case& c : cases) {
@@ -1026,11 +1459,12 @@ read 18 APP_InstanceProp: as read 17 APP_InstanceProp
         const uint32_t instance = c.created ? static_cast<uint32_t>(createdDocs()) : 0;
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

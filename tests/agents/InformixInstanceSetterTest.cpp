@@ -770,6 +770,7 @@ TEST_F(InformixInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // ifx1 stored first
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false, create, R"(whole, 56 reads:
@@ -799,18 +800,34 @@ alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000207 argumentType=11 sequence=1 text=/opt/ifx
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [INFORMIXDIR changed from [] to [/opt/ifx]; Log storage policy set to [Gold Policy]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInformixInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -822,33 +839,67 @@ answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 7 APP_JOVName: as read 6 APP_Client
 read 8 APP_Application: as read 6 APP_Client
 read 9 APP_Application: as read 6 APP_Client
 read 10 APP_Application: as read 6 APP_Client
-read 11 QZGlobalParam: as read 6 APP_Client
+read 11 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 12 APP_Application: as read 6 APP_Client
 read 13 APP_InstanceName: as read 6 APP_Client
 read 14 APP_BackupSetName: as read 6 APP_Client
 read 15 APP_BackupSetName: as read 6 APP_Client
 read 16 APP_Application: as read 6 APP_Client
 read 17 APP_BackupSetProp: as read 6 APP_Client
-read 18 APP_Application: as read 1 UMBrowserSessions
-read 19 APP_SubClientProp: as read 1 UMBrowserSessions
+read 18 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 19 APP_SubClientProp: as read 18 APP_Application
 read 20 APP_InstanceName: as the whole run
 read 21 APP_Application: as the whole run
 read 22 APP_InstanceProp: as the whole run
-read 23 APP_Client: as read 6 APP_Client
-read 24 APP_JOVName: as read 6 APP_Client
-read 25 APP_InstanceName: as read 6 APP_Client
-read 26 APP_BackupSetName: as read 6 APP_Client
-read 27 APP_Application: as read 6 APP_Client
-read 28 QZGlobalParam: as read 6 APP_Client
-read 29 APP_Application: as read 6 APP_Client
-read 30 APP_InstanceName: as read 6 APP_Client
-read 31 APP_Application: as read 6 APP_Client
-read 32 APP_SubClientProp: as read 6 APP_Client
-read 33 APP_SubClientProp: as read 6 APP_Client
+read 23 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 24 APP_JOVName: as read 23 APP_Client
+read 25 APP_InstanceName: as read 23 APP_Client
+read 26 APP_BackupSetName: as read 23 APP_Client
+read 27 APP_Application: as read 23 APP_Client
+read 28 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 29 APP_Application: as read 23 APP_Client
+read 30 APP_InstanceName: as read 23 APP_Client
+read 31 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 32 APP_SubClientProp: as read 31 APP_Application
+read 33 APP_SubClientProp: as read 31 APP_Application
 read 34 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
@@ -865,26 +916,43 @@ read 34 APP_InstanceProp: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Log storage policy set to [Gold Policy]
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=1
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=1 text=Gold Policy
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [INFORMIXDIR changed from [] to [/opt/ifx]; Log storage policy set to [Gold Policy]]
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Errorcode [-1] storing item [12005].
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log storage policy set to [Gold Policy]]
 read 35 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=3 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 read 36 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-read 37 APP_Application: as read 1 UMBrowserSessions
+read 37 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error getting applications: [-1].
 read 38 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
 read 39 APP_Application: as the whole run
 read 40 APP_InstanceName: as the whole run
-read 41 APP_Application: as read 1 UMBrowserSessions
-read 42 APP_InstanceName: as read 1 UMBrowserSessions
+read 41 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 42 APP_InstanceName: as read 41 APP_Application
 read 43 APP_Application: as the whole run
 read 44 APP_InstanceName: as the whole run
-read 45 APP_Application: as read 1 UMBrowserSessions
-read 46 APP_InstanceName: as read 1 UMBrowserSessions
+read 45 APP_Application: as read 41 APP_Application
+read 46 APP_InstanceName: as read 41 APP_Application
 read 47 archGroup: the whole run but
   -   messageId=0x530001FB text=Log storage policy set to [Gold Policy]
   - alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to [Gold Policy]
@@ -892,6 +960,8 @@ read 47 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=INFORMIXDIR changed from [] to [/opt/ifx]\nLog storage policy set to []
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=2
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [INFORMIXDIR changed from [] to [/opt/ifx]; Log storage policy set to [Gold Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [INFORMIXDIR changed from [] to [/opt/ifx]; Log storage policy set to []]
 read 48 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The database agent on the server could not check the instance.
@@ -906,8 +976,27 @@ rows:
 + APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
 + APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[3] instance[14]
 read 49 APP_BackupSetName: as read 48 APP_Application
-read 50 APP_Application: as read 48 APP_Application
+read 50 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[3] instance[14]
 read 51 APP_Application: as the whole run
 read 52 APP_InstanceName: as the whole run
 read 53 APP_Application:
@@ -924,9 +1013,41 @@ rows:
 + APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
 + APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=3 instance=14 backupSet=32 subClient=6.
 read 54 APP_InstanceName: as read 53 APP_Application
-read 55 APP_Client: as read 48 APP_Application
-read 56 APP_Client: as read 48 APP_Application
+read 55 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client server is not known: the client 0 does not exist] returned from executeRemoteCommand [SrvIfxAgent.exe]
+read 56 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ifx1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Informix Dir attrType=1 attrVal=/opt/ifx created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Cmd Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Log Policy attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_JOVName id=5 clientId=5 appTypeId=3 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client server is not known: access to APP_Client.id is prohibited] returned from executeRemoteCommand [SrvIfxAgent.exe]
 )"},
         {"a modify", true, modify, R"(whole, 77 reads:
 answer: legacy, result 0
@@ -972,28 +1093,57 @@ alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInformixInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Informix)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_InstanceName: as read 1 UMBrowserSessions
-read 8 APP_Application: as read 1 UMBrowserSessions
-read 9 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed lookup; instance=0
+read 7 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed lookup; instance=14
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
 read 10 APP_Application:
 answer: legacy, result 0
 status code 1 request 0x29: 
@@ -1034,13 +1184,105 @@ alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] 
   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+error EvAppMgr::onMsgSetInformixInstanceProperties: commandline subclient doesn't exist for instance 14
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
 read 11 APP_Application: as the whole run
 read 12 APP_InstanceName: as the whole run
-read 13 APP_Application: as read 10 APP_Application
-read 14 APP_InstanceName: as read 10 APP_Application
-read 15 APP_Application: as the whole run
-read 16 APP_SubClientProp: as the whole run
-read 17 APP_SubClientProp: as read 10 APP_Application
+read 13 APP_Application:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=OFF
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: commandline subclient doesn't exist for instance 14
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+read 14 APP_InstanceName: as read 13 APP_Application
+read 15 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to setFailOverToSPdataPaths for subclient 7
+read 16 APP_SubClientProp: as read 15 APP_Application
+read 17 APP_SubClientProp:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvIfxAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Informix)
+  messageId=0x550000CF text=0x550000CF (ifx1)
+  messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+alert alertId=3021 condition=7 whomId=1 comments=Encryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network only
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=OFF
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3 text=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
 read 18 APP_Application: the whole run but
   - + APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
   -   messageId=0x530002FD text=Encryption changed from [None] to [Network only]
@@ -1071,12 +1313,48 @@ read 18 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to get appid for command line subclient.
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
 read 19 APP_Application: as the whole run
 read 20 APP_InstanceName: as the whole run
-read 21 APP_Application: as read 18 APP_Application
-read 22 APP_InstanceName: as read 18 APP_Application
-read 23 APP_Application: as read 18 APP_Application
-read 24 APP_SubClientProp: as read 18 APP_Application
+read 21 APP_Application: the whole run but
+  - + APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  -   messageId=0x530002FD text=Encryption changed from [None] to [Network only]
+  - alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=None
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=2 text=Network only
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=OFF
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4 text=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=2 text=OFF
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=3 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=4 text=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Gold Policy
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to get appid for command line subclient.
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+read 22 APP_InstanceName: as read 21 APP_Application
+read 23 APP_Application: as read 21 APP_Application
+read 24 APP_SubClientProp: as read 21 APP_Application
 read 25 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
 read 26 APP_Application: the whole run but
@@ -1099,22 +1377,63 @@ read 26 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Gold Policy
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to get appid for command line subclient.
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Log storage policy set to [Gold Policy]]
 read 27 APP_Application: as the whole run
 read 28 APP_InstanceName: as the whole run
-read 29 APP_Application: as read 26 APP_Application
-read 30 APP_InstanceName: as read 26 APP_Application
-read 31 APP_Application: as read 26 APP_Application
-read 32 APP_SubClientProp: as read 26 APP_Application
+read 29 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [OFF]
+  -   messageId=0x530002FC text=Archive configuration value changed from [0] to [4]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [6]
+  - alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to [Gold Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nLog storage policy set to [Gold Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=3 text=OFF
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FC argumentType=11 sequence=4 text=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Gold Policy
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Unable to get appid for command line subclient.
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Log storage policy set to [Gold Policy]]
+read 30 APP_InstanceName: as read 29 APP_Application
+read 31 APP_Application: as read 29 APP_Application
+read 32 APP_SubClientProp: as read 29 APP_Application
 read 33 APP_ArchConfig: as the whole run
-read 34 APP_Application: as read 1 UMBrowserSessions
+read 34 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error getting applications: [-1].
 read 35 APP_Application: as the whole run
 read 36 APP_InstanceName: as the whole run
-read 37 APP_Application: as read 1 UMBrowserSessions
-read 38 APP_InstanceName: as read 1 UMBrowserSessions
+read 37 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 38 APP_InstanceName: as read 37 APP_Application
 read 39 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Errorcode [23] returned from isDeleted.
 read 40 APP_Application: as the whole run
 read 41 APP_SubClientProp: as the whole run
 read 42 archGroup:
@@ -1122,23 +1441,37 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[0], LogSP[3]
 read 43 SMDataSetToSubClientMap: as the whole run
-read 44 JMJobStats: as the whole run
+read 44 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 45 archGroup: as the whole run
 read 46 archGroup: as the whole run
 read 47 APP_Application: as the whole run
 read 48 APP_InstanceName: as the whole run
-read 49 APP_Application: as read 1 UMBrowserSessions
-read 50 APP_InstanceName: as read 1 UMBrowserSessions
+read 49 APP_Application: as read 37 APP_Application
+read 50 APP_InstanceName: as read 37 APP_Application
 read 51 APP_Application: the whole run but
   - - APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Errorcode [23] returned from isDeleted.
 read 52 APP_Application: as the whole run
 read 53 APP_SubClientProp: as the whole run
-read 54 archGroup: as read 42 archGroup
+read 54 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[3]
 read 55 SMDataSetToSubClientMap: as the whole run
-read 56 JMJobStats: as the whole run
+read 56 JMJobStats: as read 44 JMJobStats
 read 57 archGroup: as the whole run
 read 58 archGroup: as the whole run
 read 59 archGroup: the whole run but
@@ -1148,20 +1481,25 @@ read 59 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Fail-over to the storage policy's data paths turned on\nEncryption changed from [None] to [Network only]\nCompression location changed from [Client] to [OFF]\nArchive configuration value changed from [0] to [4]\nNetwork throttle changed from [0] to [6]\nLog storage policy set to []
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to [Gold Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Fail-over to the storage policy's data paths turned on; Encryption changed from [None] to [Network only]; Compression location changed from [Client] to [OFF]; Archive configuration value changed from [0] to [4]; Network throttle changed from [0] to [6]; Log storage policy set to []]
 read 60 APP_Application: the whole run but
   - + APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
   - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Error getting applications: [23].
 read 61 APP_Application: as the whole run
 read 62 APP_InstanceName: as the whole run
 read 63 APP_Application: the whole run but
   - + APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
   - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
   + + APP_SubclientDataPath id=1 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId.
 read 64 APP_InstanceName: as read 63 APP_Application
 read 65 APP_Application: as the whole run
 read 66 APP_InstanceName: as the whole run
 read 67 APP_Application: the whole run but
   - + APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId.
 read 68 APP_InstanceName: as read 67 APP_Application
 read 69 APP_Application:
 answer: legacy, result 1
@@ -1179,8 +1517,31 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[3] instance[14]
 read 70 APP_BackupSetName: as read 69 APP_Application
-read 71 APP_Application: as read 69 APP_Application
+read 71 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetInformixInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[3] instance[14]
 read 72 APP_Application: as the whole run
 read 73 APP_InstanceName: as the whole run
 read 74 APP_Application:
@@ -1199,9 +1560,48 @@ rows:
 + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=3 instance=14 backupSet=32 subClient=6.
 read 75 APP_InstanceName: as read 74 APP_Application
-read 76 APP_Client: as read 69 APP_Application
-read 77 APP_Client: as read 69 APP_Application
+read 76 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client server is not known: the client 0 does not exist] returned from executeRemoteCommand [SrvIfxAgent.exe]
+read 77 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=4 value=4 networkThrottle=6
++ APP_SubClientProp id=2 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=6 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=7 dataPathId=41 kind=4 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Informix Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error [the server's own client server is not known: access to APP_Client.id is prohibited] returned from executeRemoteCommand [SrvIfxAgent.exe]
 )"},
         // ifx1 as the modify before left it.
         {"a delete", false, removal, R"(whole, 18 reads:
@@ -1212,29 +1612,73 @@ rows:
 - APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInformixInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_InstanceName: as read 1 UMBrowserSessions
-read 8 APP_Application: as read 1 UMBrowserSessions
-read 9 APP_InstanceProp: as read 1 UMBrowserSessions
-read 10 APP_Application: as read 1 UMBrowserSessions
+read 6 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Wrong input parameters to delete instance [ifx1]. Received halvornId=2 clientId=5 appTypeId=3 instanceId=0 
+read 7 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed lookup; instance=14
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
+read 10 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error getting applications: [-1].
 read 11 APP_Application: as the whole run
 read 12 APP_InstanceName: as the whole run
-read 13 APP_Application: as read 1 UMBrowserSessions
-read 14 APP_InstanceName: as read 1 UMBrowserSessions
+read 13 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId.
+read 14 APP_InstanceName: as read 13 APP_Application
 read 15 APP_Application: as the whole run
 read 16 APP_InstanceName: as the whole run
 read 17 APP_Application: the whole run but
@@ -1243,7 +1687,37 @@ read 17 APP_Application: the whole run but
   + answer: legacy, result 1
   + status code 0 request 0x29: The instance properties could not be set.
   - - APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  + error EvAppMgr::onMsgSetInformixInstanceProperties: Failed to get ApplicationId.
 read 18 APP_InstanceName: as read 17 APP_Application
+)",
+         R"(whole, 3 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error(1) removing applicationId [19].
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
+- APP_Application id=7 clientId=5 appTypeId=3 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetInformixInstanceProperties: Removing instance because unable to connect with these properties.
+error EvAppMgr::onMsgSetInformixInstanceProperties: Error(1) removing applicationId [19].
 )"},
     };
     for (const Case& c : cases) {
@@ -1251,12 +1725,13 @@ read 18 APP_InstanceName: as read 17 APP_Application
         if (c.created) createdIfx1();
         auto agent = serverAgent(0);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

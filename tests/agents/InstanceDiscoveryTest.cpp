@@ -342,21 +342,30 @@ answer: xml, result 1
 </EVGui_DB2InstanceDiscoveryResp>
 rows: none
 records: none
+log:
+error onMsgDB2InstanceDiscovery: Received DB2 Instance Discovery msg
+error onMsgDB2InstanceDiscovery: commandLineArgs = -autodiscoverinstances
 read 1 UMUsers: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  - error onMsgDB2InstanceDiscovery: commandLineArgs = -autodiscoverinstances
+  + error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+  + error onMsgDB2InstanceDiscovery: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 2 APP_Client: as the whole run
-read 3 APP_Application: as the whole run
-read 4 APP_InstanceName: as the whole run
+read 3 APP_Application: the whole run but
+  + error onMsgDB2InstanceDiscovery: Error[-1] returned from getInstanceList(.. oq[2], hj[6], ap[62]
+read 4 APP_InstanceName: as read 3 APP_Application
 read 5 APP_Client: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="The discovery program could not be run on the client." />
-read 6 APP_Application: as the whole run
-read 7 APP_InstanceName: as the whole run
+  + error onMsgDB2InstanceDiscovery: ErrorString [the client 6 has no network host name] returned from executeRemoteCommand [ClDb2Agent64]
+read 6 APP_Application: the whole run but
+  + error onMsgDB2InstanceDiscovery: Error[23] returned from getInstanceList(.. oq[2], hj[6], ap[62]
+read 7 APP_InstanceName: as read 6 APP_Application
 )"},
         {"Oracle by the client's name", kOracle.handler, oracleRequest("", "clientName=\"alpha\""), R"(whole, 4 reads:
 answer: xml, result 1
@@ -366,16 +375,24 @@ answer: xml, result 1
 </EVGui_OracleInstanceDiscoveryResp>
 rows: none
 records: none
+log:
+error onMsgOracleInstanceDiscovery: Received Oracle Instance Discovery msg
+error onMsgOracleInstanceDiscovery: commandLineArgs = -autodiscover
 read 1 APP_Client: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="Input clientName is invalid, please give valid clientName." />
+  - error onMsgOracleInstanceDiscovery: commandLineArgs = -autodiscover
+  + error onMsgOracleInstanceDiscovery: Error Input clientName[alpha] is invalid, please give valid clientName.
 read 2 UMUsers: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  - error onMsgOracleInstanceDiscovery: commandLineArgs = -autodiscover
+  + error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+  + error onMsgOracleInstanceDiscovery: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client: as the whole run
 read 4 APP_Client: the whole run but
   - answer: xml, result 1
@@ -391,17 +408,24 @@ answer: xml, result 1
 </EVGui_DBInstanceDiscoveryResp>
 rows: none
 records: none
+log:
+error onMsgDBInstanceDiscovery: Received DB Instance Discovery msg
+error onMsgDBInstanceDiscovery: commandLineArgs = -autodiscover
 read 1 UMUsers: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  - error onMsgDBInstanceDiscovery: commandLineArgs = -autodiscover
+  + error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+  + error onMsgDBInstanceDiscovery: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 2 APP_Client: as the whole run
 read 3 APP_Client: the whole run but
   - answer: xml, result 1
   + answer: xml, result 0
   -   <error errorCode="0" />
   +   <error errorCode="1" errorString="The discovery program could not be run on the client." />
+  + error onMsgDBInstanceDiscovery: ErrorString [the client 5 has no network host name] returned from executeRemoteCommand [PostgreSQLBrowseAgent.exe]
 )"},
     };
     for (const Case& c : cases) {

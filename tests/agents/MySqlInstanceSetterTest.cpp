@@ -590,6 +590,7 @@ TEST_F(MySqlInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // my1 stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -653,18 +654,42 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [my1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=6 text=2
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [my1] to [my1]; SA user changed from [] to [root]; Password changed; 0x53000246 (, 5.7); 0x5300024B (, /tmp/mysql.sock); Log backup streams changed from [0] to [2]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -678,36 +703,118 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent program [MySqlBrowseAgent.exe] could not be reached on client [alpha.lan].
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: KZSession::attach() to [alpha.lan] returned error access to APP_Client.id is prohibited
 read 9 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
-read 10 APP_JOVName: as read 9 APP_Client
-read 11 APP_Application: as read 9 APP_Client
-read 12 APP_Application: as read 9 APP_Client
-read 13 APP_Application: as read 9 APP_Client
-read 14 QZGlobalParam: as read 9 APP_Client
-read 15 APP_Application: as read 9 APP_Client
-read 16 APP_InstanceName: as read 9 APP_Client
-read 17 APP_BackupSetName: as read 9 APP_Client
-read 18 APP_BackupSetName: as read 9 APP_Client
-read 19 APP_Application: as read 9 APP_Client
-read 20 APP_BackupSetProp: as read 9 APP_Client
-read 21 APP_InstanceName: as read 1 UMBrowserSessions
-read 22 APP_Application: as read 1 UMBrowserSessions
-read 23 APP_InstanceProp: as read 1 UMBrowserSessions
-read 24 APP_InstanceName: as read 1 UMBrowserSessions
-read 25 APP_Application: as read 1 UMBrowserSessions
-read 26 APP_InstanceProp: as read 1 UMBrowserSessions
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 10 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 11 APP_Application: as read 10 APP_JOVName
+read 12 APP_Application: as read 10 APP_JOVName
+read 13 APP_Application: as read 10 APP_JOVName
+read 14 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 15 APP_Application: as read 10 APP_JOVName
+read 16 APP_InstanceName: as read 10 APP_JOVName
+read 17 APP_BackupSetName: as read 10 APP_JOVName
+read 18 APP_BackupSetName: as read 10 APP_JOVName
+read 19 APP_Application: as read 10 APP_JOVName
+read 20 APP_BackupSetProp: as read 10 APP_JOVName
+read 21 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed lookup; instance=0
+read 22 APP_Application: as read 21 APP_InstanceName
+read 23 APP_InstanceProp: as read 21 APP_InstanceName
+read 24 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed lookup; instance=14
+read 25 APP_Application: as read 24 APP_InstanceName
+read 26 APP_InstanceProp: as read 24 APP_InstanceName
 read 27 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
-read 28 archGroup: as read 27 archGroup
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
+read 28 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
 read 29 SMDataSetToSubClientMap: as the whole run
-read 30 JMJobStats: as the whole run
+read 30 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 31 archGroup: as the whole run
 read 32 archGroup: as the whole run
 read 33 APP_Application: as the whole run
@@ -722,25 +829,88 @@ read 38 APP_Client: the whole run but
   - + APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=1 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-read 39 APP_Client: as read 9 APP_Client
-read 40 APP_JOVName: as read 9 APP_Client
-read 41 APP_InstanceName: as read 9 APP_Client
-read 42 APP_BackupSetName: as read 9 APP_Client
-read 43 APP_Application: as read 9 APP_Client
-read 44 QZGlobalParam: as read 9 APP_Client
-read 45 APP_Application: as read 9 APP_Client
-read 46 APP_InstanceName: as read 9 APP_Client
-read 47 APP_Application: as read 9 APP_Client
-read 48 APP_SubClientProp: as read 9 APP_Client
-read 49 APP_SubClientProp: as read 9 APP_Client
+read 39 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 40 APP_JOVName: as read 39 APP_Client
+read 41 APP_InstanceName: as read 39 APP_Client
+read 42 APP_BackupSetName: as read 39 APP_Client
+read 43 APP_Application: as read 39 APP_Client
+read 44 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 45 APP_Application: as read 39 APP_Client
+read 46 APP_InstanceName: as read 39 APP_Client
+read 47 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 48 APP_SubClientProp: as read 47 APP_Application
+read 49 APP_SubClientProp: as read 47 APP_Application
 read 50 APP_Application: the whole run but
   - + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-read 51 archGroup: as read 27 archGroup
-read 52 archGroup: as read 27 archGroup
+read 51 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[1], LogSP[1]
+read 52 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[1], LogSP[1]
 read 53 SMDataSetToSubClientMap: as the whole run
-read 54 JMJobStats: as the whole run
+read 54 JMJobStats: as read 30 JMJobStats
 read 55 archGroup: as the whole run
 read 56 archGroup: as the whole run
 read 57 APP_Application: as the whole run
@@ -748,42 +918,133 @@ read 58 APP_SubClientProp: as the whole run
 read 59 APP_AdvanceSettings: as the whole run
 read 60 archGroup: as the whole run
 read 61 archGroup: as the whole run
-read 62 APP_Application: as read 1 UMBrowserSessions
+read 62 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Error getting applications: [-1].
 read 63 APP_Application: as the whole run
 read 64 APP_InstanceName: as the whole run
-read 65 APP_Application: as read 1 UMBrowserSessions
-read 66 APP_InstanceName: as read 1 UMBrowserSessions
+read 65 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 66 APP_InstanceName: as read 65 APP_Application
 read 67 APP_Application: as the whole run
 read 68 APP_InstanceName: as the whole run
-read 69 APP_Application: as read 1 UMBrowserSessions
-read 70 APP_InstanceName: as read 1 UMBrowserSessions
-read 71 APP_Application: as read 1 UMBrowserSessions
+read 69 APP_Application: as read 65 APP_Application
+read 70 APP_InstanceName: as read 65 APP_Application
+read 71 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Error getting applications: [23].
 read 72 APP_Application: as the whole run
 read 73 APP_InstanceName: as the whole run
-read 74 APP_Application: as read 1 UMBrowserSessions
-read 75 APP_InstanceName: as read 1 UMBrowserSessions
-read 76 APP_Application: as read 1 UMBrowserSessions
-read 77 APP_SubClientProp: as read 1 UMBrowserSessions
-read 78 APP_SubClientProp: as read 1 UMBrowserSessions
+read 74 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to get ApplicationId.
+read 75 APP_InstanceName: as read 74 APP_Application
+read 76 APP_Application: as read 74 APP_Application
+read 77 APP_SubClientProp: as read 74 APP_Application
+read 78 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from setLogBackupStreams.
 read 79 APP_Application: as the whole run
 read 80 APP_InstanceName: as the whole run
-read 81 APP_Application: as read 1 UMBrowserSessions
-read 82 APP_InstanceName: as read 1 UMBrowserSessions
-read 83 APP_Application: as read 1 UMBrowserSessions
-read 84 APP_SubClientProp: as read 1 UMBrowserSessions
-read 85 APP_SubClientProp: as read 1 UMBrowserSessions
-read 86 APP_InstanceProp: as read 1 UMBrowserSessions
-read 87 APP_InstanceProp: as read 1 UMBrowserSessions
-read 88 APP_InstanceProp: as read 1 UMBrowserSessions
-read 89 APP_InstanceProp: as read 1 UMBrowserSessions
-read 90 APP_InstanceProp: as read 1 UMBrowserSessions
-read 91 APP_InstanceProp: as read 1 UMBrowserSessions
-read 92 APP_InstanceProp: as read 1 UMBrowserSessions
-read 93 APP_InstanceProp: as read 1 UMBrowserSessions
-read 94 APP_InstanceProp: as read 1 UMBrowserSessions
-read 95 APP_InstanceProp: as read 1 UMBrowserSessions
-read 96 APP_InstanceProp: as read 1 UMBrowserSessions
-read 97 APP_InstanceProp: as read 1 UMBrowserSessions
+read 81 APP_Application: as read 74 APP_Application
+read 82 APP_InstanceName: as read 74 APP_Application
+read 83 APP_Application: as read 74 APP_Application
+read 84 APP_SubClientProp: as read 74 APP_Application
+read 85 APP_SubClientProp: as read 78 APP_SubClientProp
+read 86 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [-1] returned from update.
+read 87 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from update.
+read 88 APP_InstanceProp: as read 87 APP_InstanceProp
+read 89 APP_InstanceProp: as read 87 APP_InstanceProp
+read 90 APP_InstanceProp: as read 87 APP_InstanceProp
+read 91 APP_InstanceProp: as read 87 APP_InstanceProp
+read 92 APP_InstanceProp: as read 87 APP_InstanceProp
+read 93 APP_InstanceProp: as read 87 APP_InstanceProp
+read 94 APP_InstanceProp: as read 87 APP_InstanceProp
+read 95 APP_InstanceProp: as read 87 APP_InstanceProp
+read 96 APP_InstanceProp: as read 87 APP_InstanceProp
+read 97 APP_InstanceProp: as read 87 APP_InstanceProp
 )"},
         {"a modify", true,
          [](uint32_t instance) {
@@ -827,33 +1088,74 @@ alert alertId=3021 condition=7 whomId=1 comments=0x53000246 (8.0.36, 8.0)\n0x530
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3 text=2
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x53000246 (8.0.36, 8.0); 0x5300024B (/tmp/mysql.sock, /run/mysql.sock); Log backup streams changed from [0] to [2]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: the whole run but
   -   messageId=0x550000CF text=0x550000CF (my1)
   +   messageId=0x550000CF text=0x550000CF ()
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Browser session id [7] has been closed.
 read 7 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 8 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (MySQL)
   +   messageId=0x550000CE text=0x550000CE ()
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceName: as read 1 UMBrowserSessions
-read 11 APP_Application: as read 1 UMBrowserSessions
-read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 9 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed lookup; instance=14
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed lookup; instance=14
+read 10 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed lookup; instance=14
+read 11 APP_Application: as read 10 APP_InstanceName
+read 12 APP_InstanceProp: as read 10 APP_InstanceName
 read 13 APP_Client: as the whole run
 read 14 APP_Client: as the whole run
 read 15 APP_Client:
@@ -861,15 +1163,48 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent program [MySqlBrowseAgent.exe] could not be reached on client [alpha.lan].
 rows: none
 records: none
-read 16 APP_Application: as read 1 UMBrowserSessions
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: KZSession::attach() to [alpha.lan] returned error access to APP_Client.id is prohibited
+read 16 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Error getting applications: [-1].
 read 17 APP_Application: as the whole run
 read 18 APP_InstanceName: as the whole run
-read 19 APP_Application: as read 1 UMBrowserSessions
-read 20 APP_InstanceName: as read 1 UMBrowserSessions
+read 19 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 20 APP_InstanceName: as read 19 APP_Application
 read 21 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from isDeleted.
 read 22 APP_Application: as the whole run
 read 23 APP_SubClientProp: as the whole run
 read 24 archGroup:
@@ -877,51 +1212,287 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[0], LogSP[1]
 read 25 SMDataSetToSubClientMap: as the whole run
-read 26 JMJobStats: as the whole run
+read 26 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 27 archGroup: as the whole run
 read 28 archGroup: as the whole run
 read 29 APP_Application: as the whole run
 read 30 APP_InstanceName: as the whole run
-read 31 APP_Application: as read 1 UMBrowserSessions
-read 32 APP_InstanceName: as read 1 UMBrowserSessions
+read 31 APP_Application: as read 19 APP_Application
+read 32 APP_InstanceName: as read 19 APP_Application
 read 33 APP_Application: the whole run but
   - - APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from isDeleted.
 read 34 APP_Application: as the whole run
 read 35 APP_SubClientProp: as the whole run
-read 36 archGroup: as read 24 archGroup
+read 36 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[1]
 read 37 SMDataSetToSubClientMap: as the whole run
-read 38 JMJobStats: as the whole run
+read 38 JMJobStats: as read 26 JMJobStats
 read 39 archGroup: as the whole run
 read 40 archGroup: as the whole run
-read 41 APP_Application: as read 1 UMBrowserSessions
+read 41 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Error getting applications: [23].
 read 42 APP_Application: as the whole run
 read 43 APP_InstanceName: as the whole run
-read 44 APP_Application: as read 1 UMBrowserSessions
-read 45 APP_InstanceName: as read 1 UMBrowserSessions
-read 46 APP_Application: as read 1 UMBrowserSessions
-read 47 APP_SubClientProp: as read 1 UMBrowserSessions
-read 48 APP_SubClientProp: as read 1 UMBrowserSessions
+read 44 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Failed to get ApplicationId.
+read 45 APP_InstanceName: as read 44 APP_Application
+read 46 APP_Application: as read 44 APP_Application
+read 47 APP_SubClientProp: as read 44 APP_Application
+read 48 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [-1] returned from setLogBackupStreams.
 read 49 APP_Application: as the whole run
 read 50 APP_InstanceName: as the whole run
-read 51 APP_Application: as read 1 UMBrowserSessions
-read 52 APP_InstanceName: as read 1 UMBrowserSessions
-read 53 APP_Application: as read 1 UMBrowserSessions
-read 54 APP_SubClientProp: as read 1 UMBrowserSessions
-read 55 APP_SubClientProp: as read 1 UMBrowserSessions
-read 56 APP_InstanceProp: as read 1 UMBrowserSessions
-read 57 APP_InstanceProp: as read 1 UMBrowserSessions
-read 58 APP_InstanceProp: as read 1 UMBrowserSessions
-read 59 APP_InstanceProp: as read 1 UMBrowserSessions
-read 60 APP_InstanceProp: as read 1 UMBrowserSessions
-read 61 APP_InstanceProp: as read 1 UMBrowserSessions
-read 62 APP_InstanceProp: as read 1 UMBrowserSessions
-read 63 APP_InstanceProp: as read 1 UMBrowserSessions
-read 64 APP_InstanceProp: as read 1 UMBrowserSessions
-read 65 APP_InstanceProp: as read 1 UMBrowserSessions
-read 66 APP_InstanceProp: as read 1 UMBrowserSessions
+read 51 APP_Application: as read 44 APP_Application
+read 52 APP_InstanceName: as read 44 APP_Application
+read 53 APP_Application: as read 44 APP_Application
+read 54 APP_SubClientProp: as read 44 APP_Application
+read 55 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from setLogBackupStreams.
+read 56 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [-1] returned from update.
+read 57 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [23] returned from update.
+read 58 APP_InstanceProp: as read 57 APP_InstanceProp
+read 59 APP_InstanceProp: as read 57 APP_InstanceProp
+read 60 APP_InstanceProp: as read 57 APP_InstanceProp
+read 61 APP_InstanceProp: as read 57 APP_InstanceProp
+read 62 APP_InstanceProp: as read 57 APP_InstanceProp
+read 63 APP_InstanceProp: as read 57 APP_InstanceProp
+read 64 APP_InstanceProp: as read 57 APP_InstanceProp
+read 65 APP_InstanceProp: as read 57 APP_InstanceProp
+read 66 APP_InstanceProp: as read 57 APP_InstanceProp
+)",
+         R"(whole, 8 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/run/mysql.sock created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=MySQL Socket File attrType=1 attrVal=/tmp/mysql.sock created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (MySQL)
+  messageId=0x550000CF text=0x550000CF (my1)
+  messageId=0x53000246 text=0x53000246 (8.0.36, 8.0)
+  messageId=0x5300024B text=0x5300024B (/tmp/mysql.sock, /run/mysql.sock)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 whomId=1 comments=0x53000246 (8.0.36, 8.0)\n0x5300024B (/tmp/mysql.sock, /run/mysql.sock)\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=1 text=8.0.36
+  eventMessageId=0x4A00003F commentMessageId=0x53000246 argumentType=11 sequence=1 text=8.0
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=2 text=/tmp/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300024B argumentType=11 sequence=2 text=/run/mysql.sock
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=3 text=2
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x53000246 (8.0.36, 8.0); 0x5300024B (/tmp/mysql.sock, /run/mysql.sock); Log backup streams changed from [0] to [2]]
+writes 1 3:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 5 6:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 7 8:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [19] returned from update.
 )"},
     };
     for (const Case& c : cases) {
@@ -930,11 +1501,12 @@ read 66 APP_InstanceProp: as read 1 UMBrowserSessions
         auto agent = agentReplying(completed());
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "catalogue/DbStatus.h"
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,7 @@ TEST_F(MySqlStatusTest, CompletionStatusIsTheAnswer) {
 
 // Every failure answers 90: another reply, an agent that does not start,
 // cannot be reached or fails in place of its reply, an instance without a default subclient (nothing runs).
+// Read whole beside a completion, with the lines each logs.
 TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
     const int32_t unknown = static_cast<int32_t>(DbStatus::Unknown);
     struct Case {
@@ -118,18 +121,110 @@ TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
         uint32_t started;
         uint32_t instance;
         bool starts;
+        const char* outcome;
+        int32_t status = static_cast<int32_t>(DbStatus::Unknown);
     } cases[] = {
-        {"a failure reply with a status", agentRecord(kFailed, {"", "7", "no server"}), 0, 67, true},
-        {"a completion without a number", agentRecord(kCompleted, {"", "up", ""}), 0, 67, true},
-        {"the agent does not start", agentRecord(kCompleted, {"", "3", ""}), 1, 67, true},
-        {"no default subclient", agentRecord(kCompleted, {"", "3", ""}), 0, 99, false},
-        {describe(PeerFailure::HangUp), ClientPeer::hangUp(), 0, 67, true},
-        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed).front(), 0, 67, true},
+        {"a completion", agentRecord(kCompleted, {"", "3", ""}), 0, 67, true, R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: \x03\x00\x00\x00 (3)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Received SQL_BROWSE_COMPLETED
+)",
+         3},
+        {"a failure reply with a status", agentRecord(kFailed, {"", "7", "no server"}), 0, 67, true,
+         R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: received error [no server] Message from remote Exe : [MySqlBrowseAgent.exe] from client [alpha]
+)"},
+        {"a completion without a number", agentRecord(kCompleted, {"", "up", ""}), 0, 67, true,
+         R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgGetDBStatus: The completion's status [up] is not a number.
+)"},
+        {"the agent does not start", agentRecord(kCompleted, {"", "3", ""}), 1, 67, true, R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: CKzNetwork::Attach_RemoteCommand() to [alpha] returned error 0x80070001 the machine 'alpha.lan*alpha*0*0' refused the attach: no such program [Attach_RemoteCommand at CKzNetwork:110]
+)"},
+        {"no default subclient", agentRecord(kCompleted, {"", "3", ""}), 0, 99, false, R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from ClientApplicationList::getDefaultSubclient.
+)"},
+        {describe(PeerFailure::HangUp), ClientPeer::hangUp(), 0, 67, true, R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: ReceiveMessage from MySqlBrowseAgent Failed.SessionError[0x80072746 the client machine closed the session [ReceiveXDRMessage at CKzNetwork:110]]
+)"},
+        {describe(PeerFailure::Malformed), ClientPeer::failing(PeerFailure::Malformed).front(), 0, 67, true,
+         R"(answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: ReceiveMessage from MySqlBrowseAgent Failed.SessionError[0x8007000D not a session message [ReceiveXDRMessage at CKzNetwork:110]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto peer = agent(c.reply, c.started);
-        EXPECT_EQ(statusOf(ask(kClient, c.instance)), unknown);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = answered(kClient, c.instance);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(statusOf(answer.reply), c.status);
         EXPECT_EQ(peer->received().empty(), !c.starts);
     }
     auto elsewhere = browseAgent(kInit, agentRecord(kCompleted, {"", "3", ""}));
@@ -160,19 +255,33 @@ end type 10000
 agent got [my1][mysql][root][][/usr/bin][/var/lib/mysql][/var/lib/mysql/binlog.index][/etc/my.cnf][/tmp/mysql.sock][svc][stored-nt][][][]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Error [524289] returned from getSaPassword.
+error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+error EvAppMgr::onMsgGetDBStatus: Received SQL_BROWSE_COMPLETED
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 agent got 
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetDBStatus: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 agent got 
 rows: none
 records: none
-read 3 APP_Client: as the whole run
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+read 3 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+  + error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent
 read 4 APP_Application:
 answer: legacy, result 0
 items type 10000
@@ -181,11 +290,39 @@ end type 10000
 agent got 
 rows: none
 records: none
-read 5 APP_Client: as the whole run
-read 6 APP_Client: as read 4 APP_Application
-read 7 APP_InstanceName: as read 4 APP_Application
-read 8 APP_Application: as read 4 APP_Application
-read 9 APP_InstanceProp: as read 4 APP_Application
+log:
+error EvAppMgr::onMsgGetDBStatus: Error [-1] returned from ClientApplicationList::getDefaultSubclient.
+read 5 APP_Client: the whole run but
+  - error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to [alpha]
+  - error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from [alpha]
+  - error EvAppMgr::onMsgGetDBStatus: Recved msg from [alpha]
+  + error EvAppMgr::onMsgGetDBStatus: sending DBSTATUS msg to []
+  + error EvAppMgr::onMsgGetDBStatus: Waiting to recv msg from []
+  + error EvAppMgr::onMsgGetDBStatus: Recved msg from []
+read 6 APP_Client:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+agent got 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: CKzNetwork::Attach_RemoteCommand() to [alpha] returned error 0x80000404 access to APP_Client.id is prohibited [mySqlStatus at <src>/agents/MySqlStatus.cpp]
+read 7 APP_InstanceName:
+answer: legacy, result 0
+items type 10000
+  10001 RacNodeStatus: Z\x00\x00\x00 (90)
+end type 10000
+agent got 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetDBStatus: Attaching to remoteexename = MySqlBrowseAgent.exe
+error EvAppMgr::onMsgGetDBStatus: Failed lookup; instance=67
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
 )");
 }
 

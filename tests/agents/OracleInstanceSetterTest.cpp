@@ -694,6 +694,7 @@ TEST_F(OracleInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // ora1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -745,73 +746,153 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=3 text=sys@orcl
   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -version
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Oracle)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_Client: as the whole run
+read 6 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get releaseID for client [5]
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
-read 8 APP_JOVName: as read 7 APP_Client
-read 9 APP_Application: as read 7 APP_Client
-read 10 APP_Application: as read 7 APP_Client
-read 11 APP_Application: as read 7 APP_Client
-read 12 QZGlobalParam: as read 7 APP_Client
-read 13 APP_Application: as read 7 APP_Client
-read 14 APP_InstanceName: as read 7 APP_Client
-read 15 APP_BackupSetName: as read 7 APP_Client
-read 16 APP_BackupSetName: as read 7 APP_Client
-read 17 APP_Application: as read 7 APP_Client
-read 18 APP_BackupSetProp: as read 7 APP_Client
-read 19 APP_Application: as read 7 APP_Client
-read 20 APP_SubClientProp: as read 7 APP_Client
-read 21 APP_InstanceName: as read 7 APP_Client
-read 22 APP_Application: as read 7 APP_Client
-read 23 APP_InstanceProp: as read 7 APP_Client
-read 24 APP_Client: as read 7 APP_Client
-read 25 APP_JOVName: as read 7 APP_Client
-read 26 APP_InstanceName: as read 7 APP_Client
-read 27 APP_BackupSetName: as read 7 APP_Client
-read 28 APP_Application: as read 7 APP_Client
-read 29 QZGlobalParam: as read 7 APP_Client
-read 30 APP_Application: as read 7 APP_Client
-read 31 APP_InstanceName: as read 7 APP_Client
-read 32 APP_Application: as read 7 APP_Client
-read 33 APP_SubClientProp: as read 7 APP_Client
-read 34 APP_SubClientProp: as read 7 APP_Client
-read 35 QZGlobalParam: as the whole run
-read 36 APP_Client: as read 7 APP_Client
-read 37 APP_JOVName: as read 7 APP_Client
-read 38 APP_InstanceName: as read 7 APP_Client
-read 39 APP_BackupSetName: as read 7 APP_Client
-read 40 APP_Application: as read 7 APP_Client
-read 41 QZGlobalParam: as read 7 APP_Client
-read 42 APP_Application: as read 7 APP_Client
-read 43 APP_InstanceName: as read 7 APP_Client
-read 44 APP_Application: as read 7 APP_Client
-read 45 APP_SubClientProp: as read 7 APP_Client
-read 46 APP_SubClientProp: as read 7 APP_Client
-read 47 APP_SubClientProp: as read 7 APP_Client
-read 48 APP_SubClientProp: as read 7 APP_Client
-read 49 APP_SubClientProp: as read 7 APP_Client
-read 50 APP_SubClientProp: as read 7 APP_Client
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 8 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 9 APP_Application: as read 8 APP_JOVName
+read 10 APP_Application: as read 8 APP_JOVName
+read 11 APP_Application: as read 8 APP_JOVName
+read 12 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 13 APP_Application: as read 8 APP_JOVName
+read 14 APP_InstanceName: as read 8 APP_JOVName
+read 15 APP_BackupSetName: as read 8 APP_JOVName
+read 16 APP_BackupSetName: as read 8 APP_JOVName
+read 17 APP_Application: as read 8 APP_JOVName
+read 18 APP_BackupSetProp: as read 8 APP_JOVName
+read 19 APP_Application: as read 8 APP_JOVName
+read 20 APP_SubClientProp: as read 8 APP_JOVName
+read 21 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=14
+read 22 APP_Application: as read 21 APP_InstanceName
+read 23 APP_InstanceProp: as read 21 APP_InstanceName
+read 24 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 25 APP_JOVName: as read 24 APP_Client
+read 26 APP_InstanceName: as read 24 APP_Client
+read 27 APP_BackupSetName: as read 24 APP_Client
+read 28 APP_Application: as read 24 APP_Client
+read 29 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 30 APP_Application: as read 24 APP_Client
+read 31 APP_InstanceName: as read 24 APP_Client
+read 32 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 33 APP_SubClientProp: as read 32 APP_Application
+read 34 APP_SubClientProp: as read 32 APP_Application
+read 35 QZGlobalParam: the whole run but
+  + error KZGlobalParam: Failed to read parameter [Enable Log Only Subclient Creation]: access to QZGlobalParam.value is prohibited
+read 36 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error onMsgSetOracleInstanceProperties: Failed to create ApplicationId for archive log subclient, error [23]
+read 37 APP_JOVName: as read 36 APP_Client
+read 38 APP_InstanceName: as read 36 APP_Client
+read 39 APP_BackupSetName: as read 36 APP_Client
+read 40 APP_Application: as read 36 APP_Client
+read 41 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error onMsgSetOracleInstanceProperties: Failed to create ApplicationId for archive log subclient, error [23]
+read 42 APP_Application: as read 36 APP_Client
+read 43 APP_InstanceName: as read 36 APP_Client
+read 44 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error onMsgSetOracleInstanceProperties: Failed to get backpack for creating archive log subclient
+read 45 APP_SubClientProp: as read 44 APP_Application
+read 46 APP_SubClientProp: as read 44 APP_Application
+read 47 APP_SubClientProp: as read 44 APP_Application
+read 48 APP_SubClientProp: as read 44 APP_Application
+read 49 APP_SubClientProp: as read 44 APP_Application
+read 50 APP_SubClientProp: as read 44 APP_Application
 read 51 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u01/ora created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Block Size attrType=7 attrVal=8192 created=<time> modified=0 hjpId=0
@@ -842,6 +923,9 @@ read 51 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=2 text=sys@orcl
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [-1] storing item [10011].
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
 read 52 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Block Size attrType=7 attrVal=8192 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=4 componentNameId=14 attrName=SQL Connect attrType=1 attrVal=sys@orcl created=<time> modified=0 hjpId=0
@@ -864,6 +948,9 @@ read 52 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=2 text=sys@orcl
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from setBlockSize
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
 read 53 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=4 componentNameId=14 attrName=SQL Connect attrType=1 attrVal=sys@orcl created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -878,6 +965,9 @@ read 53 APP_InstanceProp: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] storing item [10040].
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect password changed]
 read 54 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=5 componentNameId=14 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
   -   messageId=0x5300021D text=Database connect password changed
@@ -885,76 +975,95 @@ read 54 APP_InstanceProp: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/ora]\nBlock size changed from [0] to [8192]\nDatabase connect string changed from [] to [sys@orcl]
   -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=4
   -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
-read 55 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The database agent on the server could not check the instance.
-  - records:
-  - audit operation=0x5400011A userId=1 text=Create a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Oracle)
-  -   messageId=0x550000CF text=0x550000CF (ora1)
-  -   messageId=0x53000215 text=Oracle home changed from [] to [/u01/ora]
-  -   messageId=0x53000227 text=Block size changed from [0] to [8192]
-  -   messageId=0x5300021C text=Database connect string changed from [] to [sys@orcl]
-  -   messageId=0x5300021D text=Database connect password changed
-  - alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/ora]\nBlock size changed from [0] to [8192]\nDatabase connect string changed from [] to [sys@orcl]\nDatabase connect password changed
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/ora
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=8 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=8 sequence=2 text=8192
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=14 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=3 text=sys@orcl
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
-  + records: none
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] storing item [10041].
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]; Database connect password changed]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/ora]; Block size changed from [0] to [8192]; Database connect string changed from [] to [sys@orcl]]
+read 55 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ora1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u01/ora created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Block Size attrType=7 attrVal=8192 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SQL Connect attrType=1 attrVal=sys@orcl created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[22] instance[14]
 read 56 APP_BackupSetName: as read 55 APP_Application
-read 57 APP_Application: as read 55 APP_Application
+read 57 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ora1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u01/ora created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Block Size attrType=7 attrVal=8192 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SQL Connect attrType=1 attrVal=sys@orcl created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[22] instance[14]
 read 58 APP_Application: as the whole run
 read 59 APP_InstanceName: as the whole run
-read 60 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The instance properties could not be set.
-  - records:
-  - audit operation=0x5400011A userId=1 text=Create a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Oracle)
-  -   messageId=0x550000CF text=0x550000CF (ora1)
-  -   messageId=0x53000215 text=Oracle home changed from [] to [/u01/ora]
-  -   messageId=0x53000227 text=Block size changed from [0] to [8192]
-  -   messageId=0x5300021C text=Database connect string changed from [] to [sys@orcl]
-  -   messageId=0x5300021D text=Database connect password changed
-  - alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to [/u01/ora]\nBlock size changed from [0] to [8192]\nDatabase connect string changed from [] to [sys@orcl]\nDatabase connect password changed
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/ora
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=8 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000227 argumentType=8 sequence=2 text=8192
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=14 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021C argumentType=11 sequence=3 text=sys@orcl
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=4
-  + records: none
+read 60 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=ora1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Oracle Home attrType=1 attrVal=/u01/ora created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Block Size attrType=7 attrVal=8192 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SQL Connect attrType=1 attrVal=sys@orcl created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SQL Connect Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=BackupMode attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=BackupArchiveLog attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=8 attrName=ArchLogDelete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=8 attrName=DisableSwitch attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=8 attrName=LogOnlySubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=22 instance=14 backupSet=32 subClient=6.
 read 61 APP_InstanceName: as read 60 APP_Application
 read 62 APP_Client: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = SrvOraAgent.exe
 read 63 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle database [ora1] could not be reached with these properties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
+  - error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
 )"},
         {"a modify", true,
          [this] {
@@ -1010,29 +1119,67 @@ alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nT
   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Oracle)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_Application: as read 1 UMBrowserSessions
-read 8 APP_InstanceName: as read 1 UMBrowserSessions
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=0
+read 7 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=14
+read 8 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=14
+read 9 APP_Application: as read 8 APP_InstanceName
+read 10 APP_InstanceProp: as read 8 APP_InstanceName
 read 11 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -1068,6 +1215,9 @@ read 11 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [-1] returned from setUseCatalogConnect
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
 read 12 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -1097,6 +1247,9 @@ read 12 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from setUseCatalogConnect
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
 read 13 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
@@ -1120,35 +1273,52 @@ read 13 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
-read 14 APP_Application: as read 1 UMBrowserSessions
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from setWalletAuthentication
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+read 14 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Error getting applications: [-1].
 read 15 APP_Application: as the whole run
 read 16 APP_InstanceName: as the whole run
-read 17 APP_Application: as read 1 UMBrowserSessions
-read 18 APP_InstanceName: as read 1 UMBrowserSessions
-read 19 APP_Application: as read 1 UMBrowserSessions
-read 20 APP_SubClientProp: as read 1 UMBrowserSessions
+read 17 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get ApplicationId.
+read 18 APP_InstanceName: as read 17 APP_Application
+read 19 APP_Application: as read 17 APP_Application
+read 20 APP_SubClientProp: as read 17 APP_Application
 read 21 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=7 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
 read 22 APP_Application: as the whole run
 read 23 APP_InstanceName: as the whole run
-read 24 APP_Application: as read 1 UMBrowserSessions
-read 25 APP_InstanceName: as read 1 UMBrowserSessions
-read 26 APP_Application: as read 1 UMBrowserSessions
-read 27 APP_SubClientProp: as read 1 UMBrowserSessions
+read 24 APP_Application: as read 17 APP_Application
+read 25 APP_InstanceName: as read 17 APP_Application
+read 26 APP_Application: as read 17 APP_Application
+read 27 APP_SubClientProp: as read 17 APP_Application
 read 28 APP_Application: as the whole run
 read 29 APP_InstanceName: as the whole run
-read 30 APP_Application: as read 1 UMBrowserSessions
-read 31 APP_InstanceName: as read 1 UMBrowserSessions
-read 32 APP_Application: as read 1 UMBrowserSessions
-read 33 APP_SubClientProp: as read 1 UMBrowserSessions
+read 30 APP_Application: as read 17 APP_Application
+read 31 APP_InstanceName: as read 17 APP_Application
+read 32 APP_Application: as read 17 APP_Application
+read 33 APP_SubClientProp: as read 17 APP_Application
 read 34 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
 read 35 APP_Application: the whole run but
   - + APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
@@ -1160,28 +1330,71 @@ read 35 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Default Policy]]
 read 36 APP_Application: as the whole run
 read 37 APP_InstanceName: as the whole run
-read 38 APP_Application: as read 35 APP_Application
-read 39 APP_InstanceName: as read 35 APP_Application
-read 40 APP_Application: as read 35 APP_Application
-read 41 APP_SubClientProp: as read 35 APP_Application
-read 42 APP_SubClientProp: as read 35 APP_Application
+read 38 APP_Application: the whole run but
+  - + APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Default Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Default Policy]]
+read 39 APP_InstanceName: as read 38 APP_Application
+read 40 APP_Application: as read 38 APP_Application
+read 41 APP_SubClientProp: as read 38 APP_Application
+read 42 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  + alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nLog storage policy set to [Default Policy]
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Log storage policy set to [Default Policy]]
 read 43 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=6 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
 read 44 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
-read 45 APP_Application: as read 1 UMBrowserSessions
+read 45 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Error getting applications: [23].
 read 46 APP_Application: as the whole run
 read 47 APP_InstanceName: as the whole run
-read 48 APP_Application: as read 1 UMBrowserSessions
-read 49 APP_InstanceName: as read 1 UMBrowserSessions
+read 48 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 49 APP_InstanceName: as read 48 APP_Application
 read 50 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from isDeleted.
 read 51 APP_Application: as the whole run
 read 52 APP_SubClientProp: as the whole run
 read 53 archGroup:
@@ -1189,38 +1402,58 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[0], LogSP[1]
 read 54 SMDataSetToSubClientMap: as the whole run
-read 55 JMJobStats: as the whole run
+read 55 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 56 archGroup: as the whole run
 read 57 archGroup: as the whole run
 read 58 APP_Application: as the whole run
 read 59 APP_InstanceName: as the whole run
-read 60 APP_Application: as read 1 UMBrowserSessions
-read 61 APP_InstanceName: as read 1 UMBrowserSessions
+read 60 APP_Application: as read 48 APP_Application
+read 61 APP_InstanceName: as read 48 APP_Application
 read 62 APP_Application: the whole run but
   - - APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from isDeleted.
 read 63 APP_Application: as the whole run
 read 64 APP_SubClientProp: as the whole run
-read 65 archGroup: as read 53 archGroup
+read 65 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[1]
 read 66 SMDataSetToSubClientMap: as the whole run
-read 67 JMJobStats: as the whole run
+read 67 JMJobStats: as read 55 JMJobStats
 read 68 archGroup: as the whole run
 read 69 archGroup: as the whole run
 read 70 APP_Application: as the whole run
 read 71 APP_InstanceName: as the whole run
-read 72 APP_Application: as read 1 UMBrowserSessions
-read 73 APP_InstanceName: as read 1 UMBrowserSessions
+read 72 APP_Application: as read 48 APP_Application
+read 73 APP_InstanceName: as read 48 APP_Application
 read 74 APP_Application: the whole run but
   - - APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [23] returned from isDeleted.
 read 75 APP_Application: as the whole run
 read 76 APP_SubClientProp: as the whole run
-read 77 archGroup: as read 53 archGroup
+read 77 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[8], DataSP[0], LogSP[1]
 read 78 SMDataSetToSubClientMap: as the whole run
-read 79 JMJobStats: as the whole run
+read 79 JMJobStats: as read 55 JMJobStats
 read 80 archGroup: as the whole run
 read 81 archGroup: as the whole run
 read 82 archGroup: the whole run but
@@ -1230,82 +1463,283 @@ read 82 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to []
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6
-read 83 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The database agent on the server could not check the instance.
-  - records:
-  - audit operation=0x54000113 userId=1 text=Change a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Oracle)
-  -   messageId=0x550000CF text=0x550000CF (ora1)
-  -   messageId=0x53000217 text=The recovery catalog is used
-  -   messageId=0x53000237 text=The RMAN cross-check is turned off
-  -   messageId=0x530005BA text=Wallet authentication turned on
-  -   messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
-  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
-  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
-  - alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
-  + records: none
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to []]
+read 83 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[22] instance[14]
 read 84 APP_BackupSetName: as read 83 APP_Application
-read 85 APP_Application: as read 83 APP_Application
+read 85 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetOracleInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[22] instance[14]
 read 86 APP_Application: as the whole run
 read 87 APP_InstanceName: as the whole run
-read 88 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The instance properties could not be set.
-  - records:
-  - audit operation=0x54000113 userId=1 text=Change a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (Oracle)
-  -   messageId=0x550000CF text=0x550000CF (ora1)
-  -   messageId=0x53000217 text=The recovery catalog is used
-  -   messageId=0x53000237 text=The RMAN cross-check is turned off
-  -   messageId=0x530005BA text=Wallet authentication turned on
-  -   messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
-  -   messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
-  -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
-  - alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
-  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
-  + records: none
+read 88 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=22 instance=14 backupSet=32 subClient=6.
 read 89 APP_InstanceName: as read 88 APP_Application
 read 90 APP_Client: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = SrvOraAgent.exe
 read 91 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle database [ora1] could not be reached with these properties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
+  - error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent]
+)",
+         R"(whole, 14 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000237 text=The RMAN cross-check is turned off
+  messageId=0x530005BA text=Wallet authentication turned on
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Errorcode [19] returned from setWalletAuthentication
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [8]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [7]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 7 8 9 11 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+rows:
+- APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=22 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=ArchiveLog subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=Disable RMAN Cross Check attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Wallet Authentication attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=Oracle User attrType=1 attrVal=oracle created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (ora1)
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x53000237 text=The RMAN cross-check is turned off
+  messageId=0x530005BA text=Wallet authentication turned on
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x5300020C text=Fail-over to the storage policy's data paths turned on
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nThe RMAN cross-check is turned off\nWallet authentication turned on\nFail-over to the storage policy's data paths turned on for the subclients\nFail-over to the storage policy's data paths turned on\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000237 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530005BA argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x5300020C argumentType=8 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=6 text=Default Policy
+log:
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetOracleInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleInstanceProperties: commandLineArgs = DBSTATUS -a 2:6
+error EvAppMgr::onMsgSetOracleInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; The RMAN cross-check is turned off; Wallet authentication turned on; Fail-over to the storage policy's data paths turned on for the subclients; Fail-over to the storage policy's data paths turned on; Log storage policy set to [Default Policy]]
 )"},
     };
     for (const Case& c : cases) {
@@ -1314,12 +1748,13 @@ read 91 APP_Client: the whole run but
         auto peer = agent(92);
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -162,6 +162,81 @@ TEST_F(OracleRacInstanceSetterTest, NodesAreAddedChangedAndRemoved) {
     EXPECT_TRUE(nodes().empty());
 }
 
+// A node's change and its removal, each with its writes refused in turn:
+// the failure answered and nothing kept, with the line each logs.
+TEST_F(OracleRacInstanceSetterTest, EachWriteOfANodeRefusedInTurn) {
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    ASSERT_EQ(addNode(client, kClient, "orcl1").reply.status(), 1u);
+    const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    RequestItems change = rac(2, 3, client, row, "orcl1");
+    change.u32(itemId(Item::SourceClient), kClient).text(itemId(Item::OracleHome), "/u02").u32(itemId(Item::End), 0);
+    const struct {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    } cases[] = {
+        {"a change", change, R"(whole, 1 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u02 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [/u01/orcl1] to [/u02]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u01/orcl1] to [/u02]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [/u01/orcl1] to [/u02]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [19] storing RAC instance [orcl1].
+)"},
+        {"a removal", rac(2, 2, client, row, "orcl1"), R"(whole, 1 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Removing RAC instance [1].
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Removing RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [19] removing RAC instance [1].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep;
+        EXPECT_EQ(sweep.everyWrite([&] {
+            const LegacyAnswer answer = send(c.items);
+            return legacyAnswerText(answer.result, answer.reply);
+        }),
+                  c.outcome);
+    }
+}
+
 // A node is reached through the RAC client the header names only; a name
 // that is not one word and an unknown operation store nothing.
 TEST_F(OracleRacInstanceSetterTest, RefusalsStoreNothing) {
@@ -566,83 +641,226 @@ answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetOracleInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
-read 6 APP_Client: as the whole run
+read 6 APP_Client: the whole run but
+  + log:
+  + error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get releaseID for client [5]
 read 7 APP_Client: as the whole run
-read 8 APP_Client: as read 1 UMBrowserSessions
-read 9 APP_Client: as read 1 UMBrowserSessions
-read 10 APP_ClientProp: as read 1 UMBrowserSessions
+read 8 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [23] updating client data
+read 9 APP_Client: as read 8 APP_Client
+read 10 APP_ClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [-1] updating client data
 read 11 APP_Application: as the whole run
-read 12 APP_Client: as read 1 UMBrowserSessions
-read 13 APP_JOVName: as read 1 UMBrowserSessions
-read 14 APP_Application: as read 1 UMBrowserSessions
-read 15 APP_Application: as read 1 UMBrowserSessions
-read 16 APP_Application: as read 1 UMBrowserSessions
-read 17 QZGlobalParam: as read 1 UMBrowserSessions
-read 18 APP_Application: as read 1 UMBrowserSessions
-read 19 APP_InstanceName: as read 1 UMBrowserSessions
-read 20 APP_Client: as read 1 UMBrowserSessions
-read 21 APP_Client: as read 1 UMBrowserSessions
-read 22 APP_ClientProp: as read 1 UMBrowserSessions
-read 23 APP_InstanceName: as read 1 UMBrowserSessions
-read 24 APP_InstanceName: as read 1 UMBrowserSessions
-read 25 APP_Application: as read 1 UMBrowserSessions
-read 26 APP_InstanceProp: as read 1 UMBrowserSessions
-read 27 APP_Application: as read 1 UMBrowserSessions
-read 28 APP_InstanceName: as read 1 UMBrowserSessions
-read 29 APP_BackupSetName: as read 1 UMBrowserSessions
-read 30 APP_BackupSetName: as read 1 UMBrowserSessions
-read 31 APP_Application: as read 1 UMBrowserSessions
-read 32 APP_BackupSetProp: as read 1 UMBrowserSessions
-read 33 UMUsers: as read 1 UMBrowserSessions
-read 34 APP_Client: as read 1 UMBrowserSessions
+read 12 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: 23
+read 13 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+read 14 APP_Application: as read 13 APP_JOVName
+read 15 APP_Application: as read 13 APP_JOVName
+read 16 APP_Application: as read 13 APP_JOVName
+read 17 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::createPseudoClient: Failed to create subclient: -1
+read 18 APP_Application: as read 13 APP_JOVName
+read 19 APP_InstanceName: as read 13 APP_JOVName
+read 20 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: AppSetSpecialClientStates failed
+read 21 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_Client.id is prohibited].
+read 22 APP_ClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: setOmbrelBuild failed with error [access to APP_ClientProp.attrType is prohibited].
+read 23 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=0
+read 24 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=14
+read 25 APP_Application: as read 24 APP_InstanceName
+read 26 APP_InstanceProp: as read 24 APP_InstanceName
+read 27 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get ApplicationId.
+read 28 APP_InstanceName: as read 27 APP_Application
+read 29 APP_BackupSetName: as read 27 APP_Application
+read 30 APP_BackupSetName: as read 27 APP_Application
+read 31 APP_Application: as read 27 APP_Application
+read 32 APP_BackupSetProp: as read 27 APP_Application
+read 33 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to execute sec_AssociatePseudoClient [-1].
+read 34 APP_Client: as read 33 UMUsers
 read 35 QZGlobalParam: as the whole run
-read 36 UMUsers: as read 1 UMBrowserSessions
-read 37 UMUsers: as read 1 UMBrowserSessions
+read 36 UMUsers:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetOracleInstanceProperties: Could not refresh the capabilities of the user
+read 37 UMUsers: as read 36 UMUsers
 read 38 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 39 APP_SubClientProp: as read 38 APP_Application
-read 40 APP_InstanceName: as read 38 APP_Application
-read 41 APP_Application: as read 38 APP_Application
-read 42 APP_InstanceProp: as read 38 APP_Application
-read 43 APP_Client: as read 38 APP_Application
-read 44 APP_JOVName: as read 38 APP_Application
-read 45 APP_InstanceName: as read 38 APP_Application
-read 46 APP_BackupSetName: as read 38 APP_Application
-read 47 APP_Application: as read 38 APP_Application
-read 48 QZGlobalParam: as read 38 APP_Application
-read 49 APP_Application: as read 38 APP_Application
-read 50 APP_InstanceName: as read 38 APP_Application
-read 51 APP_Application: as read 38 APP_Application
-read 52 APP_SubClientProp: as read 38 APP_Application
-read 53 APP_SubClientProp: as read 38 APP_Application
-read 54 QZGlobalParam: as the whole run
-read 55 APP_Client: as read 38 APP_Application
-read 56 APP_JOVName: as read 38 APP_Application
-read 57 APP_InstanceName: as read 38 APP_Application
-read 58 APP_BackupSetName: as read 38 APP_Application
-read 59 APP_Application: as read 38 APP_Application
-read 60 QZGlobalParam: as read 38 APP_Application
-read 61 APP_Application: as read 38 APP_Application
-read 62 APP_InstanceName: as read 38 APP_Application
-read 63 APP_Application: as read 38 APP_Application
-read 64 APP_SubClientProp: as read 38 APP_Application
-read 65 APP_SubClientProp: as read 38 APP_Application
-read 66 APP_SubClientProp: as read 38 APP_Application
-read 67 APP_SubClientProp: as read 38 APP_Application
-read 68 APP_SubClientProp: as read 38 APP_Application
-read 69 APP_SubClientProp: as read 38 APP_Application
+read 40 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed lookup; instance=14
+read 41 APP_Application: as read 40 APP_InstanceName
+read 42 APP_InstanceProp: as read 40 APP_InstanceName
+read 43 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 44 APP_JOVName: as read 43 APP_Client
+read 45 APP_InstanceName: as read 43 APP_Client
+read 46 APP_BackupSetName: as read 43 APP_Client
+read 47 APP_Application: as read 43 APP_Client
+read 48 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
+read 49 APP_Application: as read 43 APP_Client
+read 50 APP_InstanceName: as read 43 APP_Client
+read 51 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 52 APP_SubClientProp: as read 51 APP_Application
+read 53 APP_SubClientProp: as read 51 APP_Application
+read 54 QZGlobalParam: the whole run but
+  + log:
+  + error KZGlobalParam: Failed to read parameter [Enable Log Only Subclient Creation]: access to QZGlobalParam.value is prohibited
+read 55 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error onMsgSetOracleInstanceProperties: Failed to create ApplicationId for archive log subclient, error [23]
+read 56 APP_JOVName: as read 55 APP_Client
+read 57 APP_InstanceName: as read 55 APP_Client
+read 58 APP_BackupSetName: as read 55 APP_Client
+read 59 APP_Application: as read 55 APP_Client
+read 60 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error onMsgSetOracleInstanceProperties: Failed to create ApplicationId for archive log subclient, error [23]
+read 61 APP_Application: as read 55 APP_Client
+read 62 APP_InstanceName: as read 55 APP_Client
+read 63 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error onMsgSetOracleInstanceProperties: Failed to get backpack for creating archive log subclient
+read 64 APP_SubClientProp: as read 63 APP_Application
+read 65 APP_SubClientProp: as read 63 APP_Application
+read 66 APP_SubClientProp: as read 63 APP_Application
+read 67 APP_SubClientProp: as read 63 APP_Application
+read 68 APP_SubClientProp: as read 63 APP_Application
+read 69 APP_SubClientProp: as read 63 APP_Application
 )");
     }
     const uint32_t client = racClient();
@@ -676,30 +894,58 @@ alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [] to 
   eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300021D argumentType=8 sequence=2
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Adding RAC instance.
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1 -version
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [] to [/u01/orcl1]; Database connect password changed]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (racdb)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Oracle RAC)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_Client: as the whole run
+read 6 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Failed to get releaseID for client [5]: [-1]
 read 7 APP_Application: as the whole run
 read 8 APP_InstanceName: as the whole run
 read 9 APP_OracleRacInstance: as the whole run
-read 10 APP_Application: as read 1 UMBrowserSessions
-read 11 APP_InstanceName: as read 1 UMBrowserSessions
+read 10 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Adding RAC instance.
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [23]
+read 11 APP_InstanceName: as read 10 APP_Application
 read 12 APP_Application: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
@@ -708,8 +954,25 @@ read 12 APP_Application: the whole run but
   + status code 0 request 0x29: The database agent on the server could not check the instance.
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1 -version
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[10] apptype[80] instance[14]
 read 13 APP_BackupSetName: as read 12 APP_Application
-read 14 APP_Application: as read 12 APP_Application
+read 14 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The database agent on the server could not check the instance.
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1 -version
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[10] apptype[80] instance[14]
 read 15 APP_Application: as the whole run
 read 16 APP_InstanceName: as the whole run
 read 17 APP_Application: the whole run but
@@ -720,6 +983,10 @@ read 17 APP_Application: the whole run but
   + status code 0 request 0x29: The instance properties could not be set.
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1 -version
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Failed to get ApplicationId; halvorn=2 client=10 appType=80 instance=14 backupSet=32 subClient=6.
 read 18 APP_InstanceName: as read 17 APP_Application
 read 19 APP_OracleRacInstance: the whole run but
   - answer: legacy, result 0
@@ -731,21 +998,35 @@ read 19 APP_OracleRacInstance: the whole run but
   - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:0 created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 0.
 read 20 APP_Application: the whole run but
   - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
-read 21 APP_SubClientProp: as read 20 APP_Application
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [23] storing the RAC properties of subclient 6.
+read 21 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=KZ_ORACLE_RAC_DATA_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=KZ_ORACLE_RAC_LOG_PROPERTIES attrType=117 attrVal=1:11:11:11:1 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [-1] storing the RAC properties of subclient 6.
 read 22 APP_SubClientProp: as read 20 APP_Application
 read 23 APP_SubClientProp: as read 20 APP_Application
 read 24 APP_Client: the whole run but
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [10]
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = SrvOraAgent.exe
 read 25 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -racins orcl1 -version" /></FkSession_kzsRemoteExecuteAsUserRequestType>
   + answer: legacy, result 1
   + status code 4444 request 0x29: The Oracle RAC instance [orcl1] could not be reached: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent] on 5 client
+  - error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [access to APP_Client.id is prohibited] returned from executeRemoteCommand [ClOraAgent] on 5 client
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: not able to reach any RAC client to get status
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error details [access to APP_Client.id is prohibited]
+  + error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [] returned from executeRemoteCommand [ClOraAgent]
 )");
 }
 

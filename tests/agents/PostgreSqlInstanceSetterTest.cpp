@@ -496,6 +496,7 @@ TEST_F(PostgreSqlInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // pg1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -578,18 +579,51 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 whomId=1 com
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=8
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=8
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=8 text=4
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [] to [5432]; Data directory changed from [] to [/var/pg]; User name changed from [] to [postgres]; Password changed; Standby backup enabled; The master is used for data backups; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [4]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -603,82 +637,400 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan] returned error access to APP_Client.id is prohibited
 read 9 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
-read 10 APP_JOVName: as read 9 APP_Client
-read 11 APP_Application: as read 9 APP_Client
-read 12 APP_Application: as read 9 APP_Client
-read 13 APP_Application: as read 9 APP_Client
-read 14 QZGlobalParam: as read 9 APP_Client
-read 15 APP_Application: as read 9 APP_Client
-read 16 APP_InstanceName: as read 9 APP_Client
-read 17 APP_BackupSetName: as read 9 APP_Client
-read 18 APP_BackupSetName: as read 9 APP_Client
-read 19 APP_Application: as read 9 APP_Client
-read 20 APP_BackupSetProp: as read 9 APP_Client
-read 21 APP_InstanceName: as read 1 UMBrowserSessions
-read 22 APP_Application: as read 1 UMBrowserSessions
-read 23 APP_InstanceProp: as read 1 UMBrowserSessions
-read 24 APP_Application: as read 1 UMBrowserSessions
-read 25 APP_SubClientProp: as read 1 UMBrowserSessions
-read 26 APP_Client: as read 9 APP_Client
-read 27 APP_JOVName: as read 9 APP_Client
-read 28 APP_InstanceName: as read 9 APP_Client
-read 29 APP_Application: as read 9 APP_Client
-read 30 APP_Application: as read 9 APP_Client
-read 31 QZGlobalParam: as read 9 APP_Client
-read 32 APP_Application: as read 9 APP_Client
-read 33 APP_InstanceName: as read 9 APP_Client
-read 34 APP_BackupSetName: as read 1 UMBrowserSessions
-read 35 APP_BackupSetName: as read 1 UMBrowserSessions
-read 36 APP_Application: as read 1 UMBrowserSessions
-read 37 APP_BackupSetProp: as read 1 UMBrowserSessions
-read 38 APP_BackupSetProp: as read 1 UMBrowserSessions
-read 39 APP_Application: as read 1 UMBrowserSessions
-read 40 APP_SubClientProp: as read 1 UMBrowserSessions
-read 41 APP_SubClientProp: as read 1 UMBrowserSessions
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 10 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 11 APP_Application: as read 10 APP_JOVName
+read 12 APP_Application: as read 10 APP_JOVName
+read 13 APP_Application: as read 10 APP_JOVName
+read 14 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 15 APP_Application: as read 10 APP_JOVName
+read 16 APP_InstanceName: as read 10 APP_JOVName
+read 17 APP_BackupSetName: as read 10 APP_JOVName
+read 18 APP_BackupSetName: as read 10 APP_JOVName
+read 19 APP_Application: as read 10 APP_JOVName
+read 20 APP_BackupSetProp: as read 10 APP_JOVName
+read 21 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed lookup; instance=14
+read 22 APP_Application: as read 21 APP_InstanceName
+read 23 APP_InstanceProp: as read 21 APP_InstanceName
+read 24 APP_Application: as read 21 APP_InstanceName
+read 25 APP_SubClientProp: as read 21 APP_InstanceName
+read 26 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 27 APP_JOVName: as read 26 APP_Client
+read 28 APP_InstanceName: as read 26 APP_Client
+read 29 APP_Application: as read 26 APP_Client
+read 30 APP_Application: as read 26 APP_Client
+read 31 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 32 APP_Application: as read 26 APP_Client
+read 33 APP_InstanceName: as read 26 APP_Client
+read 34 APP_BackupSetName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed lookup; instance=14
+read 35 APP_BackupSetName: as read 34 APP_BackupSetName
+read 36 APP_Application: as read 34 APP_BackupSetName
+read 37 APP_BackupSetProp: as read 34 APP_BackupSetName
+read 38 APP_BackupSetProp: as read 34 APP_BackupSetName
+read 39 APP_Application: as read 34 APP_BackupSetName
+read 40 APP_SubClientProp: as read 34 APP_BackupSetName
+read 41 APP_SubClientProp: as read 34 APP_BackupSetName
 read 42 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[0]
 read 43 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The log storage policy that goes with the storage policy [Gold Policy] could not be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvSubClient::addStoragePoliciesForSubclient: Error: Failed to get log storage policy for the subclient[6], old data storage policy[0], new data storage policy[3], old log storage policy[0]  
 read 44 SMDataSetToSubClientMap: as the whole run
-read 45 JMJobStats: as the whole run
+read 45 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 46 APP_AdvanceSettings: as the whole run
 read 47 archGroup: as the whole run
 read 48 archGroup: as the whole run
-read 49 archGroup: as read 42 archGroup
-read 50 archGroup: as read 42 archGroup
+read 49 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[3], LogSP[3]
+read 50 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[3], LogSP[3]
 read 51 SMDataSetToSubClientMap: as the whole run
-read 52 JMJobStats: as the whole run
+read 52 JMJobStats: as read 45 JMJobStats
 read 53 archGroup: as the whole run
 read 54 archGroup: as the whole run
 read 55 APP_AdvanceSettings: as the whole run
 read 56 archGroup: as the whole run
 read 57 archGroup: as the whole run
-read 58 APP_InstanceProp: as read 1 UMBrowserSessions
-read 59 APP_Application: as read 1 UMBrowserSessions
-read 60 archGroup: as read 42 archGroup
+read 58 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error returned from setDBRole, Error Code [-1]
+read 59 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error getting applications: [-1].
+read 60 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
 read 61 APP_Application: as the whole run
 read 62 APP_InstanceName: as the whole run
-read 63 APP_Application: as read 1 UMBrowserSessions
-read 64 APP_InstanceName: as read 1 UMBrowserSessions
+read 63 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 64 APP_InstanceName: as read 63 APP_Application
 read 65 APP_BackupSetName: as the whole run
 read 66 APP_BackupSetName: as the whole run
 read 67 APP_Application: as the whole run
 read 68 APP_BackupSetProp: as the whole run
 read 69 APP_Application: as the whole run
 read 70 APP_InstanceName: as the whole run
-read 71 APP_Application: as read 1 UMBrowserSessions
-read 72 APP_InstanceName: as read 1 UMBrowserSessions
+read 71 APP_Application: as read 63 APP_Application
+read 72 APP_InstanceName: as read 63 APP_Application
 read 73 APP_BackupSetName: the whole run but
   - + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -692,36 +1044,126 @@ read 77 archGroup: the whole run but
   + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 whomId=1 comments=Port changed from [] to [5432]\nData directory changed from [] to [/var/pg]\nUser name changed from [] to [postgres]\nPassword changed\nStandby backup enabled\nThe master is used for data backups\nLog storage policy set to []\nLog backup streams changed from [0] to [4]
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7
-read 78 APP_Application: as read 1 UMBrowserSessions
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [] to [5432]; Data directory changed from [] to [/var/pg]; User name changed from [] to [postgres]; Password changed; Standby backup enabled; The master is used for data backups; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [] to [5432]; Data directory changed from [] to [/var/pg]; User name changed from [] to [postgres]; Password changed; Standby backup enabled; The master is used for data backups; Log storage policy set to []; Log backup streams changed from [0] to [4]]
+read 78 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error getting applications: [23].
 read 79 APP_Application: as the whole run
 read 80 APP_InstanceName: as the whole run
-read 81 APP_Application: as read 1 UMBrowserSessions
-read 82 APP_InstanceName: as read 1 UMBrowserSessions
-read 83 APP_Application: as read 1 UMBrowserSessions
-read 84 APP_SubClientProp: as read 1 UMBrowserSessions
-read 85 APP_SubClientProp: as read 1 UMBrowserSessions
+read 81 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to get ApplicationId.
+read 82 APP_InstanceName: as read 81 APP_Application
+read 83 APP_Application: as read 81 APP_Application
+read 84 APP_SubClientProp: as read 81 APP_Application
+read 85 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [23] returned from setLogBackupStreams.
 read 86 APP_Application: as the whole run
 read 87 APP_InstanceName: as the whole run
-read 88 APP_Application: as read 1 UMBrowserSessions
-read 89 APP_InstanceName: as read 1 UMBrowserSessions
-read 90 APP_Application: as read 1 UMBrowserSessions
-read 91 APP_SubClientProp: as read 1 UMBrowserSessions
-read 92 APP_SubClientProp: as read 1 UMBrowserSessions
-read 93 APP_InstanceProp: as read 1 UMBrowserSessions
-read 94 APP_InstanceProp: as read 1 UMBrowserSessions
-read 95 APP_InstanceProp: as read 1 UMBrowserSessions
-read 96 APP_InstanceProp: as read 1 UMBrowserSessions
-read 97 APP_InstanceProp: as read 1 UMBrowserSessions
-read 98 APP_InstanceProp: as read 1 UMBrowserSessions
-read 99 APP_InstanceProp: as read 1 UMBrowserSessions
-read 100 APP_InstanceProp: as read 1 UMBrowserSessions
-read 101 APP_InstanceProp: as read 1 UMBrowserSessions
-read 102 APP_InstanceProp: as read 1 UMBrowserSessions
-read 103 APP_InstanceProp: as read 1 UMBrowserSessions
-read 104 APP_InstanceProp: as read 1 UMBrowserSessions
-read 105 APP_InstanceProp: as read 1 UMBrowserSessions
-read 106 APP_InstanceProp: as read 1 UMBrowserSessions
-read 107 APP_InstanceProp: as read 1 UMBrowserSessions
+read 88 APP_Application: as read 81 APP_Application
+read 89 APP_InstanceName: as read 81 APP_Application
+read 90 APP_Application: as read 81 APP_Application
+read 91 APP_SubClientProp: as read 81 APP_Application
+read 92 APP_SubClientProp: as read 85 APP_SubClientProp
+read 93 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [23] returned from update.
+read 94 APP_InstanceProp: as read 93 APP_InstanceProp
+read 95 APP_InstanceProp: as read 93 APP_InstanceProp
+read 96 APP_InstanceProp: as read 93 APP_InstanceProp
+read 97 APP_InstanceProp: as read 93 APP_InstanceProp
+read 98 APP_InstanceProp: as read 93 APP_InstanceProp
+read 99 APP_InstanceProp: as read 93 APP_InstanceProp
+read 100 APP_InstanceProp: as read 93 APP_InstanceProp
+read 101 APP_InstanceProp: as read 93 APP_InstanceProp
+read 102 APP_InstanceProp: as read 93 APP_InstanceProp
+read 103 APP_InstanceProp: as read 93 APP_InstanceProp
+read 104 APP_InstanceProp: as read 93 APP_InstanceProp
+read 105 APP_InstanceProp: as read 93 APP_InstanceProp
+read 106 APP_InstanceProp: as read 93 APP_InstanceProp
+read 107 APP_InstanceProp: as read 93 APP_InstanceProp
 )"},
         {"a modify", true,
          [] {
@@ -771,17 +1213,44 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4 text=2
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: the whole run but
   -   messageId=0x550000CF text=0x550000CF (pg1)
   +   messageId=0x550000CF text=0x550000CF ()
@@ -791,19 +1260,44 @@ read 3 APP_InstanceName: the whole run but
   + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
   -   eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2 text=pg1
   +   eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Browser session id [7] has been closed.
 read 7 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 8 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (PostgreSQL)
   +   messageId=0x550000CE text=0x550000CE ()
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceName: as read 1 UMBrowserSessions
-read 11 APP_Application: as read 1 UMBrowserSessions
-read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 9 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed lookup; instance=14
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed lookup; instance=14
+read 10 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed lookup; instance=14
+read 11 APP_Application: as read 10 APP_InstanceName
+read 12 APP_InstanceProp: as read 10 APP_InstanceName
 read 13 APP_Client: as the whole run
 read 14 APP_Client: as the whole run
 read 15 APP_Client:
@@ -811,19 +1305,77 @@ answer: legacy, result 1
 status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
 rows: none
 records: none
-read 16 APP_Application: as read 1 UMBrowserSessions
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan] returned error access to APP_Client.id is prohibited
+read 16 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error getting applications: [-1].
 read 17 APP_Application: as the whole run
 read 18 APP_InstanceName: as the whole run
-read 19 APP_Application: as read 1 UMBrowserSessions
-read 20 APP_InstanceName: as read 1 UMBrowserSessions
+read 19 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 20 APP_InstanceName: as read 19 APP_Application
 read 21 APP_BackupSetName: as the whole run
 read 22 APP_BackupSetName: as the whole run
 read 23 APP_Application: as the whole run
 read 24 APP_BackupSetProp: as the whole run
 read 25 APP_Application: as the whole run
 read 26 APP_InstanceName: as the whole run
-read 27 APP_Application: as read 1 UMBrowserSessions
-read 28 APP_InstanceName: as read 1 UMBrowserSessions
+read 27 APP_Application: as read 19 APP_Application
+read 28 APP_InstanceName: as read 19 APP_Application
 read 29 APP_BackupSetName: the whole run but
   - - APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -831,7 +1383,11 @@ read 29 APP_BackupSetName: the whole run but
 read 30 APP_BackupSetName: as read 29 APP_BackupSetName
 read 31 APP_Application: as read 29 APP_BackupSetName
 read 32 APP_BackupSetProp: as read 29 APP_BackupSetName
-read 33 APP_Application: as read 29 APP_BackupSetName
+read 33 APP_Application: the whole run but
+  - - APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+  - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [23] returned from isDeleted.
 read 34 APP_Application: as the whole run
 read 35 APP_SubClientProp: as the whole run
 read 36 APP_BackupSetName: as the whole run
@@ -843,8 +1399,29 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[1]
 read 41 SMDataSetToSubClientMap: as the whole run
-read 42 JMJobStats: as the whole run
+read 42 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 43 archGroup: as the whole run
 read 44 archGroup: as the whole run
 read 45 archGroup: the whole run but
@@ -854,32 +1431,329 @@ read 45 archGroup: the whole run but
   + alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to []\nLog backup streams changed from [0] to [2]
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3
-read 46 APP_Application: as read 1 UMBrowserSessions
+  - error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
+  + error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to []; Log backup streams changed from [0] to [2]]
+read 46 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Error getting applications: [23].
 read 47 APP_Application: as the whole run
 read 48 APP_InstanceName: as the whole run
-read 49 APP_Application: as read 1 UMBrowserSessions
-read 50 APP_InstanceName: as read 1 UMBrowserSessions
-read 51 APP_Application: as read 1 UMBrowserSessions
-read 52 APP_SubClientProp: as read 1 UMBrowserSessions
-read 53 APP_SubClientProp: as read 1 UMBrowserSessions
+read 49 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Failed to get ApplicationId.
+read 50 APP_InstanceName: as read 49 APP_Application
+read 51 APP_Application: as read 49 APP_Application
+read 52 APP_SubClientProp: as read 49 APP_Application
+read 53 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [-1] returned from setLogBackupStreams.
 read 54 APP_Application: as the whole run
 read 55 APP_InstanceName: as the whole run
-read 56 APP_Application: as read 1 UMBrowserSessions
-read 57 APP_InstanceName: as read 1 UMBrowserSessions
-read 58 APP_Application: as read 1 UMBrowserSessions
-read 59 APP_SubClientProp: as read 1 UMBrowserSessions
-read 60 APP_SubClientProp: as read 1 UMBrowserSessions
-read 61 APP_InstanceProp: as read 1 UMBrowserSessions
-read 62 APP_InstanceProp: as read 1 UMBrowserSessions
-read 63 APP_InstanceProp: as read 1 UMBrowserSessions
-read 64 APP_InstanceProp: as read 1 UMBrowserSessions
-read 65 APP_InstanceProp: as read 1 UMBrowserSessions
-read 66 APP_InstanceProp: as read 1 UMBrowserSessions
-read 67 APP_InstanceProp: as read 1 UMBrowserSessions
-read 68 APP_InstanceProp: as read 1 UMBrowserSessions
-read 69 APP_InstanceProp: as read 1 UMBrowserSessions
-read 70 APP_InstanceProp: as read 1 UMBrowserSessions
-read 71 APP_InstanceProp: as read 1 UMBrowserSessions
+read 56 APP_Application: as read 49 APP_Application
+read 57 APP_InstanceName: as read 49 APP_Application
+read 58 APP_Application: as read 49 APP_Application
+read 59 APP_SubClientProp: as read 49 APP_Application
+read 60 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [23] returned from setLogBackupStreams.
+read 61 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [-1] returned from update.
+read 62 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [23] returned from update.
+read 63 APP_InstanceProp: as read 62 APP_InstanceProp
+read 64 APP_InstanceProp: as read 62 APP_InstanceProp
+read 65 APP_InstanceProp: as read 62 APP_InstanceProp
+read 66 APP_InstanceProp: as read 62 APP_InstanceProp
+read 67 APP_InstanceProp: as read 62 APP_InstanceProp
+read 68 APP_InstanceProp: as read 62 APP_InstanceProp
+read 69 APP_InstanceProp: as read 62 APP_InstanceProp
+read 70 APP_InstanceProp: as read 62 APP_InstanceProp
+read 71 APP_InstanceProp: as read 62 APP_InstanceProp
+)",
+         R"(whole, 9 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=125 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Port attrType=1 attrVal=5433 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=15.4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Archive Delete attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=Port attrType=1 attrVal=5432 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=LogBackupStreams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x53000331 text=Port changed from [5432] to [5433]
+  messageId=0x530003D2 text=Archived logs of [pg1] are deleted after backup
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+  messageId=0x5300020B text=Log backup streams changed from [0] to [2]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Port changed from [5432] to [5433]\nArchived logs of [pg1] are deleted after backup\nLog storage policy set to [Default Policy]\nLog backup streams changed from [0] to [2]
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5432
+  eventMessageId=0x4A00003F commentMessageId=0x53000331 argumentType=11 sequence=1 text=5433
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=8 sequence=2 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003D2 argumentType=11 sequence=2 text=pg1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=3 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=4 text=2
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Port changed from [5432] to [5433]; Archived logs of [pg1] are deleted after backup; Log storage policy set to [Default Policy]; Log backup streams changed from [0] to [2]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 5 6 7 8 9:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4011-SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4012-SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [10045-LogBackupStreams]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [15.4]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned from update.
 )"},
     };
     for (const Case& c : cases) {
@@ -890,11 +1764,12 @@ read 71 APP_InstanceProp: as read 1 UMBrowserSessions
         auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -228,6 +228,8 @@ answer: xml, result 0
 <EVGui_OmbrelClientsForPseudoClientResp clients="" />
 rows: none
 records: none
+log:
+error onMsgGetOmbrelClientsForPseudoClient: Error [-1] returned from getPartitionClients.
 read 2 APP_Application: as read 1 APP_InstanceName
 read 3 APP_InstanceProp: as read 1 APP_InstanceName
 read 4 APP_Client: the whole run but

@@ -387,6 +387,7 @@ TEST_F(SapOracleInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // sap1 stored first
         std::function<RequestItems()> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -426,18 +427,38 @@ alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed f
   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAppMgr::onMsgSetSAPInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetSAPInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -version -preview
+error EvAppMgr::onMsgSetSAPInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP executable folder changed from [] to [/usr/sap/exe]; SAP data home changed from [] to [/oracle/SID]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -449,11 +470,20 @@ answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 7 APP_JOVName: as read 6 APP_Client
 read 8 APP_Application: as read 6 APP_Client
 read 9 APP_Application: as read 6 APP_Client
 read 10 APP_Application: as read 6 APP_Client
-read 11 QZGlobalParam: as read 6 APP_Client
+read 11 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 12 APP_Application: as read 6 APP_Client
 read 13 APP_InstanceName: as read 6 APP_Client
 read 14 APP_BackupSetName: as read 6 APP_Client
@@ -463,9 +493,15 @@ read 17 APP_BackupSetProp: as read 6 APP_Client
 read 18 APP_Application: as read 6 APP_Client
 read 19 APP_SubClientProp: as read 6 APP_Client
 read 20 APP_SubClientProp: as read 6 APP_Client
-read 21 APP_InstanceName: as read 6 APP_Client
-read 22 APP_Application: as read 6 APP_Client
-read 23 APP_InstanceProp: as read 6 APP_Client
+read 21 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed lookup; instance=14
+read 22 APP_Application: as read 21 APP_InstanceName
+read 23 APP_InstanceProp: as read 21 APP_InstanceName
 read 24 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
@@ -475,11 +511,24 @@ rows:
 + APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 25 APP_JOVName: as read 24 APP_Client
 read 26 APP_InstanceName: as read 24 APP_Client
 read 27 APP_BackupSetName: as read 24 APP_Client
 read 28 APP_Application: as read 24 APP_Client
-read 29 QZGlobalParam: as read 24 APP_Client
+read 29 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 30 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
@@ -490,10 +539,23 @@ rows:
 + APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 31 APP_InstanceName: as read 30 APP_Application
-read 32 APP_Application: as read 30 APP_Application
-read 33 APP_SubClientProp: as read 30 APP_Application
-read 34 APP_SubClientProp: as read 30 APP_Application
+read 32 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 33 APP_SubClientProp: as read 32 APP_Application
+read 34 APP_SubClientProp: as read 32 APP_Application
 read 35 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
@@ -505,11 +567,26 @@ rows:
 + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 36 APP_JOVName: as read 35 APP_Client
 read 37 APP_InstanceName: as read 35 APP_Client
 read 38 APP_BackupSetName: as read 35 APP_Client
 read 39 APP_Application: as read 35 APP_Client
-read 40 QZGlobalParam: as read 35 APP_Client
+read 40 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 41 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
@@ -522,10 +599,25 @@ rows:
 + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [23]
 read 42 APP_InstanceName: as read 41 APP_Application
-read 43 APP_Application: as read 41 APP_Application
-read 44 APP_SubClientProp: as read 41 APP_Application
-read 45 APP_SubClientProp: as read 41 APP_Application
+read 43 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to create ApplicationId for commandLineSubclient, error [0]
+read 44 APP_SubClientProp: as read 43 APP_Application
+read 45 APP_SubClientProp: as read 43 APP_Application
 read 46 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
@@ -542,6 +634,9 @@ read 46 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=1
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1
   +   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=1 text=/oracle/SID
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] storing item [10057].
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP executable folder changed from [] to [/usr/sap/exe]; SAP data home changed from [] to [/oracle/SID]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP data home changed from [] to [/oracle/SID]]
 read 47 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
   -   messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
@@ -550,9 +645,80 @@ read 47 APP_InstanceProp: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
-read 48 APP_Client: as the whole run
-read 49 SimOperatingSystem: as the whole run
-read 50 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] storing item [10500].
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP executable folder changed from [] to [/usr/sap/exe]; SAP data home changed from [] to [/oracle/SID]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP executable folder changed from [] to [/usr/sap/exe]]
+read 48 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] reading the client.
+read 49 SimOperatingSystem: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] returned from lookupSystemOS.
+read 50 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=LogCommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::onMsgSetSAPInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[61] instance[14]
+read 51 APP_BackupSetName: as read 50 APP_Application
+read 52 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=LogCommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::onMsgSetSAPInstanceProperties: failed to get default backupset and subclient for halvorn[2] client[5] apptype[61] instance[14]
+read 53 APP_Application: as the whole run
+read 54 APP_InstanceName: as the whole run
+read 55 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=sap1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=SAP Exe Folder attrType=1 attrVal=/usr/sap/exe created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SAP Data Home attrType=1 attrVal=/oracle/SID created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDevice attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=8 attrName=LogCommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=61 instance=14 backupSet=32 subClient=6.
+read 56 APP_InstanceName: as read 55 APP_Application
+read 57 APP_Client: the whole run but
+  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
+  - error EvAppMgr::onMsgSetSAPInstanceProperties: remoteexename = ClOraAgent
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: remoteexename = SrvOraAgent.exe
+read 58 APP_Client: the whole run but
   - answer: legacy, result 0
   - status code 1 request 0x29: 
   - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
@@ -573,36 +739,9 @@ read 50 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
   -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
   + records: none
-read 51 APP_BackupSetName: as read 50 APP_Application
-read 52 APP_Application: as read 50 APP_Application
-read 53 APP_Application: as the whole run
-read 54 APP_InstanceName: as the whole run
-read 55 APP_Application: the whole run but
-  - answer: legacy, result 0
-  - status code 1 request 0x29: 
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + answer: legacy, result 1
-  + status code 0 request 0x29: The instance properties could not be set.
-  - records:
-  - audit operation=0x5400011A userId=1 text=Create a database instance
-  -   messageId=0x550000CA text=0x550000CA (alpha)
-  -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
-  -   messageId=0x550000CF text=0x550000CF (sap1)
-  -   messageId=0x53000216 text=SAP executable folder changed from [] to [/usr/sap/exe]
-  -   messageId=0x5300020A text=SAP data home changed from [] to [/oracle/SID]
-  - alert alertId=3021 condition=7 whomId=1 comments=SAP executable folder changed from [] to [/usr/sap/exe]\nSAP data home changed from [] to [/oracle/SID]
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=14 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1
-  -   eventMessageId=0x4A00003F commentMessageId=0x53000216 argumentType=11 sequence=1 text=/usr/sap/exe
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=14 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2
-  -   eventMessageId=0x4A00003F commentMessageId=0x5300020A argumentType=11 sequence=2 text=/oracle/SID
-  + records: none
-read 56 APP_InstanceName: as read 55 APP_Application
-read 57 APP_Client: the whole run but
-  - sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="0" executable="ClOraAgent" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-  + sent 150994981: vm\x00<FkSession_kzsRemoteExecuteAsUserRequestType><command option="1" executable="SrvOraAgent.exe" arguments="DBSTATUS -a 2:6 -version -preview" /></FkSession_kzsRemoteExecuteAsUserRequestType>
-read 58 APP_Client: as read 50 APP_Application
+  - error EvAppMgr::onMsgSetSAPInstanceProperties: Got process rcode: 92.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [SAP executable folder changed from [] to [/usr/sap/exe]; SAP data home changed from [] to [/oracle/SID]]
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Error [access to APP_Client.id is prohibited] returned from ExecRemoteCmdAndWait [ClOraAgent]
 )"},
         {"a modify", true,
          [&] {
@@ -686,29 +825,66 @@ alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (SAP for Oracle)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_Application: as read 1 UMBrowserSessions
-read 8 APP_InstanceName: as read 1 UMBrowserSessions
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceProp: as read 1 UMBrowserSessions
+read 6 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed lookup; instance=0
+read 7 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed lookup; instance=14
+read 8 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed lookup; instance=14
+read 9 APP_Application: as read 8 APP_InstanceName
+read 10 APP_InstanceProp: as read 8 APP_InstanceName
 read 11 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
@@ -794,6 +970,11 @@ alert alertId=3021 condition=7 whomId=1 comments=The recovery catalog is used\nF
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] storing item [10013].
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 14 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -849,13 +1030,30 @@ read 14 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
-read 15 APP_Application: as read 1 UMBrowserSessions
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from setUseCatalogConnect
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+read 15 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Error getting applications: [-1].
 read 16 APP_Application: as the whole run
 read 17 APP_InstanceName: as the whole run
-read 18 APP_Application: as read 1 UMBrowserSessions
-read 19 APP_InstanceName: as read 1 UMBrowserSessions
-read 20 APP_Application: as read 1 UMBrowserSessions
-read 21 APP_SubClientProp: as read 1 UMBrowserSessions
+read 18 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to get ApplicationId.
+read 19 APP_InstanceName: as read 18 APP_Application
+read 20 APP_Application: as read 18 APP_Application
+read 21 APP_SubClientProp: as read 18 APP_Application
 read 22 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
@@ -905,32 +1103,38 @@ read 22 APP_SubClientProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 23 APP_Application: as the whole run
 read 24 APP_InstanceName: as the whole run
-read 25 APP_Application: as read 1 UMBrowserSessions
-read 26 APP_InstanceName: as read 1 UMBrowserSessions
-read 27 APP_Application: as read 1 UMBrowserSessions
-read 28 APP_SubClientProp: as read 1 UMBrowserSessions
+read 25 APP_Application: as read 18 APP_Application
+read 26 APP_InstanceName: as read 18 APP_Application
+read 27 APP_Application: as read 18 APP_Application
+read 28 APP_SubClientProp: as read 18 APP_Application
 read 29 APP_Application: as the whole run
 read 30 APP_InstanceName: as the whole run
-read 31 APP_Application: as read 1 UMBrowserSessions
-read 32 APP_InstanceName: as read 1 UMBrowserSessions
-read 33 APP_Application: as read 1 UMBrowserSessions
-read 34 APP_SubClientProp: as read 1 UMBrowserSessions
-read 35 APP_Application: as the whole run
+read 31 APP_Application: as read 18 APP_Application
+read 32 APP_InstanceName: as read 18 APP_Application
+read 33 APP_Application: as read 18 APP_Application
+read 34 APP_SubClientProp: as read 18 APP_Application
+read 35 APP_Application: the whole run but
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
 read 36 APP_Application: as the whole run
 read 37 APP_InstanceName: as the whole run
-read 38 APP_Application: as the whole run
-read 39 APP_InstanceName: as the whole run
-read 40 APP_Application: as the whole run
-read 41 APP_SubClientProp: as the whole run
-read 42 APP_Application: as the whole run
+read 38 APP_Application: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+read 39 APP_InstanceName: as read 38 APP_Application
+read 40 APP_Application: as read 38 APP_Application
+read 41 APP_SubClientProp: as read 38 APP_Application
+read 42 APP_Application: as read 35 APP_Application
 read 43 APP_Application: as the whole run
 read 44 APP_InstanceName: as the whole run
-read 45 APP_Application: as the whole run
-read 46 APP_InstanceName: as the whole run
-read 47 APP_Application: as the whole run
-read 48 APP_SubClientProp: as the whole run
+read 45 APP_Application: as read 38 APP_Application
+read 46 APP_InstanceName: as read 38 APP_Application
+read 47 APP_Application: as read 38 APP_Application
+read 48 APP_SubClientProp: as read 38 APP_Application
 read 49 APP_Application: the whole run but
   - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
   -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
@@ -973,13 +1177,105 @@ read 49 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 50 APP_Application: as the whole run
 read 51 APP_InstanceName: as the whole run
-read 52 APP_Application: as read 49 APP_Application
-read 53 APP_InstanceName: as read 49 APP_Application
-read 54 APP_Application: as read 49 APP_Application
-read 55 APP_SubClientProp: as read 49 APP_Application
-read 56 APP_SubClientProp: as read 49 APP_Application
+read 52 APP_Application: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+read 53 APP_InstanceName: as read 52 APP_Application
+read 54 APP_Application: as read 52 APP_Application
+read 55 APP_SubClientProp: as read 52 APP_Application
+read 56 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  -   messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=4 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=5 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=6
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Client
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=6 text=Storage Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=7 text=-1
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=8 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=9 text=4
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from setSingleInstancingOption.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 57 APP_Application: the whole run but
   - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
   -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
@@ -1002,12 +1298,40 @@ read 57 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 58 APP_Application: as the whole run
 read 59 APP_InstanceName: as the whole run
-read 60 APP_Application: as read 57 APP_Application
-read 61 APP_InstanceName: as read 57 APP_Application
-read 62 APP_Application: as read 57 APP_Application
-read 63 APP_SubClientProp: as read 57 APP_Application
+read 60 APP_Application: the whole run but
+  - + APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+read 61 APP_InstanceName: as read 60 APP_Application
+read 62 APP_Application: as read 60 APP_Application
+read 63 APP_SubClientProp: as read 60 APP_Application
 read 64 APP_ArchConfig: as the whole run
 read 65 APP_Application: the whole run but
   - + APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
@@ -1031,22 +1355,65 @@ read 65 APP_Application: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
   +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 read 66 APP_Application: as the whole run
 read 67 APP_InstanceName: as the whole run
-read 68 APP_Application: as read 65 APP_Application
-read 69 APP_InstanceName: as read 65 APP_Application
-read 70 APP_Application: as read 65 APP_Application
-read 71 APP_SubClientProp: as read 65 APP_Application
+read 68 APP_Application: the whole run but
+  - + APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
+  -   messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  -   messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  - alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  -   eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=7
+  +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=7 text=Gold Policy
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=8 text=4
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to get appid for command line subclient.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+read 69 APP_InstanceName: as read 68 APP_Application
+read 70 APP_Application: as read 68 APP_Application
+read 71 APP_SubClientProp: as read 68 APP_Application
 read 72 APP_ArchConfig: as the whole run
-read 73 APP_Application: as read 1 UMBrowserSessions
+read 73 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Error getting applications: [23].
 read 74 APP_Application: as the whole run
 read 75 APP_InstanceName: as the whole run
-read 76 APP_Application: as read 1 UMBrowserSessions
-read 77 APP_InstanceName: as read 1 UMBrowserSessions
+read 76 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 77 APP_InstanceName: as read 76 APP_Application
 read 78 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from isDeleted.
 read 79 APP_Application: as the whole run
 read 80 APP_SubClientProp: as the whole run
 read 81 archGroup:
@@ -1054,38 +1421,61 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[0], LogSP[3]
 read 82 SMDataSetToSubClientMap: as the whole run
-read 83 JMJobStats: as the whole run
+read 83 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 84 archGroup: as the whole run
 read 85 archGroup: as the whole run
 read 86 APP_Application: as the whole run
 read 87 APP_InstanceName: as the whole run
-read 88 APP_Application: as read 1 UMBrowserSessions
-read 89 APP_InstanceName: as read 1 UMBrowserSessions
+read 88 APP_Application: as read 76 APP_Application
+read 89 APP_InstanceName: as read 76 APP_Application
 read 90 APP_Application: the whole run but
   - - APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from isDeleted.
 read 91 APP_Application: as the whole run
 read 92 APP_SubClientProp: as the whole run
-read 93 archGroup: as read 81 archGroup
+read 93 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[7], DataSP[0], LogSP[3]
 read 94 SMDataSetToSubClientMap: as the whole run
-read 95 JMJobStats: as the whole run
+read 95 JMJobStats: as read 83 JMJobStats
 read 96 archGroup: as the whole run
 read 97 archGroup: as the whole run
 read 98 APP_Application: as the whole run
 read 99 APP_InstanceName: as the whole run
-read 100 APP_Application: as read 1 UMBrowserSessions
-read 101 APP_InstanceName: as read 1 UMBrowserSessions
+read 100 APP_Application: as read 76 APP_Application
+read 101 APP_InstanceName: as read 76 APP_Application
 read 102 APP_Application: the whole run but
   - - APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from isDeleted.
 read 103 APP_Application: as the whole run
 read 104 APP_SubClientProp: as the whole run
-read 105 archGroup: as read 81 archGroup
+read 105 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[8], DataSP[0], LogSP[3]
 read 106 SMDataSetToSubClientMap: as the whole run
-read 107 JMJobStats: as the whole run
+read 107 JMJobStats: as read 83 JMJobStats
 read 108 archGroup: as the whole run
 read 109 archGroup: as the whole run
 read 110 archGroup: the whole run but
@@ -1095,32 +1485,393 @@ read 110 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to []\nStreams of snapshot backups changed from [0] to [4]
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to []; Streams of snapshot backups changed from [0] to [4]]
 read 111 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=6 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=7 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-read 112 APP_InstanceProp: as read 1 UMBrowserSessions
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from setUseRMANForTapeMovement
+read 112 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [23] returned from setMaxNumberOfStreamsForSnapBkup
 read 113 APP_Application: the whole run but
   - + APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
   - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
   + + APP_SubclientDataPath id=1 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
 read 114 APP_Application: as the whole run
 read 115 APP_InstanceName: as the whole run
-read 116 APP_Application: as read 113 APP_Application
-read 117 APP_InstanceName: as read 113 APP_Application
-read 118 APP_Application: as read 113 APP_Application
-read 119 APP_SubClientProp: as read 113 APP_Application
+read 116 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  + + APP_SubclientDataPath id=1 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+read 117 APP_InstanceName: as read 116 APP_Application
+read 118 APP_Application: as read 116 APP_Application
+read 119 APP_SubClientProp: as read 116 APP_Application
 read 120 APP_Application: the whole run but
   - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
 read 121 APP_Application: as the whole run
 read 122 APP_InstanceName: as the whole run
-read 123 APP_Application: as read 120 APP_Application
-read 124 APP_InstanceName: as read 120 APP_Application
-read 125 APP_Application: as read 120 APP_Application
-read 126 APP_SubClientProp: as read 120 APP_Application
-read 127 APP_Client: as the whole run
-read 128 SimOperatingSystem: as the whole run
+read 123 APP_Application: the whole run but
+  - + APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
+read 124 APP_InstanceName: as read 123 APP_Application
+read 125 APP_Application: as read 123 APP_Application
+read 126 APP_SubClientProp: as read 123 APP_Application
+read 127 APP_Client: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] reading the client.
+read 128 SimOperatingSystem: the whole run but
+  + error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [-1] returned from lookupSystemOS.
+)",
+         R"(whole, 18 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_SubclientDataPath id=2 subclientId=8 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+writes 1 2 3:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] storing item [10013].
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseCatalogConnect
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to setFailOverToSPdataPaths for subclient [6]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setSingleInstancingOption.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error ArchiveManagerOQ: write refused
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from createArchConfig.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 9 11 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseRMANForTapeMovement
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 15:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setUseRMANForTapeMovement
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 16:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Errorcode [19] returned from setMaxNumberOfStreamsForSnapBkup
+writes 17:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 7
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 8
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
+writes 18:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=61 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=(Logcommand line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=2 value=0 networkThrottle=-1
++ APP_ArchConfig appId=8 compressionLocation=2 value=0 networkThrottle=-1
++ APP_InstanceProp id=2 componentNameId=14 attrName=Domain Name attrType=1 attrVal=dom created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Oracle User attrType=1 attrVal=orasid created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=TNS Admin attrType=1 attrVal=/tns created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=Use Catalog Connect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=UseRMANForTapeMovement attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=MaxNumberOfStreamsForSnapBkup attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=SingleInstancingOption attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_SubclientDataPath id=1 subclientId=7 dataPathId=77 kind=1 copyId=0 archGroupId=0 flags=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SAP for Oracle)
+  messageId=0x550000CF text=0x550000CF (sap1)
+  messageId=0x5300021F text=TNS admin folder changed from [] to [/tns]
+  messageId=0x53000217 text=The recovery catalog is used
+  messageId=0x5300020E text=Fail-over to the storage policy's data paths turned on for the subclients
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [0x00000001]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530002F8 text=Compression location changed from [Client] to [Storage Policy]
+  messageId=0x530002FB text=Network throttle changed from [0] to [-1]
+  messageId=0x530001FB text=Log storage policy set to [Gold Policy]
+  messageId=0x53000344 text=Streams of snapshot backups changed from [0] to [4]
+alert alertId=3021 condition=7 whomId=1 comments=TNS admin folder changed from [] to [/tns]\nThe recovery catalog is used\nFail-over to the storage policy's data paths turned on for the subclients\nSingle instancing changed from [No single instancing] to [0x00000001]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nCompression location changed from [Client] to [Storage Policy]\nNetwork throttle changed from [0] to [-1]\nLog storage policy set to [Gold Policy]\nStreams of snapshot backups changed from [0] to [4]
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300021F argumentType=11 sequence=1 text=/tns
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000217 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300020E argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=4 text=0x00000001
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=5 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=6 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=14 sequence=7
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Client
+  eventMessageId=0x4A00003F commentMessageId=0x530002F8 argumentType=11 sequence=7 text=Storage Policy
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=14 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8
+  eventMessageId=0x4A00003F commentMessageId=0x530002FB argumentType=11 sequence=8 text=-1
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=9
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=9 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=14 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10
+  eventMessageId=0x4A00003F commentMessageId=0x53000344 argumentType=8 sequence=10 text=4
+log:
+error EvAppMgr::onMsgSetSAPInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPInstanceProperties: Unable to updateSCdataPaths for cmdline subclient 8
+error EvAppMgr::onMsgSetSAPInstanceProperties: 32bit client connectivity verification for SAP
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS admin folder changed from [] to [/tns]; The recovery catalog is used; Fail-over to the storage policy's data paths turned on for the subclients; Single instancing changed from [No single instancing] to [0x00000001]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Compression location changed from [Client] to [Storage Policy]; Network throttle changed from [0] to [-1]; Log storage policy set to [Gold Policy]; Streams of snapshot backups changed from [0] to [4]]
 )"},
     };
     for (const Case& c : cases) {
@@ -1129,12 +1880,13 @@ read 128 SimOperatingSystem: as the whole run
         auto peer = agent(92);
         const RequestItems items = c.items();
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

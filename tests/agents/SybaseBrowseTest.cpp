@@ -193,16 +193,25 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 SybBackupDatabase:
 answer: legacy, result 0
 status code 0 request 0x34: Internal AppMgr Error
 rows: none
 records: none
+log:
+error SybBackupCatalog: The backed-up databases could not be read: access to SybBackupDatabase.value1 is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: BrowseSybaseDatabases has failed
 )"},
         {"the log backups", {3, 0, 0, 0, {databaseItem(8, "hr"), databaseItem(7, "sales")}}, R"(whole, 3 reads:
 answer: legacy, result 0
@@ -219,16 +228,25 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 SybLogBackup:
 answer: legacy, result 0
 status code 0 request 0x34: Internal AppMgr Error
 rows: none
 records: none
+log:
+error SybBackupCatalog: The log backups could not be read: access to SybLogBackup.value1 is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: BrowseBackupInfo has failed
 )"},
         {"the devices", {4}, R"(whole, 5 reads:
 answer: legacy, result 0
@@ -248,18 +266,41 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 SybBackupDatabase:
 answer: legacy, result 0
 status code 0 request 0x34: Internal AppMgr Error
 rows: none
 records: none
-read 4 SybDatabaseDevice: as read 3 SybBackupDatabase
-read 5 SybDatabaseDevice: as read 3 SybBackupDatabase
+log:
+error SybBackupCatalog: The backed-up databases could not be read: access to SybBackupDatabase.value1 is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: BrowseDatabaseDevices has failed
+read 4 SybDatabaseDevice:
+answer: legacy, result 0
+status code 0 request 0x34: Internal AppMgr Error
+rows: none
+records: none
+log:
+error SybBackupCatalog: The devices of database [sales] could not be read: access to SybDatabaseDevice.value1 is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: BrowseDatabaseDevices has failed
+read 5 SybDatabaseDevice:
+answer: legacy, result 0
+status code 0 request 0x34: Internal AppMgr Error
+rows: none
+records: none
+log:
+error SybBackupCatalog: The devices of database [hr] could not be read: access to SybDatabaseDevice.value1 is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: BrowseDatabaseDevices has failed
 )"},
         {"the destinations", {2}, R"(whole, 3 reads:
 answer: legacy, result 0
@@ -276,16 +317,25 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::OnMsgSybaseBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 0
 status code 0 request 0x34: Internal AppMgr Error
 rows: none
 records: none
+log:
+error SybBackupCatalog: The destination instances could not be read: access to APP_Client.id is prohibited
+error EvAppMgr::OnMsgSybaseBrowse: GetSybDestInstances has failed
 )"},
     };
     for (const Case& c : cases) {

@@ -452,6 +452,7 @@ TEST_F(SybaseInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // syb1 stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -505,21 +506,48 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] t
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [] to [syb1]; Sybase home changed from [] to [/sybase]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client: the whole run but
   - sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
   + sent 1191182337: G\x00\x00\x01\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-read 4 UMBrowserSessions: as read 1 UMBrowserSessions
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+read 4 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Browser session id [7] has been closed.
 read 5 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -531,28 +559,66 @@ answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 rows: none
 records: none
-read 8 APP_JOVName: as read 7 APP_Client
-read 9 APP_Application: as read 7 APP_Client
-read 10 APP_Application: as read 7 APP_Client
-read 11 APP_Application: as read 7 APP_Client
-read 12 QZGlobalParam: as read 7 APP_Client
-read 13 APP_Application: as read 7 APP_Client
-read 14 APP_InstanceName: as read 7 APP_Client
-read 15 APP_BackupSetName: as read 7 APP_Client
-read 16 APP_BackupSetName: as read 7 APP_Client
-read 17 APP_Application: as read 7 APP_Client
-read 18 APP_BackupSetProp: as read 7 APP_Client
-read 19 APP_InstanceName: as read 1 UMBrowserSessions
-read 20 APP_Application: as read 1 UMBrowserSessions
-read 21 APP_InstanceProp: as read 1 UMBrowserSessions
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Failed to create ApplicationId for instance, error [23]
+read 8 APP_JOVName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 9 APP_Application: as read 8 APP_JOVName
+read 10 APP_Application: as read 8 APP_JOVName
+read 11 APP_Application: as read 8 APP_JOVName
+read 12 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Failed to create ApplicationId for instance, error [-1]
+read 13 APP_Application: as read 8 APP_JOVName
+read 14 APP_InstanceName: as read 8 APP_JOVName
+read 15 APP_BackupSetName: as read 8 APP_JOVName
+read 16 APP_BackupSetName: as read 8 APP_JOVName
+read 17 APP_Application: as read 8 APP_JOVName
+read 18 APP_BackupSetProp: as read 8 APP_JOVName
+read 19 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Failed lookup; instance=14
+read 20 APP_Application: as read 19 APP_InstanceName
+read 21 APP_InstanceProp: as read 19 APP_InstanceName
 read 22 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
-read 23 archGroup: as read 22 archGroup
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
+read 23 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: creating new instance
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
 read 24 SMDataSetToSubClientMap: as the whole run
-read 25 JMJobStats: as the whole run
+read 25 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 26 archGroup: as the whole run
 read 27 archGroup: as the whole run
 read 28 APP_Application: as the whole run
@@ -560,182 +626,166 @@ read 29 APP_SubClientProp: as the whole run
 read 30 APP_AdvanceSettings: as the whole run
 read 31 archGroup: as the whole run
 read 32 archGroup: as the whole run
-read 33 APP_InstanceProp:
-answer: legacy, result 1
-status code 1 request 0x29: 
-sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
-sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-rows:
-+ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=2 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x5400011A userId=1 text=Create a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase)
-  messageId=0x550000CF text=0x550000CF (syb1)
-  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
-  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
-alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
-read 34 APP_InstanceProp:
-answer: legacy, result 1
-status code 1 request 0x29: 
-sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
-sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-rows:
-+ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x5400011A userId=1 text=Create a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase)
-  messageId=0x550000CF text=0x550000CF (syb1)
-  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
-  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
-alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
-read 35 APP_InstanceProp:
-answer: legacy, result 1
-status code 1 request 0x29: 
-sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
-sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-rows:
-+ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x5400011A userId=1 text=Create a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase)
-  messageId=0x550000CF text=0x550000CF (syb1)
-  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
-  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
-alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
-read 36 APP_InstanceProp:
-answer: legacy, result 1
-status code 1 request 0x29: 
-sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
-sent 1191182374: G\x00\x00&\x00\x00\x00@\x00\x00\x00\x04syb1\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-rows:
-+ APP_Application id=6 clientId=5 appTypeId=5 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_BackupSetName id=32 name=defaultDummyBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x5400011A userId=1 text=Create a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase)
-  messageId=0x550000CF text=0x550000CF (syb1)
-  messageId=0x530001B9 text=Instance name changed from [] to [syb1]
-  messageId=0x5300023E text=Sybase home changed from [] to [/sybase]
-alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [] to [syb1]\nSybase home changed from [] to [/sybase]
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300023E argumentType=11 sequence=2 text=/sybase
+read 33 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=2 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [-1] returned from setServerName.
+read 34 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseUnixUser.
+read 35 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSaUser.
+read 36 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=10 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=13 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=14 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=Sybase Home attrType=1 attrVal=/sybase created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=Sybase ASE attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSaPassword.
 read 37 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -770,6 +820,7 @@ read 37 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseHome.
 read 38 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -802,6 +853,7 @@ read 38 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=7 componentNameId=14 attrName=Sybase OCS attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseASE.
 read 39 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -832,6 +884,7 @@ read 39 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseOCS.
 read 40 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -860,6 +913,7 @@ read 40 APP_InstanceProp: the whole run but
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=9 componentNameId=14 attrName=Sybase Config File Path attrType=1 attrVal= created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=9 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseConfigFilePath.
 read 41 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=10 componentNameId=14 attrName=Shared Memory Dir attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
@@ -886,6 +940,7 @@ read 41 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSharedMemoryDir.
 read 42 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=11 componentNameId=14 attrName=Sybase NT User attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
@@ -910,6 +965,7 @@ read 42 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseNTUser.
 read 43 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=12 componentNameId=14 attrName=Sybase NT Password attrType=1 attrVal=3 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -932,6 +988,7 @@ read 43 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseNTPassword.
 read 44 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=13 componentNameId=14 attrName=Sybase Block Size attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
@@ -952,6 +1009,7 @@ read 44 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseBlockSize.
 read 45 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=14 componentNameId=14 attrName=Backup Server Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
@@ -970,6 +1028,7 @@ read 45 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setBackupServerId.
 read 46 APP_Client: as the whole run
 read 47 APP_Client: the whole run but
   - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-new" session="1" />
@@ -987,6 +1046,15 @@ read 48 APP_Client: the whole run but
   - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan] returned error access to APP_Client.id is prohibited
 read 49 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=15 componentNameId=14 attrName=Sybase Server Id attrType=7 attrVal=7 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -1003,6 +1071,7 @@ read 49 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerId.
 read 50 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=16 componentNameId=14 attrName=Sybase Server Status attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
@@ -1017,6 +1086,7 @@ read 50 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerStatus.
 read 51 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=17 componentNameId=14 attrName=Sybase Server Net Name attrType=1 attrVal=SYBNET created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
@@ -1029,6 +1099,7 @@ read 51 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerNetName.
 read 52 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=18 componentNameId=14 attrName=Sybase Server Class attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
@@ -1039,6 +1110,7 @@ read 52 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerClass.
 read 53 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=19 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
@@ -1047,18 +1119,22 @@ read 53 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseVersion.
 read 54 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Page Size attrType=7 attrVal=4096 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=20 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybasePageSize.
 read 55 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=21 componentNameId=14 attrName=Sybase Max Page Size attrType=7 attrVal=16384 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=21 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseMaxPageSize.
 read 56 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setBackupServerList.
 )"},
         {"a modify", true,
          [this](uint32_t instance) {
@@ -1108,17 +1184,36 @@ alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb
   eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: the whole run but
   -   messageId=0x550000CF text=0x550000CF (syb1)
   +   messageId=0x550000CF text=0x550000CF (syb1-renamed)
@@ -1127,7 +1222,15 @@ read 5 APP_InstanceProp: as read 3 APP_InstanceName
 read 6 APP_Client: the whole run but
   - sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
   + sent 1191182337: G\x00\x00\x01\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
-read 7 UMBrowserSessions: as read 1 UMBrowserSessions
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+read 7 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Browser session id [7] has been closed.
 read 8 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -1140,9 +1243,16 @@ status code 0 request 0x29: Request to update invalid instance, please check VoV
 rows: none
 records: none
 read 11 APP_InstanceName: as read 10 APP_Application
-read 12 APP_InstanceName: as read 1 UMBrowserSessions
-read 13 APP_Application: as read 1 UMBrowserSessions
-read 14 APP_InstanceProp: as read 1 UMBrowserSessions
+read 12 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Failed lookup; instance=14
+read 13 APP_Application: as read 12 APP_InstanceName
+read 14 APP_InstanceProp: as read 12 APP_InstanceName
 read 15 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
@@ -1156,16 +1266,29 @@ read 15 APP_InstanceProp: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]
   -   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
   -   eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
-read 16 APP_InstanceProp: as the whole run
-read 17 APP_InstanceProp: as the whole run
-read 18 APP_InstanceProp: as the whole run
-read 19 APP_InstanceProp: as the whole run
-read 20 APP_InstanceProp: as the whole run
-read 21 APP_InstanceProp: as the whole run
-read 22 APP_InstanceProp: as the whole run
-read 23 APP_InstanceProp: as the whole run
-read 24 APP_InstanceProp: as the whole run
-read 25 APP_InstanceProp: as the whole run
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [-1] returned from setDbAutoDiscovery.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]]
+read 16 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSaUser.
+read 17 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSaPassword.
+read 18 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseHome.
+read 19 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseASE.
+read 20 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseOCS.
+read 21 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseConfigFilePath.
+read 22 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSharedMemoryDir.
+read 23 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseNTUser.
+read 24 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseNTPassword.
+read 25 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseBlockSize.
 read 26 APP_Client: as the whole run
 read 27 APP_Client: the whole run but
   - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
@@ -1178,13 +1301,456 @@ read 28 APP_Client: the whole run but
   - - APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
   - + APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
-read 29 APP_InstanceProp: as the whole run
-read 30 APP_InstanceProp: as the whole run
-read 31 APP_InstanceProp: as the whole run
-read 32 APP_InstanceProp: as the whole run
-read 33 APP_InstanceProp: as the whole run
-read 34 APP_InstanceProp: as the whole run
-read 35 APP_InstanceProp: as the whole run
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+  - error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan] returned error access to APP_Client.id is prohibited
+read 29 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerId.
+read 30 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerStatus.
+read 31 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerNetName.
+read 32 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseServerClass.
+read 33 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseVersion.
+read 34 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybasePageSize.
+read 35 APP_InstanceProp: the whole run but
+  + error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [23] returned from setSybaseMaxPageSize.
+)",
+         R"(whole, 8 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=26 componentNameId=14 attrName=Backup Servers attrType=1 attrVal=1\t2\tfirst\t18446744073709551613\tbs-one\t\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 1:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows: none
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setDbAutoDiscovery.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error onMsgSetSybaseInstanceProperties: Failed to set Instance Name. Error [19]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from update.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]]
+writes 2:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error onMsgSetSybaseInstanceProperties: Failed to set Instance Name. Error [19]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from update.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 3:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 4:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setServerName.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 5:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 6:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setSybaseUnixUser.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 7:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
+writes 8:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybBrowseAgent.exe" arguments="-modify" session="1" />
+sent 1191182374: G\x00\x00&\x00\x00\x00P\x00\x00\x00\x0Csyb1-renamed\x00\x00\x00\x06sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00\x00\x00\x00\x07/sybase\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x013\x00\x00\x00
+rows:
+- APP_InstanceName id=14 name=syb1 refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=14 name=syb1-renamed refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=22 componentNameId=14 attrName=Backup Servers attrType=1 attrVal= created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=23 componentNameId=14 attrName=DB Auto Discovery attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=24 componentNameId=14 attrName=Server Name attrType=1 attrVal=syb1-renamed created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=25 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal=sybase created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase Unix User attrType=1 attrVal= created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase)
+  messageId=0x550000CF text=0x550000CF (syb1)
+  messageId=0x530001B9 text=Instance name changed from [syb1] to [syb1-renamed]
+  messageId=0x53000201 text=User changed from [] to [sybase]
+  messageId=0x53000473 text=Block size changed from [0] to [0]
+  messageId=0x530001D3 text=Databases are discovered automatically
+alert alertId=3021 condition=7 whomId=1 comments=Instance name changed from [syb1] to [syb1-renamed]\nUser changed from [] to [sybase]\nBlock size changed from [0] to [0]\nDatabases are discovered automatically
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=syb1-renamed
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000201 argumentType=11 sequence=2 text=sybase
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000473 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001D3 argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetSybaseInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetSybaseInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseInstanceProperties: received SYB_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetSybaseInstanceProperties: before backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: Errorcode [19] returned from setBackupServerList.
+error EvAppMgr::onMsgSetSybaseInstanceProperties: after backup server list
+error EvAppMgr::onMsgSetSybaseInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Instance name changed from [syb1] to [syb1-renamed]; User changed from [] to [sybase]; Block size changed from [0] to [0]; Databases are discovered automatically]
 )"},
     };
     for (const Case& c : cases) {
@@ -1193,12 +1759,13 @@ read 35 APP_InstanceProp: as the whole run
         auto peer = agent(ClientPeer::single(kCompleted, facts("1 2 first -3 bs-one\n")));
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -452,11 +452,12 @@ TEST_F(SybaseIqInstanceSetterTest, EachReadDeniedInTurn) {
         .u32(itemId(Item::Db2ArchiveGroup), 3);
     end(items);
     DeniedReadsSweep sweep;
-    EXPECT_EQ(sweep.everyRead([&] {
+    const auto run = [&] {
         const size_t from = peer->received().size();
         const LegacyAnswer answer = send(items);
         return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-    }),
+    };
+    EXPECT_EQ(sweep.everyRead(run),
               R"(whole, 78 reads:
 answer: legacy, result 1
 status code 1 request 0x29: 
@@ -500,72 +501,130 @@ alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed
   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 5 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (Sybase IQ)
   +   messageId=0x550000CE text=0x550000CE ()
-read 6 APP_InstanceName: as read 1 UMBrowserSessions
-read 7 APP_InstanceName: as read 1 UMBrowserSessions
-read 8 APP_Application: as read 1 UMBrowserSessions
-read 9 APP_InstanceProp: as read 1 UMBrowserSessions
-read 10 APP_InstanceProp:
+read 6 APP_InstanceName:
 answer: legacy, result 1
-status code 1 request 0x29: 
-sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
-rows:
-- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
-+ APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=5 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
-- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
-- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
-+ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
-+ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
-+ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
-+ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
-records:
-audit operation=0x54000113 userId=1 text=Change a database instance
-  messageId=0x550000CA text=0x550000CA (alpha)
-  messageId=0x550000CE text=0x550000CE (Sybase IQ)
-  messageId=0x550000CF text=0x550000CF (iq1)
-  messageId=0x53000202 text=Informix password changed
-  messageId=0x5300022D text=Snapshot engine changed
-  messageId=0x5300022E text=Snapshot backups turned on
-alert alertId=3021 condition=7 whomId=1 comments=Informix password changed\nSnapshot engine changed\nSnapshot backups turned on
-  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
-  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=2
-  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
-  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
-read 11 APP_Application: as read 1 UMBrowserSessions
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+read 7 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed lookup; instance=14
+read 8 APP_Application: as read 7 APP_InstanceName
+read 9 APP_InstanceProp: as read 7 APP_InstanceName
+read 10 APP_InstanceProp: the whole run but
+  - + APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=3 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=4 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=5 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=6 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + alert alertId=3021 condition=7 whomId=1 comments=Informix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=1
+  +   eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=1
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=2
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [-1] returned from setSybaseIQOCS.
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+read 11 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error getting applications: [-1].
 read 12 APP_Application: as the whole run
 read 13 APP_InstanceName: as the whole run
-read 14 APP_Application: as read 1 UMBrowserSessions
-read 15 APP_InstanceName: as read 1 UMBrowserSessions
-read 16 APP_Application: as read 1 UMBrowserSessions
-read 17 APP_SubClientProp: as read 1 UMBrowserSessions
+read 14 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to get ApplicationId.
+read 15 APP_InstanceName: as read 14 APP_Application
+read 16 APP_Application: as read 14 APP_Application
+read 17 APP_SubClientProp: as read 14 APP_Application
 read 18 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
@@ -601,6 +660,8 @@ read 19 APP_InstanceProp: the whole run but
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=2
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Snapshot engine changed; Snapshot backups turned on]
 read 20 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -620,6 +681,9 @@ read 20 APP_InstanceProp: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [23] returned from setSnapEngine
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
 read 21 APP_Application: the whole run but
   - + APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -635,13 +699,51 @@ read 21 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
 read 22 APP_Application: as the whole run
 read 23 APP_InstanceName: as the whole run
-read 24 APP_Application: as read 21 APP_Application
-read 25 APP_InstanceName: as read 21 APP_Application
-read 26 APP_Application: as read 21 APP_Application
-read 27 APP_SubClientProp: as read 21 APP_Application
-read 28 APP_SubClientProp: as read 21 APP_Application
+read 24 APP_Application: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
+read 25 APP_InstanceName: as read 24 APP_Application
+read 26 APP_Application: as read 24 APP_Application
+read 27 APP_SubClientProp: as read 24 APP_Application
+read 28 APP_SubClientProp: the whole run but
+  - + APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=6 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_SubClientProp id=7 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap engine type for Commandline subclient, failed with error[-1]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
 read 29 APP_Application: the whole run but
   -   messageId=0x5300022D text=Snapshot engine changed
   - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
@@ -652,14 +754,53 @@ read 29 APP_Application: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
   +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: logcommandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
 read 30 APP_Application: as the whole run
 read 31 APP_InstanceName: as the whole run
-read 32 APP_Application: as read 29 APP_Application
-read 33 APP_InstanceName: as read 29 APP_Application
-read 34 APP_Application: as read 29 APP_Application
-read 35 APP_SubClientProp: as read 29 APP_Application
-read 36 APP_SubClientProp: as read 29 APP_Application
-read 37 APP_InstanceProp: as read 1 UMBrowserSessions
+read 32 APP_Application: the whole run but
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: logcommandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
+read 33 APP_InstanceName: as read 32 APP_Application
+read 34 APP_Application: as read 32 APP_Application
+read 35 APP_SubClientProp: as read 32 APP_Application
+read 36 APP_SubClientProp: the whole run but
+  -   messageId=0x5300022D text=Snapshot engine changed
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot backups turned on
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=3
+  +   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=3
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap engine type for LogCommandline subclient, failed with error[23]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot backups turned on]
+read 37 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [23] returned from setSnapEngine
 read 38 APP_Application: the whole run but
   - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -675,44 +816,181 @@ read 38 APP_Application: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
 read 39 APP_Application: as the whole run
 read 40 APP_InstanceName: as the whole run
-read 41 APP_Application: as read 38 APP_Application
-read 42 APP_InstanceName: as read 38 APP_Application
-read 43 APP_Application: as read 38 APP_Application
-read 44 APP_SubClientProp: as read 38 APP_Application
-read 45 APP_SubClientProp: as read 38 APP_Application
-read 46 APP_Application: as read 38 APP_Application
+read 41 APP_Application: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
+read 42 APP_InstanceName: as read 41 APP_Application
+read 43 APP_Application: as read 41 APP_Application
+read 44 APP_SubClientProp: as read 41 APP_Application
+read 45 APP_SubClientProp: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap backup Commandline subclient, failed with error[23]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
+read 46 APP_Application: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error CommandLineSubclient::getCommandLineAppId: access to APP_Application.id is prohibited
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: logcommandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
 read 47 APP_Application: as the whole run
 read 48 APP_InstanceName: as the whole run
-read 49 APP_Application: as read 38 APP_Application
-read 50 APP_InstanceName: as read 38 APP_Application
-read 51 APP_Application: as read 38 APP_Application
-read 52 APP_SubClientProp: as read 38 APP_Application
-read 53 APP_SubClientProp: as read 38 APP_Application
-read 54 APP_Application: as read 1 UMBrowserSessions
+read 49 APP_Application: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: logcommandline subclient doesn't exists
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
+read 50 APP_InstanceName: as read 49 APP_Application
+read 51 APP_Application: as read 49 APP_Application
+read 52 APP_SubClientProp: as read 49 APP_Application
+read 53 APP_SubClientProp: the whole run but
+  - + APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - - APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+  + + APP_InstanceProp id=7 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
+  - + APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+  - + APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+  -   messageId=0x5300022E text=Snapshot backups turned on
+  - alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  + alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap backup for LogCommandline subclient, failed with error[23]
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed]
+read 54 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error getting applications: [23].
 read 55 APP_Application: as the whole run
 read 56 APP_InstanceName: as the whole run
-read 57 APP_Application: as read 1 UMBrowserSessions
-read 58 APP_InstanceName: as read 1 UMBrowserSessions
-read 59 APP_Application: as read 1 UMBrowserSessions
-read 60 APP_SubClientProp: as read 1 UMBrowserSessions
-read 61 APP_SubClientProp: as read 1 UMBrowserSessions
+read 57 APP_Application: as read 14 APP_Application
+read 58 APP_InstanceName: as read 14 APP_Application
+read 59 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to remove full backup reference time for ApplicationId, error [23]
+read 60 APP_SubClientProp: as read 59 APP_Application
+read 61 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to remove incr backup reference time for ApplicationId, error [23]
 read 62 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
   + + APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [23] returned from setIsNetAppSnapToTapeProxyEnabled
 read 63 APP_InstanceProp: the whole run but
   - + APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
-read 64 APP_Application: as read 1 UMBrowserSessions
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [23] returned from setNetAppSnapToTapeProxyToUse
+read 64 APP_Application: as read 54 APP_Application
 read 65 APP_Application: as the whole run
 read 66 APP_InstanceName: as the whole run
-read 67 APP_Application: as read 1 UMBrowserSessions
-read 68 APP_InstanceName: as read 1 UMBrowserSessions
+read 67 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 68 APP_InstanceName: as read 67 APP_Application
 read 69 APP_Application: the whole run but
   - - APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   - + APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [23] returned from isDeleted.
 read 70 APP_Application: as the whole run
 read 71 APP_SubClientProp: as the whole run
 read 72 archGroup:
@@ -720,13 +998,24 @@ answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[0], LogSP[3]
 read 73 SMDataSetToSubClientMap: as the whole run
-read 74 JMJobStats: as the whole run
+read 74 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 75 archGroup: as the whole run
 read 76 archGroup: as the whole run
 read 77 APP_Client: the whole run but
   - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
   + sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent" arguments="-I 14 -INSTANCE" session="1" />
+  - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent]
 read 78 APP_Client: the whole run but
   - status code 1 request 0x29: 
   - sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
@@ -752,6 +1041,254 @@ read 78 APP_Client: the whole run but
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
   -   eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
   + records: none
+  - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+  - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+  - error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+  + error EvAppMgr::onMsgSetSybaseIQInstanceProperties: KZSession::attach() to [] returned errString:[access to APP_Client.id is prohibited]
+)");
+    EXPECT_EQ(sweep.everyWrite(run), R"(whole, 15 writes:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSybaseIQOCS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 2 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 4 5 6:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap engine type for Commandline subclient, failed with error[19]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setSnapEngine
+writes 9:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Unable to set snap backup Commandline subclient, failed with error[19]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 10 11:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Failed to remove full backup reference time for ApplicationId, error [19]
+writes 12:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Errorcode [19] returned from setIsNetAppSnapToTapeProxyEnabled
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 13:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Error [19] returned from setNetAppSnapToTapeProxyToUse
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error EvSubClient::addStoragePoliciesForSubclient: Failed to set index archive group for ApplicationId, error [19]
+writes 15:
+answer: legacy, result 1
+status code 1 request 0x29: 
+sent 150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="ClSybIQAgent.exe" arguments="-I 14 -INSTANCE" session="1" />
+rows:
+- APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=6 clientId=5 appTypeId=126 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=3 componentNameId=14 attrName=Sybase IQ OCS attrType=1 attrVal=/opt/ocs created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=SA User attrType=1 attrVal=dba created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=14 attrName=SA Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=NetAppSnapToTapeProxyEnabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=NetAppSnapToTapeProxyToUse attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=1 attrVal=100 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=Log Backup Streams attrType=1 attrVal=3 created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SnapEngine attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=13 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Sybase IQ)
+  messageId=0x550000CF text=0x550000CF (iq1)
+  messageId=0x5300033A text=Sybase IQ OCS directory changed from [] to [/opt/ocs]
+  messageId=0x53000202 text=Informix password changed
+  messageId=0x5300022D text=Snapshot engine changed
+  messageId=0x5300022E text=Snapshot backups turned on
+alert alertId=3021 condition=7 whomId=1 comments=Sybase IQ OCS directory changed from [] to [/opt/ocs]\nInformix password changed\nSnapshot engine changed\nSnapshot backups turned on
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=8 sequence=1 text=1392509751
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300033A argumentType=11 sequence=1 text=/opt/ocs
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022D argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x5300022E argumentType=8 sequence=4
+log:
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Sybase Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: Has received an unprocessed element type [4006-SUB_CLIENT_INSTANCE_NAME_ITEM]
+error CWorkQueueRequest: Work item [5] for client [5] not queued: write refused
+error EvSubClient::addStoragePoliciesForSubclient: Unable to push firewall config to client[5]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: remoteExecutableName:[ClSybIQAgent.exe]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: commandLineArgs = -I 14 -INSTANCE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: received SYBIQ_MSG_INST_BROWSE_COMPLETE
+error EvAppMgr::onMsgSetSybaseIQInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Sybase IQ OCS directory changed from [] to [/opt/ocs]; Informix password changed; Snapshot engine changed; Snapshot backups turned on]
 )");
 }
 

@@ -524,19 +524,28 @@ answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetTableSpace: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_OraBrowseTableSpace:
 answer: legacy, result 0
 end type 10002 request 0x29
 rows: none
 records: none
-read 4 APP_InstanceName: as the whole run
-read 5 APP_Application: as the whole run
-read 6 APP_InstanceProp: as the whole run
+log:
+error EvAppMgr::onMsgGetTableSpace: Unable to get tablespaces DB Error Code = [-1] error = [access to APP_OraBrowseTableSpace.browseTime is prohibited]
+read 4 APP_InstanceName: the whole run but
+  + log:
+  + error EvAppMgr::onMsgGetTableSpace: Unable to lookup instance id [62]
+read 5 APP_Application: as read 4 APP_InstanceName
+read 6 APP_InstanceProp: as read 4 APP_InstanceName
 )"},
         {"table spaces not stored yet", "onMsgGetTableSpace", refresh, R"(whole, 17 reads:
 answer: legacy, result 1
@@ -548,52 +557,97 @@ end type 10002 request 0x29
 rows:
 + APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
 records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::callBrowseToRepopulateTables: remoteexename = SrvOraAgent.exe
+error EvAppMgr::callBrowseToRepopulateTables: commandLineArgs = BROWSE -a 2:603
+error EvAppMgr::callBrowseToRepopulateTables: Got process rcode [0] (0=success)
 read 1 UMBrowserSessions:
 answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetTableSpace: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_OraBrowseTableSpace:
 answer: legacy, result 0
 end type 10002 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: Unable to get tablespaces DB Error Code = [-1] error = [access to APP_OraBrowseTableSpace.browseTime is prohibited]
 read 4 APP_Application:
 answer: legacy, result 0
 status code 0 request 0x29: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::callBrowseToRepopulateTables: No default subclient for instance [63].
 read 5 APP_BackupSetName: as read 4 APP_Application
-read 6 APP_Application: as read 4 APP_Application
+read 6 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::callBrowseToRepopulateTables: No default subclient for instance [63].
 read 7 APP_Application: as the whole run
 read 8 APP_InstanceName: as the whole run
-read 9 APP_Application: as read 4 APP_Application
-read 10 APP_InstanceName: as read 4 APP_Application
-read 11 APP_Client: as the whole run
+read 9 APP_Application:
+answer: legacy, result 0
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::callBrowseToRepopulateTables: Failed to get ApplicationId; halvorn=2 client=6 appType=22 instance=63 backupSet=73 subClient=603.
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_Client: the whole run but
+  + error isClientAtOrAboveRelease: Unable to determine releaseId of client [6]
 read 12 APP_Client:
 answer: legacy, result 0
 status code 0 request 0x29: 0x80000404 the server's own client server is not known: the client 0 does not exist [runOn at <src>/agents/DatabaseBrowse.cpp]
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::callBrowseToRepopulateTables: remoteexename = SrvOraAgent.exe
+error EvAppMgr::callBrowseToRepopulateTables: commandLineArgs = BROWSE -a 2:603
+error EvAppMgr::callBrowseToRepopulateTables: Error [0x80000404 the server's own client server is not known: the client 0 does not exist [runOn at <src>/agents/DatabaseBrowse.cpp]] returned from executeRemoteCommand [SrvOraAgent.exe]
 read 13 APP_Client:
 answer: legacy, result 0
 status code 0 request 0x29: 0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOn at <src>/agents/DatabaseBrowse.cpp]
 rows: none
 records: none
-read 14 APP_OraBrowseTableSpace:
-answer: legacy, result 0
-end type 10002 request 0x29
-rows:
-+ APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
-records: none
-read 15 APP_InstanceName: as the whole run
-read 16 APP_Application: as the whole run
-read 17 APP_InstanceProp: as the whole run
+log:
+error EvAppMgr::onMsgGetTableSpace: No tablespaces found; must repopulate.
+error EvAppMgr::callBrowseToRepopulateTables: remoteexename = SrvOraAgent.exe
+error EvAppMgr::callBrowseToRepopulateTables: commandLineArgs = BROWSE -a 2:603
+error EvAppMgr::callBrowseToRepopulateTables: Error [0x80000404 the server's own client server is not known: access to APP_Client.id is prohibited [runOn at <src>/agents/DatabaseBrowse.cpp]] returned from executeRemoteCommand [SrvOraAgent.exe]
+read 14 APP_OraBrowseTableSpace: the whole run but
+  - answer: legacy, result 1
+  - items type 10002 request 0x29
+  -   10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  -   10004 TableSpaceName: FRESH
+  -   2052 End: \x00\x00\x00\x00 (0)
+  + answer: legacy, result 0
+  + error EvAppMgr::onMsgGetTableSpace: Unable to get tablespaces DB Error Code = [23] error = [access to APP_OraBrowseTableSpace.browseTime is prohibited]
+read 15 APP_InstanceName: the whole run but
+  + error EvAppMgr::onMsgGetTableSpace: Unable to lookup instance id [63]
+read 16 APP_Application: as read 15 APP_InstanceName
+read 17 APP_InstanceProp: as read 15 APP_InstanceName
 )"},
         {"the pluggable databases", "onMsgGetPDBs", oracle(), R"(whole, 3 reads:
 answer: legacy, result 2
@@ -610,16 +664,23 @@ answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgGetPDBs: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 3 APP_OraBrowsePDB:
 answer: legacy, result 0
 end type 10614 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetPDBs: Unable to get PDBs  DB Error Code = [-1] error = [access to APP_OraBrowsePDB.browseTime is prohibited]
 )"},
         {"the table spaces of one", "onMsgGetPDBsTableSpaces", pdb, R"(whole, 1 reads:
 answer: legacy, result 1
@@ -635,38 +696,74 @@ answer: legacy, result 0
 end type 10615 request 0x29
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetPDBsTableSpaces: Unable to get tablespace 
 )"},
         {"a RAC refresh", "callBrowseToRepopulateTables", {kClient, kRac, 65, 75}, R"(whole, 11 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
+log:
+error EvAppMgr::callBrowseToRepopulateTables: remoteexename = ClOraAgent
+error EvAppMgr::callBrowseToRepopulateTables: commandLineArgs = BROWSE -a 0:605
+error EvAppMgr::callBrowseToRepopulateTables: RAC instance status success on 6 client
 read 1 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 2 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The database agent on the server could not check the instance.
 rows: none
 records: none
+log:
+error EvAppMgr::returnDefaults: Error getting default backupset [-1].
+error EvAppMgr::callBrowseToRepopulateTables: No default subclient for instance [65].
 read 3 APP_BackupSetName: as read 2 APP_Application
-read 4 APP_Application: as read 2 APP_Application
-read 5 APP_Application: as the whole run
-read 6 APP_InstanceName: as the whole run
-read 7 APP_Application: as read 2 APP_Application
-read 8 APP_InstanceName: as read 2 APP_Application
-read 9 APP_Client: the whole run but
-  - rows: none
-  + rows:
-  + + APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
-read 10 APP_OracleRacInstance:
+read 4 APP_Application:
 answer: legacy, result 1
-status code 0 request 0x29: The Oracle agent's browse program failed; the table spaces were not refreshed.
+status code 0 request 0x29: The database agent on the server could not check the instance.
 rows: none
 records: none
-read 11 APP_Client: as the whole run
+log:
+error EvAppMgr::returnDefaults: Error getting default subclient [-1].
+error EvAppMgr::callBrowseToRepopulateTables: No default subclient for instance [65].
+read 5 APP_Application: as the whole run
+read 6 APP_InstanceName: as the whole run
+read 7 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The database agent on the server could not check the instance.
+rows: none
+records: none
+log:
+error EvAppMgr::callBrowseToRepopulateTables: Failed to get ApplicationId; halvorn=0 client=5 appType=80 instance=65 backupSet=75 subClient=605.
+read 8 APP_InstanceName: as read 7 APP_Application
+read 9 APP_Client:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_OraBrowseTableSpace instanceId=63 browseTime=<time> pdbName= tableSpaceName=FRESH secondName= status=0 opType=0 highWaterMark=0
+records: none
+log:
+error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+error EvAppMgr::callBrowseToRepopulateTables: remoteexename = SrvOraAgent.exe
+error EvAppMgr::callBrowseToRepopulateTables: commandLineArgs = BROWSE -a 0:605
+error EvAppMgr::callBrowseToRepopulateTables: Got process rcode [0] (0=success)
+read 10 APP_OracleRacInstance: the whole run but
+  - answer: legacy, result 0
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + status code 0 request 0x29: The Oracle agent's browse program failed; the table spaces were not refreshed.
+  - error EvAppMgr::callBrowseToRepopulateTables: RAC instance status success on 6 client
+read 11 APP_Client: the whole run but
+  - error EvAppMgr::callBrowseToRepopulateTables: RAC instance status success on 6 client
+  + error EvAppMgr::callBrowseToRepopulateTables: Error [0x80000404 access to APP_Client.id is prohibited [runOn at <src>/agents/DatabaseBrowse.cpp]] returned from executeRemoteCommand [ClOraAgent] on RAC client 6
+  + error EvAppMgr::callBrowseToRepopulateTables: continuing to check other clients if any..
+  + error EvAppMgr::callBrowseToRepopulateTables: RAC instance status success on 5 client
 )"},
     };
     for (const Case& c : cases) {

@@ -762,6 +762,9 @@ answer: xml, result 1
 <App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSFValidateConnectionReq: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 4 APP_Application: as the whole run
 read 5 APP_Client: as the whole run
 read 6 simInstalledPackages: as the whole run
@@ -772,14 +775,24 @@ read 10 APP_BackupSetName: as the whole run
 read 11 APP_BackupSetName: as the whole run
 read 12 APP_Application: as the whole run
 read 13 APP_BackupSetProp: as the whole run
-read 14 APP_Client: as the whole run
-read 15 APP_Client: as the whole run
+read 14 APP_Client: the whole run but
+  + log:
+  + error ShouldTalkToKZD: Unable to determine releaseId of client [31]
+read 15 APP_Client: the whole run but
+  + log:
+  + error AttemptSessionAttach: No network host name for client [31]
 read 16 APP_Client: as the whole run
 read 17 simInstalledPackages: as the whole run
 read 18 APP_Client: the whole run but
   - <App_GenericResp errorCode="0" errorMessage="node 32" />
   + <App_GenericResp errorCode="0" errorMessage="node 31" />
-read 19 APP_Client: as read 18 APP_Client
+  + log:
+  + error ShouldTalkToKZD: Unable to determine releaseId of client [32]
+read 19 APP_Client: the whole run but
+  - <App_GenericResp errorCode="0" errorMessage="node 32" />
+  + <App_GenericResp errorCode="0" errorMessage="node 31" />
+  + log:
+  + error AttemptSessionAttach: No network host name for client [32]
 )"},
         {"the check through the configured node", "onMsgSFValidateConnectionReq", configured, R"(whole, 19 reads:
 answer: xml, result 0
@@ -795,6 +808,9 @@ answer: xml, result 1
 <App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::onMsgSFValidateConnectionReq: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 4 APP_Application: as the whole run
 read 5 APP_InstanceProp: as the whole run
 read 6 APP_InstanceName: the whole run but
@@ -814,7 +830,13 @@ read 17 APP_BackupSetProp: as the whole run
 read 18 APP_Client: the whole run but
   - <App_GenericResp errorCode="0" errorMessage="node 31" />
   + <App_GenericResp errorCode="1" errorMessage="Failed to process validate connection request." />
-read 19 APP_Client: as read 18 APP_Client
+  + log:
+  + error ShouldTalkToKZD: Unable to determine releaseId of client [31]
+read 19 APP_Client: the whole run but
+  - <App_GenericResp errorCode="0" errorMessage="node 31" />
+  + <App_GenericResp errorCode="1" errorMessage="Failed to process validate connection request." />
+  + log:
+  + error AttemptSessionAttach: No network host name for client [31]
 )"},
         {"the discovery", "onMsgSFDiscoverReq", discoveryXml, R"(whole, 8 reads:
 answer: xml, result 0
@@ -829,6 +851,9 @@ read 3 UMUsers: the whole run but
   + <App_SalesforceDiscoverResp>
   +   <response errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
   + </App_SalesforceDiscoverResp>
+  + log:
+  + error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+  + error EvAppMgr::onMsgSFDiscoverReq: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 4 APP_InstanceName: the whole run but
   - <App_SalesforceDiscoverResp />
   + <App_SalesforceDiscoverResp>
@@ -836,12 +861,21 @@ read 4 APP_InstanceName: the whole run but
   + </App_SalesforceDiscoverResp>
 read 5 APP_Application: as read 4 APP_InstanceName
 read 6 APP_InstanceProp: as read 4 APP_InstanceName
-read 7 APP_Client: as read 4 APP_InstanceName
+read 7 APP_Client: the whole run but
+  - <App_SalesforceDiscoverResp />
+  + <App_SalesforceDiscoverResp>
+  +   <response errorCode="1" errorMessage="Clients older than v11 are not supported for Salesforce" />
+  + </App_SalesforceDiscoverResp>
+  + log:
+  + error ShouldTalkToKZD: Unable to determine releaseId of client [31]
 read 8 APP_Client: the whole run but
   - <App_SalesforceDiscoverResp />
   + <App_SalesforceDiscoverResp>
   +   <response errorCode="1" errorMessage="Unable to contact proxy client" />
   + </App_SalesforceDiscoverResp>
+  + log:
+  + error AttemptSessionAttach: No network host name for client [31]
+  + error EvAppMgr::onMsgSFDiscoverReq: AttemptSessionAttach Failed
 )"},
     };
     for (const Case& c : cases) {

@@ -540,8 +540,22 @@ answer: legacy, result 1
 end type 6852
 rows: none
 records: none
-read 5 APP_Client: as read 4 APP_Client
-read 6 APP_ClientProp: as read 4 APP_Client
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1009): -Error-: Failed to get the release id from the app table for client = [5] with error code [18446744073709551615].
+read 5 APP_Client:
+answer: legacy, result 1
+end type 6852
+rows: none
+records: none
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1033): -Error-: Failed to getCloudHypervisorType, errorCode [23].
+read 6 APP_ClientProp:
+answer: legacy, result 1
+end type 6852
+rows: none
+records: none
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1033): -Error-: Failed to getCloudHypervisorType, errorCode [-1].
 read 7 APP_Client:
 answer: legacy, result 0
 items type 6852
@@ -571,8 +585,22 @@ answer: legacy, result 1
 end type 6852
 rows: none
 records: none
-read 3 APP_Client: as read 2 APP_Client
-read 4 APP_ClientProp: as read 2 APP_Client
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1009): -Error-: Failed to get the release id from the app table for client = [5] with error code [18446744073709551615].
+read 3 APP_Client:
+answer: legacy, result 1
+end type 6852
+rows: none
+records: none
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1033): -Error-: Failed to getCloudHypervisorType, errorCode [23].
+read 4 APP_ClientProp:
+answer: legacy, result 1
+end type 6852
+rows: none
+records: none
+log:
+error onMsgGetSQL61UnConfiguredDatabases: EvAppMgrSQL61(1033): -Error-: Failed to getCloudHypervisorType, errorCode [-1].
 read 5 APP_Client:
 answer: legacy, result 0
 items type 6852
@@ -603,7 +631,15 @@ answer: legacy, result 0
 end type 6856
 rows: none
 records: none
-read 2 APP_Application: as read 1 APP_Client
+log:
+error lookupSQL61UnConfiguredServers: Failed to get Network Host Name for clientid [5].
+read 2 APP_Application:
+answer: legacy, result 0
+end type 6856
+rows: none
+records: none
+log:
+error lookupSQL61UnConfiguredServers: Failed to open SqlGetInstances cursor
 read 3 APP_Client:
 answer: legacy, result 0
 items type 6856

@@ -184,6 +184,8 @@ read 1 sqldbbackupinfo:
 not answered [Failed to open browse procedure]
 rows: none
 records: none
+log:
+error EvAppMgr::GetSQLDatabasesDevicesInfo: EvAppMgrSQL61(2628): -Error-: Failed to open browse procedure with error code [18446744073709551615].
 )");
     }
     SCOPED_TRACE("the protected databases");
@@ -209,18 +211,43 @@ read 1 APP_InstanceName:
 not listed
 rows: none
 records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: EvAppMgrSQL61(2690): -Warn--: Failed to get server type, Client [5], Instance [95], ErrorCode [-1].
 read 2 APP_Application: as read 1 APP_InstanceName
 read 3 APP_InstanceProp: as read 1 APP_InstanceName
-read 4 APP_Application: as read 1 APP_InstanceName
-read 5 APP_BackupSetName: as read 1 APP_InstanceName
-read 6 APP_Application: as read 1 APP_InstanceName
+read 4 APP_Application:
+not listed
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Error [-1] listing the backup sets of instance [95].
+read 5 APP_BackupSetName: as read 4 APP_Application
+read 6 APP_Application:
+not listed
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Error [-1] listing the subclients of backup set [85].
 read 7 APP_Application: as the whole run
 read 8 APP_InstanceName: as the whole run
-read 9 APP_Application: as read 1 APP_InstanceName
-read 10 APP_InstanceName: as read 1 APP_InstanceName
-read 11 APP_Application: as read 1 APP_InstanceName
-read 12 APP_Application: as read 1 APP_InstanceName
-read 13 APP_SubClientProp: as read 1 APP_InstanceName
+read 9 APP_Application:
+not listed
+rows: none
+records: none
+read 10 APP_InstanceName: as read 9 APP_Application
+read 11 APP_Application: as read 9 APP_Application
+read 12 APP_Application:
+not listed
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [501], Error [access to APP_Application.id is prohibited]
+read 13 APP_SubClientProp:
+not listed
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [501], Error [access to APP_SubClientProp.id is prohibited]
 read 14 APP_Application: as the whole run
 read 15 APP_InstanceName: as the whole run
 read 16 APP_Application:
@@ -229,22 +256,52 @@ rows: none
 records: none
 read 17 APP_InstanceName: as read 16 APP_Application
 read 18 APP_Application: as read 16 APP_Application
-read 19 APP_Application: as read 16 APP_Application
-read 20 APP_SubClientProp: as read 16 APP_Application
+read 19 APP_Application:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [502], Error [access to APP_Application.id is prohibited]
+read 20 APP_SubClientProp:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [502], Error [access to APP_SubClientProp.id is prohibited]
 read 21 APP_Application: as the whole run
 read 22 APP_InstanceName: as the whole run
 read 23 APP_Application: as read 16 APP_Application
 read 24 APP_InstanceName: as read 16 APP_Application
 read 25 APP_Application: as read 16 APP_Application
-read 26 APP_Application: as read 16 APP_Application
-read 27 APP_SubClientProp: as read 16 APP_Application
+read 26 APP_Application:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [503], Error [access to APP_Application.id is prohibited]
+read 27 APP_SubClientProp:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [503], Error [access to APP_SubClientProp.id is prohibited]
 read 28 APP_Application: as the whole run
 read 29 APP_InstanceName: as the whole run
 read 30 APP_Application: as read 16 APP_Application
 read 31 APP_InstanceName: as read 16 APP_Application
 read 32 APP_Application: as read 16 APP_Application
-read 33 APP_Application: as read 16 APP_Application
-read 34 APP_SubClientProp: as read 16 APP_Application
+read 33 APP_Application:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [504], Error [access to APP_Application.id is prohibited]
+read 34 APP_SubClientProp:
+not listed sales hr
+rows: none
+records: none
+log:
+error EvAppMgr::getSQLDatabaseListFromContent: Failed to get properties, Client [5], instance [95], subclient [504], Error [access to APP_SubClientProp.id is prohibited]
 )");
 }
 

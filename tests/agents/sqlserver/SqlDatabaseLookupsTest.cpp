@@ -62,6 +62,17 @@ protected:
                    " ";
         return out;
     }
+    // The agent on alpha answering the state question with state 4 and the
+    // live layout with `groups`.
+    std::unique_ptr<ClientPeer> stateAndLayoutAgent(const std::vector<AgentGroup>& groups) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest),
+                 {ClientPeer::single(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest + 1),
+                                     ClientPeer::be32(0) + ClientPeer::be32(4))});
+        peer->on(static_cast<uint32_t>(CSQLServerDll::kFileGroups), {fileGroupsAnswer(groups)});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
     static RequestItems contentsRequest(uint32_t backupSet) {
         const uint32_t entity[6] = {2, kClient, kOlder, kOlderInstance, backupSet, 0};
         RequestItems items;
@@ -234,20 +245,118 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
     EXPECT_TRUE(agent->received().empty());
 }
 
+// An end item without what its lookup needs is logged and the walk goes on:
+// the next end item looks up with the items that came after it. Items of
+// other numbers are logged and passed over. A contents lookup that fails
+// ends the walk; a database not reached (its live layout not committed)
+// adds its note and the walk goes on.
+TEST_F(SqlDatabaseLookupsTest, EndItemsWithoutWhatTheyNeed) {
+    auto agent = stateAndLayoutAgent({{1, "PRIMARY", {{11, "C:\\sales.mdf", "Sales"}}}});
+    const uint32_t noBackupSet[6] = {2, kClient, kOlder, kOlderInstance, 0, 0};
+    const uint32_t database[6] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase, 0};
+    RequestItems contents;
+    contents.u32(itemId(Item::End), 0).u32(itemId(Item::InstanceEntry), 5);
+    contents.add(itemId(Item::AppIdentity), noBackupSet, sizeof noBackupSet).u32(itemId(Item::End), 0);
+    contents.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    const uint32_t unknown[6] = {2, kClient, kOlder, kOlderInstance, 999, 0};
+    RequestItems failing;
+    failing.add(itemId(Item::AppIdentity), unknown, sizeof unknown).u32(itemId(Item::End), 0);
+    failing.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    RequestItems twice;
+    twice.add(itemId(Item::AppIdentity), database, sizeof database).u32(itemId(Item::End), 0);
+    twice.u32(itemId(Item::End), 0);
+    RequestItems state;
+    state.u32(itemId(Item::InstanceEntry), kOlderInstance).u32(itemId(Item::End), 0);
+    state.add(itemId(Item::SqlDatabaseName), "Sales", 5).u32(itemId(Item::End), 0);
+    state.u32(itemId(Item::BrowseTime), 1700000000).u32(itemId(Item::AppIdentity), 1).u32(itemId(Item::End), 0);
+    RequestItems system;
+    system.u32(itemId(Item::End), 0).u32(itemId(Item::BrowseTime), 1).u32(itemId(Item::InstanceEntry), 97);
+    system.u32(itemId(Item::End), 0);
+    const struct {
+        const char* name;
+        const char* handler;
+        RequestItems items;
+        const char* outcome;
+        bool refusedCommits = false;
+    } cases[] = {
+        {"a failing contents lookup", "onMsgGetSQLDatabaseContents", failing, R"(answer: legacy, result 0
+end type 6860 request 0x4D
+rows: none
+records: none
+)"},
+        {"a database not reached, twice", "onMsgGetSQLDatabaseContents", twice, R"(answer: legacy, result 0
+items type 6860 request 0x4D
+  2051 Status: \x00\x00\x00\x00Database unreachable, File and File Group list may not be current
+  2051 Status: \x00\x00\x00\x00Database unreachable, File and File Group list may not be current
+end type 6860 request 0x4D
+rows: none
+records: none
+)",
+         true},
+        {"the contents", "onMsgGetSQLDatabaseContents", contents, R"(answer: legacy, result 0
+items type 6860 request 0x4D
+  6012 SqlLayoutFileGroup: \x01\x00\x00\x00PRIMARY
+  6013 SqlLayoutFile: \x0B\x00\x00\x00C:\\sales.mdf
+  6016 SqlLayoutLogicalName: Sales
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6860 request 0x4D
+rows:
+- sqlFile databaseId=86 fileGroupId=1 fileId=12 logicalName=Sales2 physicalName=C:\\sales2.ndf agentValue=0 clientRemoved=0
+- sqlFile databaseId=86 fileGroupId=2 fileId=21 logicalName=data1 physicalName=D:\\data1.ndf agentValue=0 clientRemoved=0
++ sqlFile databaseId=86 fileGroupId=1 fileId=12 logicalName=Sales2 physicalName=C:\\sales2.ndf agentValue=0 clientRemoved=1
++ sqlFile databaseId=86 fileGroupId=2 fileId=21 logicalName=data1 physicalName=D:\\data1.ndf agentValue=0 clientRemoved=1
+- sqlFileGroup databaseId=86 fileGroupId=2 fileGroupName=DATA agentValue=0 clientRemoved=0
++ sqlFileGroup databaseId=86 fileGroupId=2 fileGroupName=DATA agentValue=0 clientRemoved=1
+records: none
+log:
+error EvAppMgr::onMsgGetSQLContents: APPID_ITEM is not received
+error EvAppMgr::onMsgGetSQLContents: Has received an unprocessed element type [2011-InstanceEntry]
+)"},
+        {"the state", "onMsgGetSQLDatabaseState", state, R"(answer: legacy, result 1
+items type 6858 request 0x4D
+  6022 SqlRestoreState: \x04\x00\x00\x00 (4)
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6858 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseState: All information required to process this request is not received
+error EvAppMgr::onMsgGetSQLDatabaseState: All information required to process this request is not received
+error EvAppMgr::onMsgGetSQLDatabaseState: Has received an unprocessed element type [6996-AppIdentity]
+)"},
+        {"the system databases", "onMsgGetSQLSystemDatabases", system, R"(answer: legacy, result 1
+items type 6859 request 0x4D
+  2052 End: \x00\x00\x00\x00 (0)
+end type 6859 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLSystemDatabases: All information required to process this request is not received
+error EvAppMgr::onMsgGetSQLSystemDatabases: Has received an unprocessed element type [6995-BrowseTime]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            std::unique_ptr<FailingCommit> refused;
+            if (c.refusedCommits) refused = std::make_unique<FailingCommit>();
+            answer = ask(c.handler, c.items);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_EQ(agent->received().size(), 4u);
+}
+
 // The contents of a database after the live layout, the state of a
 // database, and the system databases of the instance, each with its reads
 // denied in turn: what each answers when a read fails, and what it kept.
 TEST_F(SqlDatabaseLookupsTest, EachReadDeniedInTurn) {
-    // The agent answering the state question and the live layout.
-    auto peer = std::make_unique<ClientPeer>();
-    peer->on(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest),
-             {ClientPeer::single(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest + 1),
-                                 ClientPeer::be32(0) + ClientPeer::be32(4))});
-    peer->on(static_cast<uint32_t>(CSQLServerDll::kFileGroups),
-             {fileGroupsAnswer({{1, "PRIMARY", {{11, "C:\\new\\sales.mdf", "Sales"}}},
-                                {2, "DATA", {{21, "D:\\data1.ndf", "data1"}, {23, "D:\\data3.ndf", "data3"}}},
-                                {3, "databaselogs", {{31, "L:\\sales.ldf", "log"}}}})});
-    publish({{"alpha.lan", peer.get()}});
+    auto peer = stateAndLayoutAgent({{1, "PRIMARY", {{11, "C:\\new\\sales.mdf", "Sales"}}},
+                                     {2, "DATA", {{21, "D:\\data1.ndf", "data1"}, {23, "D:\\data3.ndf", "data3"}}},
+                                     {3, "databaselogs", {{31, "L:\\sales.ldf", "log"}}}});
     RequestItems state;
     state.u32(itemId(Item::InstanceEntry), kOlderInstance).u32(itemId(Item::SqlLookupHalvorn), 2);
     state.add(itemId(Item::SqlDatabaseName), "Sales\0xx", 8).u32(itemId(Item::BrowseTime), 1700000000);
@@ -292,6 +401,10 @@ status code 0 request 0x4D: The rights of user [1] could not be checked: access 
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [4] user [0] []
+error EvAppMgr::onMsgGetSQLContents: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 2 sqlDatabase:
 answer: legacy, result 0
 end type 6860 request 0x4D
@@ -343,10 +456,22 @@ answer: legacy, result 0
 end type 6858 request 0x4D
 rows: none
 records: none
-read 2 APP_Client: as read 1 APP_Application
-read 3 APP_Client: as read 1 APP_Application
-read 4 APP_Client: as read 1 APP_Application
-read 5 APP_Client: as read 1 APP_Application
+log:
+error EvAppMgr::onMsgGetSQLDatabaseState: Failed to get the clientId
+read 2 APP_Client:
+answer: legacy, result 0
+end type 6858 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseState: Failed to get client Name for client [5] ErrorString [access to APP_Client.id is prohibited]
+read 3 APP_Client:
+answer: legacy, result 0
+end type 6858 request 0x4D
+rows: none
+records: none
+read 4 APP_Client: as read 3 APP_Client
+read 5 APP_Client: as read 3 APP_Client
 )"},
         {"the system databases", "onMsgGetSQLSystemDatabases", system, R"(whole, 5 reads:
 answer: legacy, result 1

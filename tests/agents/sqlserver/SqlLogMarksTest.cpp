@@ -187,6 +187,8 @@ answer: legacy, result 1
 end type 6040 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The log marks of database 86 could not be read: access to sqlLogMarkInfo.markNumber is prohibited]
 )"},
         {"the instance's databases", {0}, 2000, R"(whole, 4 reads:
 answer: legacy, result 1
@@ -206,8 +208,22 @@ answer: legacy, result 1
 end type 6040 request 0x4D
 rows: none
 records: none
-read 3 sqlLogMarkInfo: as read 2 sqlDatabase
-read 4 sqlLogMarkInfo: as read 2 sqlDatabase
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The databases of instance 96 could not be read: access to sqlDatabase.databaseId is prohibited]
+read 3 sqlLogMarkInfo:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The log marks of database 90 could not be read: access to sqlLogMarkInfo.markNumber is prohibited]
+read 4 sqlLogMarkInfo:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The log marks of database 86 could not be read: access to sqlLogMarkInfo.markNumber is prohibited]
 )"},
         {"two databases", {kOlderDatabase, kHr}, 5000, R"(whole, 3 reads:
 answer: legacy, result 1
@@ -227,7 +243,15 @@ answer: legacy, result 1
 end type 6040 request 0x4D
 rows: none
 records: none
-read 3 sqlLogMarkInfo: as read 2 sqlLogMarkInfo
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The log marks of database 86 could not be read: access to sqlLogMarkInfo.markNumber is prohibited]
+read 3 sqlLogMarkInfo:
+answer: legacy, result 1
+end type 6040 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLDatabaseLogMarks: Error : [The log marks of database 90 could not be read: access to sqlLogMarkInfo.markNumber is prohibited]
 )"},
     };
     for (const Case& c : cases) {

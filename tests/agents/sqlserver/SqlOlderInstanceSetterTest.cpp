@@ -425,6 +425,7 @@ TEST_F(SqlOlderInstanceSetterTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"the listed databases", listed, R"(whole, 57 reads:
@@ -450,12 +451,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Client.id is prohibited
@@ -514,6 +522,8 @@ sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 14 APP_Application: as read 10 APP_Application
 read 15 APP_InstanceName:
 answer: legacy, result 1
@@ -592,6 +602,8 @@ sent 151052497: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 sent 151052421: SQLNEW\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLInstanceProperties: Failed to get ApplicationId
 read 36 APP_InstanceName: as read 35 APP_Application
 read 37 APP_Application: as read 16 APP_Application
 read 38 sqlDatabase: as the whole run
@@ -639,12 +651,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Client.id is prohibited
@@ -703,6 +722,8 @@ sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 14 APP_Application: as read 10 APP_Application
 read 15 APP_InstanceName:
 answer: legacy, result 1
@@ -743,7 +764,22 @@ rows:
 - sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
 + sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
 records: none
-read 22 sqlDatabase: as read 21 APP_Client
+log:
+error EvAppMgr::onMsgSetSQLInstanceProperties: Error : [The client [alpha] is not known]
+read 22 sqlDatabase:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLOLD\x00NotApplicable\x00\x00
+sent 151052497: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
+rows:
++ APP_Application id=604 clientId=5 appTypeId=4 instance=96 backupSet=87 appNumber=0 dataArchGrpID=1 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=87 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
+records: none
+log:
+error EvAppMgr::onMsgSetSQLInstanceProperties: Error : [access to sqlDatabase.databaseName is prohibited]
 read 23 APP_Client:
 answer: legacy, result 0
 status code 0 request 0x29: Cannot connect to SQL Server SQLOLD
@@ -758,6 +794,9 @@ rows:
 + sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=N:\\undo sqlUser=CORP\\svc sqlPassword=<sealed#1>
 records:
 event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: Client [5] has no host name
+log:
+error EvAppMgr::onMsgSetSQLInstanceProperties: Error : [Client [5] has no host name]
+error EvEvent: Major event [0x09000048] [The SQL Server agent settings of the client could not be read: Client [5] has no host name]
 read 24 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: access to APP_Application.clientId is prohibited
@@ -814,6 +853,8 @@ sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 sent 151052417: SQLOLD\x00
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 32 APP_Application: as read 29 APP_Application
 read 33 APP_InstanceName:
 answer: legacy, result 1
@@ -874,6 +915,8 @@ sent 151052421: SQLOLD\x00CORP\\svc\x00nt-secret\x00
 sent 151052417: SQLOLD\x00
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLInstanceProperties: Failed to get ApplicationId
 read 44 APP_InstanceName: as read 43 APP_Application
 read 45 APP_Application: as read 24 APP_Application
 read 46 sqlDatabase: as the whole run
@@ -912,17 +955,26 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 
   eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=sa
   eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=CORP\\other
   eventMessageId=0x4A00003F commentMessageId=0x530000B7 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [4] user [1] [The undo file path was changed from [U:\\undo] to [V:\\undo].; The Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].; The Windows account of the SQL Server instance was set.]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance properties could not be set: access to sqlInstance.serverName is prohibited
@@ -964,18 +1016,42 @@ read 16 sqlInstance: as read 3 sqlInstance
 read 17 APP_InstanceName: as the whole run
 read 18 APP_Application: as the whole run
 read 19 APP_InstanceProp: as the whole run
+)",
+         R"(whole, 2 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=U:\\undo sqlUser=sa sqlPassword=
++ sqlInstance instanceId=96 serverName=SQLOLD majorVersion=0 minorVersion=0 buildNumber=0 undoFilePath=V:\\undo sqlUser=CORP\\other sqlPassword=<sealed#1>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=The undo file path was changed from [U:\\undo] to [V:\\undo].\nThe Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].\nThe Windows account of the SQL Server instance was set.
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=U:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B5 argumentType=11 sequence=1 text=V:\\undo
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000B6 argumentType=11 sequence=2 text=CORP\\other
+  eventMessageId=0x4A00003F commentMessageId=0x530000B7 argumentType=14 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [4] user [1] [The undo file path was changed from [U:\\undo] to [V:\\undo].; The Windows account of the SQL Server instance was changed from [sa] to [CORP\\other].; The Windows account of the SQL Server instance was set.]
+writes 1 2:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: write refused
+rows: none
+records: none
 )"},
     };
     auto peer = configAgent({0, 0, 0, 0, {"Sales", "Orders", "Stock"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -504,12 +504,30 @@ answer: legacy, result 0
 end type 6852
 rows: none
 records: none
+log:
+error EvAppMgr::lookupUnConfiguredDatabases: Error : [access to sqlInstance.serverName is prohibited]
 read 2 APP_InstanceName: as the whole run
 read 3 APP_Application: as the whole run
 read 4 APP_InstanceProp: as the whole run
-read 5 APP_Client: as read 1 sqlInstance
-read 6 APP_Client: as read 1 sqlInstance
-read 7 sqlDatabase: as read 1 sqlInstance
+read 5 APP_Client:
+answer: legacy, result 0
+end type 6852
+rows: none
+records: none
+read 6 APP_Client:
+answer: legacy, result 0
+end type 6852
+rows: none
+records: none
+log:
+error EvAppMgr::lookupUnConfiguredDatabases: Error : [The client [alpha] is not known]
+read 7 sqlDatabase:
+answer: legacy, result 0
+end type 6852
+rows: none
+records: none
+log:
+error EvAppMgr::lookupUnConfiguredDatabases: Error : [access to sqlDatabase.databaseName is prohibited]
 read 8 APP_Client:
 answer: legacy, result 0
 items type 6852
@@ -518,6 +536,9 @@ end type 6852
 rows: none
 records:
 event severity=3 messageId=0x9000048 text=The SQL Server agent settings of the client could not be read: Client [5] has no host name
+log:
+error EvAppMgr::lookupUnConfiguredDatabases: Error : [Client [5] has no host name]
+error EvEvent: Major event [0x09000048] [The SQL Server agent settings of the client could not be read: Client [5] has no host name]
 )"},
         {"the unconfigured file groups",
          [&] {
@@ -539,7 +560,15 @@ answer: legacy, result 0
 end type 6853
 rows: none
 records: none
-read 2 sqlFileGroup: as read 1 sqlDatabase
+log:
+error EvAppMgr::lookupUnConfiguredFileGroups: Error : [access to sqlDatabase.databaseName is prohibited]
+read 2 sqlFileGroup:
+answer: legacy, result 0
+end type 6853
+rows: none
+records: none
+log:
+error EvAppMgr::lookupUnConfiguredFileGroups: Error : [access to sqlFileGroup.fileGroupName is prohibited]
 )"},
         {"the file groups",
          [&] {
@@ -560,7 +589,15 @@ answer: legacy, result 0
 end type 6862
 rows: none
 records: none
-read 2 sqlFileGroup: as read 1 sqlDatabase
+log:
+error EvAppMgr::lookupSQLFileGroups: Error : [access to sqlDatabase.databaseName is prohibited]
+read 2 sqlFileGroup:
+answer: legacy, result 0
+end type 6862
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSQLFileGroups: Error : [access to sqlFileGroup.fileGroupName is prohibited]
 )"},
         {"the configured servers of a type",
          [&] {
@@ -581,6 +618,8 @@ answer: legacy, result 0
 end type 6856
 rows: none
 records: none
+log:
+error EvAppMgr::lookupSQLServers: Error : [access to sqlInstance.instanceId is prohibited]
 )"},
         {"every configured server",
          [&] {
@@ -605,6 +644,8 @@ answer: legacy, result 0
 end type 6856
 rows: none
 records: none
+log:
+error EvAppMgr::lookupSQLServers: Error : [access to sqlInstance.instanceId is prohibited]
 )"},
     };
     for (const Case& c : cases) {

@@ -275,12 +275,19 @@ answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSQLBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [4] user [0] []
+error EvAppMgr::onMsgSQLBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client: the whole run but
   - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
   + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
@@ -290,6 +297,8 @@ end type 6854 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::onMsgSQLBrowse: Error : [The databases of instance 96 could not be read: access to sqlDatabase.databaseId is prohibited]
 )"},
         {"the files of a database",
          [](const RequestItems& r) { return browse(r); },
@@ -342,12 +351,19 @@ answer: legacy, result 0
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSQLBrowse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 0
 status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [4] user [0] []
+error EvAppMgr::onMsgSQLBrowse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client: the whole run but
   - event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
   + event severity=1 messageId=0x23000123 text=The time zone of client [] could not be read; times are shown as the client gives them.
@@ -357,14 +373,25 @@ end type 6854 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::onMsgSQLBrowse: Error : [access to sqlDatabase.databaseName is prohibited]
 read 5 sqldbbackupinfo:
 answer: legacy, result 0
 end type 6854 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::onMsgSQLBrowse: Error : [The file groups of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 read 6 APP_Client: as the whole run
-read 7 sqldbbackupinfo: as read 5 sqldbbackupinfo
+read 7 sqldbbackupinfo:
+answer: legacy, result 0
+end type 6854 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::onMsgSQLBrowse: Error : [The files of file group 0 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 read 8 sqldbbackupinfo:
 answer: legacy, result 0
 items type 6854 request 0x4D
@@ -381,6 +408,8 @@ end type 6854 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::onMsgSQLBrowse: Error : [The files of file group 1 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 read 9 sqldbbackupinfo: the whole run but
   - answer: legacy, result 1
   + answer: legacy, result 0
@@ -393,6 +422,8 @@ read 9 sqldbbackupinfo: the whole run but
   -   4201 SqlFileBackupJob: 3\x00\x00\x00 (51)
   -   4202 SqlFileBackupArchiveFile: [#\x00\x00 (9051)
   -   2052 End: \x00\x00\x00\x00 (0)
+  + log:
+  + error EvAppMgr::onMsgSQLBrowse: Error : [The files of file group 2 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 )"},
         {"the file lists of the server", files, {kOlderInstance, 0, 0}, R"(whole, 13 reads:
 answer: legacy, result 1
@@ -445,15 +476,39 @@ end type 6855 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
-read 3 sqlDatabase: as the whole run
-read 4 sqldbbackupinfo: as the whole run
-read 5 sqlDatabase: as the whole run
-read 6 sqldbbackupinfo: as the whole run
-read 7 sqlDatabase: as the whole run
-read 8 sqldbbackupinfo: as the whole run
-read 9 sqlDatabase: as the whole run
-read 10 sqldbbackupinfo: as read 2 sqlDatabase
-read 11 sqldbbackupinfo: as read 2 sqlDatabase
+log:
+error EvAppMgr::onMsgSQLFiles: Error : [The databases of instance 96 could not be read: access to sqlDatabase.databaseId is prohibited]
+read 3 sqlDatabase: the whole run but
+  + log:
+  + error EvAppMgr::lookupSQLFiles: Error : [access to sqlDatabase.databaseName is prohibited]
+read 4 sqldbbackupinfo: the whole run but
+  + log:
+  + error EvAppMgr::lookupSQLFiles: Error : [The file groups of database 87 could not be read: access to sqldbbackupinfo.id is prohibited]
+read 5 sqlDatabase: as read 3 sqlDatabase
+read 6 sqldbbackupinfo: the whole run but
+  + log:
+  + error EvAppMgr::lookupSQLFiles: Error : [The file groups of database 89 could not be read: access to sqldbbackupinfo.id is prohibited]
+read 7 sqlDatabase: as read 3 sqlDatabase
+read 8 sqldbbackupinfo: the whole run but
+  + log:
+  + error EvAppMgr::lookupSQLFiles: Error : [The file groups of database 88 could not be read: access to sqldbbackupinfo.id is prohibited]
+read 9 sqlDatabase: as read 3 sqlDatabase
+read 10 sqldbbackupinfo:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::lookupSQLFiles: Error : [The file groups of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
+read 11 sqldbbackupinfo:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::lookupSQLFiles: Error : [The files of file group 0 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 read 12 sqldbbackupinfo:
 answer: legacy, result 1
 items type 6855 request 0x4D
@@ -475,6 +530,8 @@ end type 6855 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::lookupSQLFiles: Error : [The files of file group 1 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 read 13 sqldbbackupinfo: the whole run but
   -   2012 BackupSetEntry: V\x00\x00\x00Sales
   -   6013 SqlLayoutFile: \x15\x00\x00\x00D:\\data1.ndf
@@ -483,6 +540,8 @@ read 13 sqldbbackupinfo: the whole run but
   -   6015 SqlFileMaxSize: \xA4\x01\x00\x00 (420)
   -   6027 SqlSystemFlags: \x00\x00\x00\x00 (0)
   -   2052 End: \x00\x00\x00\x00 (0)
+  + log:
+  + error EvAppMgr::lookupSQLFiles: Error : [The files of file group 2 of database 86 could not be read: access to sqldbbackupinfo.id is prohibited]
 )"},
         {"the file lists of the selective copy", files, {kOlderInstance, kOlderDatabase, 0, 0, true}, R"(whole, 4 reads:
 answer: legacy, result 1
@@ -535,8 +594,24 @@ end type 6855 request 0x4D
 rows: none
 records:
 event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
-read 3 sqlDatabase: as read 2 sqlDatabase
-read 4 sqlFile: as read 2 sqlDatabase
+log:
+error EvAppMgr::onMsgSQLFiles: Error : [access to sqlDatabase.databaseName is prohibited]
+read 3 sqlDatabase:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::lookupSQLFiles: Error : [The database backups of instance 96 on copy 7 could not be read: access to sqlDatabase.databaseId is prohibited]
+read 4 sqlFile:
+answer: legacy, result 1
+end type 6855 request 0x4D
+rows: none
+records:
+event severity=1 messageId=0x23000123 text=The time zone of client [alpha.lan] could not be read; times are shown as the client gives them.
+log:
+error EvAppMgr::lookupSQLFiles: Error : [The database backups of instance 96 on copy 7 could not be read: access to sqlFile.fileId is prohibited]
 )"},
     };
     for (const Case& c : cases) {

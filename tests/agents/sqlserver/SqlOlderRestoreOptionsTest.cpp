@@ -297,7 +297,13 @@ records: none
 read 3 APP_InstanceName: as the whole run
 read 4 APP_Application: as the whole run
 read 5 APP_InstanceProp: as the whole run
-read 6 APP_Client: as read 2 sqlInstance
+read 6 APP_Client:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLRestoreOptions: Failed to get client Name for client [5] ErrorString [access to APP_Client.id is prohibited]
 read 7 APP_Client: as read 2 sqlInstance
 read 8 APP_Client: as read 2 sqlInstance
 read 9 APP_Client: as the whole run
@@ -308,6 +314,8 @@ items type 6857 request 0x4D
 end type 6857 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [access to sqlDatabase.databaseName is prohibited]
 read 11 sqlDatabase:
 answer: legacy, result 0
 items type 6857 request 0x4D
@@ -360,7 +368,13 @@ records: none
 read 3 APP_InstanceName: as the whole run
 read 4 APP_Application: as the whole run
 read 5 APP_InstanceProp: as the whole run
-read 6 APP_Client: as read 2 sqlInstance
+read 6 APP_Client:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLRestoreOptions: Failed to get client Name for client [5] ErrorString [access to APP_Client.id is prohibited]
 read 7 APP_Client: as read 2 sqlInstance
 read 8 APP_Client: as read 2 sqlInstance
 read 9 APP_Client: as the whole run
@@ -371,6 +385,8 @@ items type 6857 request 0x4D
 end type 6857 request 0x4D
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [access to sqlDatabase.databaseName is prohibited]
 read 11 sqlDatabase:
 answer: legacy, result 0
 items type 6857 request 0x4D
@@ -384,6 +400,8 @@ read 13 APP_Client: as read 11 sqlDatabase
 read 14 APP_Client: as read 11 sqlDatabase
 read 15 sqlDatabase: the whole run but
   -   6023 SqlChainBackup: !\x03\x00\x00\x01\x00\x00\x00\xF8\x11\x00\x00
+  + log:
+  + error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [The database backups of instance 96 on copy 7 could not be read: access to sqlDatabase.databaseId is prohibited]
 )"},
         {"the instance", {0}, R"(whole, 13 reads:
 answer: legacy, result 1
@@ -407,17 +425,29 @@ records: none
 read 3 APP_InstanceName: as the whole run
 read 4 APP_Application: as the whole run
 read 5 APP_InstanceProp: as the whole run
-read 6 APP_Client: as read 2 sqlInstance
+read 6 APP_Client:
+answer: legacy, result 0
+end type 6857 request 0x4D
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetSQLRestoreOptions: Failed to get client Name for client [5] Error [access to APP_Client.id is prohibited]
 read 7 APP_Client: as read 2 sqlInstance
 read 8 APP_Client: as read 2 sqlInstance
 read 9 sqlDatabase: the whole run but
   -   6027 SqlSystemFlags: \x05\x00\x00\x00 (5)
+  + log:
+  + error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [The databases of instance 96 could not be read: access to sqlDatabase.databaseId is prohibited]
 read 10 sqlDatabase: the whole run but
   -   6027 SqlSystemFlags: \x05\x00\x00\x00 (5)
   +   6027 SqlSystemFlags: !\x00\x00\x00 (33)
-read 11 sqlDatabase: as the whole run
-read 12 sqlDatabase: as the whole run
-read 13 sqlDatabase: as the whole run
+  + log:
+  + error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [access to sqlDatabase.databaseName is prohibited]
+read 11 sqlDatabase: the whole run but
+  + log:
+  + error EvAppMgr::onMsgGetSQLRestoreOptions: Error : [access to sqlDatabase.databaseName is prohibited]
+read 12 sqlDatabase: as read 11 sqlDatabase
+read 13 sqlDatabase: as read 11 sqlDatabase
 )"},
     };
     for (const Case& c : cases) {

@@ -506,6 +506,7 @@ TEST_F(SqlOlderSettersTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a database configured", configured, R"(whole, 32 reads:
@@ -523,12 +524,19 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLBackupSetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlInstance.serverName is prohibited
@@ -574,6 +582,8 @@ answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: reading the maximum number of subclients failed
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 16 APP_Application: as read 13 APP_Application
 read 17 APP_InstanceName:
 answer: legacy, result 1
@@ -605,12 +615,16 @@ answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The configured database cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Failed to get ApplicationId
 read 27 APP_InstanceName: as read 26 APP_Application
 read 28 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: Add PreBackup Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Add PreBackup Command Failed.
 read 29 APP_SubClientProp: as read 28 APP_Application
 read 30 APP_SubClientProp: as read 28 APP_Application
 read 31 APP_SubClientProp:
@@ -618,11 +632,15 @@ answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: Add PreSnap Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Add PreSnap Command Failed.
 read 32 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
 )"},
         {"a backup set changed", switches, R"(whole, 11 reads:
 answer: legacy, result 0
@@ -632,17 +650,26 @@ rows:
 + sqlDatabaseBackupSet backupSetId=86 nextFullAllowed=1 fileFullOn=0 nextFileFullAllowed=0 systemFlags=0 nextFullOn=0
 records:
 alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\nSwitch to File Full Backup off.\n msgString=Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\nSwitch to File Full Backup off.\n
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] []
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLBackupSetProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 backupsetId=86 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLBackupSetProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The snapshot command of the SQL Server subclient could not be set: access to sqlInstance.serverName is prohibited
@@ -689,17 +716,26 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comme
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
   eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [0x530000BC (, (UTC+01:00) Paris)]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLAppTypeProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: access to APP_Client.id is prohibited
@@ -726,6 +762,8 @@ sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
 sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zone: the time zone [(UTC+01:00) Paris] is not known
 read 11 APP_JOVProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: access to APP_JOVProp.attrType is prohibited
@@ -733,17 +771,44 @@ sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
 sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zone: access to APP_JOVProp.attrType is prohibited
+)",
+         R"(whole, 1 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows:
++ APP_JOVProp id=1 componentNameId=6 attrName=TimeZone attrType=7 attrVal=41 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 whomId=1 comments=0x530000BC (, (UTC+01:00) Paris)
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BC argumentType=11 sequence=1 text=(UTC+01:00) Paris
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [0x530000BC (, (UTC+01:00) Paris)]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server agent properties could not be set: Failed to set the agent's time zone: write refused
+sent 151052353: \x00\x00\x00\x00\x00\x00\x00\n\x00
+sent 151052355: \x00\x00\x00\x00\x00\x00\x00Z\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zone: write refused
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = peer->received().size();
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -430,15 +430,29 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error onMsgSQL61Browse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 APP_InstanceName: as read 1 UMBrowserSessions
-read 4 APP_Application: as read 1 UMBrowserSessions
-read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [81] user [0] []
+error onMsgSQL61Browse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error onMsgSQL61Browse: Failed to get the source instance type. Check instanceprop table for sql instance type.
+error onMsgSQL61Browse: The browse failed: Failed to get the source instance type.
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
 read 6 sqldbbackupinfo:
 answer: legacy, result 1
 items type 6854 request 0x34
@@ -446,6 +460,9 @@ items type 6854 request 0x34
 end type 6854 request 0x34
 rows: none
 records: none
+log:
+error onMsgSQL61Browse: getDatabaseChain() in SqlServerDll failed.
+error onMsgSQL61Browse: The browse failed: Failed to get database chain for sql restore.
 read 7 sqldbbackupinfo: the whole run but
   -   6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
   +   6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
@@ -471,15 +488,29 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error onMsgSQL61Browse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 APP_InstanceName: as read 1 UMBrowserSessions
-read 4 APP_Application: as read 1 UMBrowserSessions
-read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [81] user [0] []
+error onMsgSQL61Browse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error onMsgSQL61Browse: Failed to get the source instance type. Check instanceprop table for sql instance type.
+error onMsgSQL61Browse: The browse failed: Failed to get the source instance type.
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
 read 6 sqldbbackupinfo:
 answer: legacy, result 1
 items type 6854 request 0x34
@@ -487,6 +518,9 @@ items type 6854 request 0x34
 end type 6854 request 0x34
 rows: none
 records: none
+log:
+error onMsgSQL61Browse: getDatabaseChain() in SqlServerDll failed.
+error onMsgSQL61Browse: The browse failed: Failed to get database chain for sql restore.
 read 7 sqldbbackupinfo: the whole run but
   -   6500 SqlInstanceFlags: \x01\x00\x00\x00 (1)
   +   6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
@@ -507,15 +541,29 @@ answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error onMsgSQL61Browse: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x34: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert condition=12 halvornId=2 clientId=5 appTypeId=81 instanceId=95 backupsetId=85 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited msgString=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 APP_InstanceName: as read 1 UMBrowserSessions
-read 4 APP_Application: as read 1 UMBrowserSessions
-read 5 APP_InstanceProp: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [0] condition [12] client [5] agent [81] user [0] []
+error onMsgSQL61Browse: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 APP_InstanceName:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error onMsgSQL61Browse: Failed to get the source instance type. Check instanceprop table for sql instance type.
+error onMsgSQL61Browse: The browse failed: Failed to get the source instance type.
+read 4 APP_Application: as read 3 APP_InstanceName
+read 5 APP_InstanceProp: as read 3 APP_InstanceName
 read 6 sqldbbackupinfo:
 answer: legacy, result 1
 items type 6854 request 0x34
@@ -523,10 +571,16 @@ items type 6854 request 0x34
 end type 6854 request 0x34
 rows: none
 records: none
+log:
+error onMsgSQL61Browse: getLogMarksForDatabaseRestore() in SqlServerDll failed
+error onMsgSQL61Browse: The browse failed: Failed to get the log marks for the database restore.
 read 7 sqldbbackupinfo: the whole run but
   - answer: legacy, result 0
   + answer: legacy, result 1
   -   6038 SqlLogMark: \t\x00\x00\x00hr-close
+  + log:
+  + error onMsgSQL61Browse: getLogMarksForDatabaseRestore() in SqlServerDll failed
+  + error onMsgSQL61Browse: The browse failed: Failed to get the log marks for the database restore.
 )"},
     };
     for (const Case& c : cases) {

@@ -331,6 +331,7 @@ TEST_F(SqlServerInstanceSetterTest, EachReadDeniedInTurn) {
         bool created;  // SQLPROD stored first
         std::function<RequestItems(uint32_t)> items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a create", false,
@@ -385,18 +386,34 @@ alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=5 text=300
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (, sa); 0x530000BE; 0x530001F6 (0); Log storage policy set to [Default Policy]; 0x530001F5 (0, 300)]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
-read 3 UMBrowserSessions: as read 1 UMBrowserSessions
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+read 3 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
@@ -408,60 +425,109 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: SQLPROD
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Error : [Client [5] has no host name]
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance could not be created.
 sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 8 APP_JOVName: as read 7 APP_Client
 read 9 APP_Application: as read 7 APP_Client
 read 10 APP_Application: as read 7 APP_Client
 read 11 APP_Application: as read 7 APP_Client
-read 12 QZGlobalParam: as read 7 APP_Client
+read 12 QZGlobalParam:
+answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to create ApplicationId for instance, error [-1]
 read 13 APP_Application: as read 7 APP_Client
 read 14 APP_InstanceName: as read 7 APP_Client
 read 15 APP_BackupSetName: as read 7 APP_Client
 read 16 APP_BackupSetName: as read 7 APP_Client
 read 17 APP_Application: as read 7 APP_Client
 read 18 APP_BackupSetProp: as read 7 APP_Client
-read 19 APP_InstanceName: as the whole run
-read 20 APP_Application: as the whole run
-read 21 APP_InstanceProp: as the whole run
+read 19 APP_InstanceName: the whole run but
+  + error EvAppMgr::onMsgSetSQL61InstanceProperties: Unable to getMSSQLOverrideGlobalAuth, error [524289]
+  + error EvAppMgr::onMsgSetSQL61InstanceProperties: Unable to getMSSQLUseWindowsAuth, error [524289]
+  + error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to getVDITimeout, error [524289]
+read 20 APP_Application: as read 19 APP_InstanceName
+read 21 APP_InstanceProp: as read 19 APP_InstanceName
 read 22 APP_InstanceProp:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
-read 23 APP_BackupSetName: as read 22 APP_InstanceProp
-read 24 APP_BackupSetName: as read 22 APP_InstanceProp
-read 25 APP_Application: as read 22 APP_InstanceProp
-read 26 APP_BackupSetProp: as read 22 APP_InstanceProp
-read 27 APP_BackupSetProp: as read 22 APP_InstanceProp
-read 28 APP_Application: as read 22 APP_InstanceProp
-read 29 APP_SubClientProp: as read 22 APP_InstanceProp
+read 23 APP_BackupSetName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to hide the default backup set of instance [SQLPROD].
+read 24 APP_BackupSetName: as read 23 APP_BackupSetName
+read 25 APP_Application: as read 23 APP_BackupSetName
+read 26 APP_BackupSetProp: as read 23 APP_BackupSetName
+read 27 APP_BackupSetProp: as read 23 APP_BackupSetName
+read 28 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to mark the default subclient of instance [SQLPROD].
+read 29 APP_SubClientProp: as read 28 APP_Application
 read 30 QZGlobalParam: the whole run but
   - + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
-read 31 APP_SubClientProp: as read 22 APP_InstanceProp
-read 32 APP_SubClientProp: as read 22 APP_InstanceProp
-read 33 APP_SubClientProp: as read 22 APP_InstanceProp
-read 34 APP_SubClientProp: as read 22 APP_InstanceProp
-read 35 APP_SubClientProp: as read 22 APP_InstanceProp
-read 36 APP_SubClientProp: as read 22 APP_InstanceProp
-read 37 APP_SubClientProp: as read 22 APP_InstanceProp
+  + error KZGlobalParam: Failed to read parameter [SQL Backup streams]: access to QZGlobalParam.value is prohibited
+read 31 APP_SubClientProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to set the defaults of the default subclient of instance [SQLPROD].
+read 32 APP_SubClientProp: as read 31 APP_SubClientProp
+read 33 APP_SubClientProp: as read 31 APP_SubClientProp
+read 34 APP_SubClientProp: as read 31 APP_SubClientProp
+read 35 APP_SubClientProp: as read 31 APP_SubClientProp
+read 36 APP_SubClientProp: as read 31 APP_SubClientProp
+read 37 APP_SubClientProp: as read 31 APP_SubClientProp
 read 38 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
-read 39 archGroup: as read 38 archGroup
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
+read 39 archGroup:
+answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
+error EvSubClient::addStoragePoliciesForSubclient: Error: 1 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[6], DataSP[3], LogSP[3]
 read 40 SMDataSetToSubClientMap: as the whole run
-read 41 JMJobStats: as the whole run
+read 41 JMJobStats: the whole run but
+  + error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to JMJobStats.appId is prohibited
 read 42 archGroup: as the whole run
 read 43 archGroup: as the whole run
 read 44 APP_AdvanceSettings: as the whole run
@@ -474,14 +540,28 @@ sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
 rows: none
 records: none
 read 48 APP_InstanceProp: as read 47 APP_InstanceProp
-read 49 APP_InstanceProp: as read 22 APP_InstanceProp
+read 49 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Unable to setMSSQLOverrideGlobalAuth, error [23]
 read 50 APP_Application: the whole run but
   - + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
   + + APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=3 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
 read 51 APP_Application: as the whole run
 read 52 APP_InstanceName: as the whole run
-read 53 APP_Application: as read 22 APP_InstanceProp
-read 54 APP_InstanceName: as read 22 APP_InstanceProp
+read 53 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 54 APP_InstanceName: as read 53 APP_Application
 read 55 archGroup: the whole run but
   -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
   +   messageId=0x530001FB text=Log storage policy set to []
@@ -489,7 +569,16 @@ read 55 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (, sa)\n0x530000BE\n0x530001F6 (0)\nLog storage policy set to []\n0x530001F5 (0, 300)
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=4
-read 56 APP_InstanceProp: as read 22 APP_InstanceProp
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (, sa); 0x530000BE; 0x530001F6 (0); Log storage policy set to [Default Policy]; 0x530001F5 (0, 300)]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (, sa); 0x530000BE; 0x530001F6 (0); Log storage policy set to []; 0x530001F5 (0, 300)]
+read 56 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00sa\x00s3cret-sql\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setVDITimeout, error [23]
 )"},
         {"a change", true,
          [this](uint32_t instance) {
@@ -533,17 +622,26 @@ alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000B
   eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=8 sequence=4
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to [Default Policy]]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetInstanceProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+error EvAppMgr::onMsgSetInstanceProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_InstanceName: the whole run but
   - sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
   + sent 151052289: \x00dbo\x00second-secret\x00
@@ -551,34 +649,72 @@ read 3 APP_InstanceName: the whole run but
   +   messageId=0x550000CF text=0x550000CF ()
 read 4 APP_Application: as read 3 APP_InstanceName
 read 5 APP_InstanceProp: as read 3 APP_InstanceName
-read 6 UMBrowserSessions: as read 1 UMBrowserSessions
+read 6 UMBrowserSessions:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Browser session id [7] has been closed.
 read 7 APP_Client: the whole run but
   -   messageId=0x550000CA text=0x550000CA (alpha)
   +   messageId=0x550000CA text=0x550000CA ()
 read 8 APP_jOVType: the whole run but
   -   messageId=0x550000CE text=0x550000CE (SQL Server)
   +   messageId=0x550000CE text=0x550000CE ()
-read 9 APP_Application: as read 1 UMBrowserSessions
-read 10 APP_InstanceName: as read 1 UMBrowserSessions
-read 11 APP_Application: as read 1 UMBrowserSessions
-read 12 APP_InstanceProp: as read 1 UMBrowserSessions
+read 9 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Error [-1] reading the instance: access to APP_Application.clientId is prohibited
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed lookup; instance=14
+read 10 APP_InstanceName:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed lookup; instance=14
+read 11 APP_Application: as read 10 APP_InstanceName
+read 12 APP_InstanceProp: as read 10 APP_InstanceName
 read 13 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server instance could not be configured: SQLPROD
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Error : [Client [5] has no host name]
 read 14 APP_InstanceProp:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
 rows: none
 records: none
-read 15 APP_InstanceProp: as read 14 APP_InstanceProp
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setVDITimeout, error [-1]
+read 15 APP_InstanceProp:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setUseVSS, error [23]
 read 16 APP_Application: as the whole run
 read 17 APP_Application: as the whole run
 read 18 APP_InstanceName: as the whole run
-read 19 APP_Application: as read 14 APP_InstanceProp
-read 20 APP_InstanceName: as read 14 APP_InstanceProp
+read 19 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: Failed to set archive group. Failed to get ApplicationId.
+read 20 APP_InstanceName: as read 19 APP_Application
 read 21 archGroup: the whole run but
   -   messageId=0x530001FB text=Log storage policy set to [Default Policy]
   - alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
@@ -586,6 +722,68 @@ read 21 archGroup: the whole run but
   + alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to []
   -   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
   +   eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5
+  - error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to [Default Policy]]
+  + error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to []]
+)",
+         R"(whole, 6 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows:
+- APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=User Name attrType=1 attrVal=sa created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=14 attrName=User Name attrType=1 attrVal=dbo created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=14 attrName=User Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=14 attrName=VDI Timeout attrType=7 attrVal=600 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=14 attrName=Use Snapshot Writer attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLPROD)
+  messageId=0x530000BD text=0x530000BD (sa, dbo)
+  messageId=0x530000BE text=0x530000BE
+  messageId=0x530001F5 text=0x530001F5 (0, 600)
+  messageId=0x530001F9 text=0x530001F9 (0)
+  messageId=0x530001FB text=Log storage policy set to [Default Policy]
+alert alertId=3021 condition=7 whomId=1 comments=0x530000BD (sa, dbo)\n0x530000BE\n0x530001F5 (0, 600)\n0x530001F9 (0)\nLog storage policy set to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x530000BD argumentType=11 sequence=1 text=dbo
+  eventMessageId=0x4A00003F commentMessageId=0x530000BE argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530001F5 argumentType=8 sequence=3 text=600
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001F9 argumentType=8 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=14 sequence=5
+  eventMessageId=0x4A00003F commentMessageId=0x530001FB argumentType=11 sequence=5 text=Default Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530000BD (sa, dbo); 0x530000BE; 0x530001F5 (0, 600); 0x530001F9 (0); Log storage policy set to [Default Policy]]
+writes 1 2 3 4:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server instance properties could not be set: 
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+writes 5:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setVDITimeout, error [19]
+writes 6:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+sent 151052289: SQLPROD\x00dbo\x00second-secret\x00
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setUseVSS, error [19]
 )"},
     };
     for (const Case& c : cases) {
@@ -594,12 +792,13 @@ read 21 archGroup: the whole run but
         auto agent = sqlAgent(0);
         const RequestItems items = c.items(instance);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const size_t from = agent->received().size();
             const LegacyAnswer answer = send(items);
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

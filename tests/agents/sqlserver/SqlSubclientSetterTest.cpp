@@ -677,6 +677,7 @@ TEST_F(SqlSubclientSetterTest, EachReadDeniedInTurn) {
         const char* name;
         const RequestItems& items;
         const char* outcome;
+        const char* writes = nullptr;  // with each write refused in turn, where kept
     };
     const Case cases[] = {
         {"a creation", create, R"(whole, 38 reads:
@@ -702,17 +703,28 @@ rows:
 + sqlFileSubClient fileSubClientId=3 databaseId=86 applicationNumber=604 subClientName=logs streams=3 maxStreams=3 logStreams=0 deleted=0
 + sqlFileSubClientContent fileSubClientId=3 fileGroupId=3 fileId=0
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserName.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from isUsePrePostUser.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserPassword.
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLSubClientProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
@@ -773,6 +785,8 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: reading the maximum number of subclients failed
 rows: none
 records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaximumSubclients]: access to QZGlobalParam.value is prohibited
 read 15 APP_Application: as read 13 APP_Application
 read 16 APP_InstanceName:
 answer: legacy, result 1
@@ -796,12 +810,16 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The new subclient cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=4 instance=96 backupSet=86 subClient=0.
 read 22 APP_InstanceName: as read 21 APP_Application
 read 23 APP_Application:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreBackup Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreBackup Command Failed.
 read 24 APP_SubClientProp: as read 23 APP_Application
 read 25 APP_SubClientProp: as read 23 APP_Application
 read 26 APP_SubClientProp: the whole run but
@@ -816,6 +834,7 @@ read 26 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Unable to set [5513] [] = [CORP\\runner]
 read 27 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
   - + APP_SubClientProp id=6 componentNameId=604 attrName=UsePrePostUser attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
@@ -826,15 +845,20 @@ read 27 APP_SubClientProp: the whole run but
   + + APP_SubClientProp id=7 componentNameId=604 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=8 componentNameId=604 attrName=PrePostOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
   + + APP_SubClientProp id=9 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from setUsePrePostUser.
 read 28 APP_SubClientProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from getPrePostUserName.
+error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [524289] returned from isUsePrePostUser.
 read 29 APP_SubClientProp: as read 28 APP_SubClientProp
 read 30 APP_SubClientProp: as read 28 APP_SubClientProp
 read 31 APP_SubClientProp: the whole run but
   - + APP_SubClientProp id=10 componentNameId=604 attrName=PrePostUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from setPrePostUserPassword
 read 32 APP_InstanceName: the whole run but
   - answer: legacy, result 0
   - items type 1011 request 0x29
@@ -846,12 +870,46 @@ read 32 APP_InstanceName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + no reply
-read 33 APP_Application: as read 32 APP_InstanceName
-read 34 APP_InstanceProp: as read 32 APP_InstanceName
-read 35 APP_BackupSetName: as read 32 APP_InstanceName
-read 36 APP_BackupSetName: as read 32 APP_InstanceName
-read 37 APP_Application: as read 32 APP_InstanceName
-read 38 APP_BackupSetProp: as read 32 APP_InstanceName
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getInstanceName.
+read 33 APP_Application: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getInstanceName.
+read 34 APP_InstanceProp: as read 33 APP_Application
+read 35 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getBackupSetName.
+read 36 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: \\\x02\x00\x00logs
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getBackupSetName.
+read 37 APP_Application: as read 36 APP_BackupSetName
+read 38 APP_BackupSetProp: as read 36 APP_BackupSetName
 )"},
         {"a change", change, R"(whole, 41 reads:
 answer: legacy, result 0
@@ -893,17 +951,29 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 
   eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
   eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []; Storage policies changed for the subclients []]
 read 1 UMBrowserSessions:
 answer: legacy, result 1
 no reply
 rows: none
 records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Browser session id [7] has been closed.
 read 2 UMUsers:
 answer: legacy, result 1
 status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 rows: none
 records:
 alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [4] user [1] []
+error EvAppMgr::onMsgSetSQLSubClientProperties: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 3 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client of the request cannot be read.
@@ -916,12 +986,17 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to get ApplicationId; halvorn=2 client=5 appType=4 instance=96 backupSet=86 subClient=603.
 read 7 APP_InstanceName: as read 6 APP_Application
 read 8 JMJobInfo:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy of subclient [data] cannot be changed while job [0] runs.
 rows: none
 records: none
+log:
+error KZManageDBForJM::areJobsRunningForAppId: Reading the running jobs failed: access to JMJobInfo.jobId is prohibited
+error EvAppMgr::onMsgSetSQLSubClientProperties: The storage policy of subclient [data] cannot be changed while job [0] runs.
 read 9 sqlInstance:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlInstance.serverName is prohibited
@@ -940,8 +1015,12 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The client [alpha] is not known: access to APP_Client.id is prohibited
 rows: none
 records: none
-read 15 APP_Application: as read 6 APP_Application
-read 16 APP_SubClientProp: as read 6 APP_Application
+read 15 APP_Application:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The subclient of the request cannot be read.
+rows: none
+records: none
+read 16 APP_SubClientProp: as read 15 APP_Application
 read 17 sqlDatabase:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: access to sqlDatabase.databaseName is prohibited
@@ -975,22 +1054,28 @@ answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreSnap Command Failed.
 rows: none
 records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreSnap Command Failed.
 read 26 APP_SubClientProp:
 answer: legacy, result 1
 status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
 rows: none
 records: none
 read 27 APP_SubClientProp: as read 26 APP_SubClientProp
-read 28 APP_SubClientProp: as the whole run
-read 29 APP_SubClientProp: as the whole run
-read 30 APP_SubClientProp: as the whole run
-read 31 APP_SubClientProp: as the whole run
+read 28 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove full backup reference time for ApplicationId; errorcode [23]
+read 29 APP_SubClientProp: as read 28 APP_SubClientProp
+read 30 APP_SubClientProp: the whole run but
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove incr backup reference time for ApplicationId; errorcode [23]
+read 31 APP_SubClientProp: as read 30 APP_SubClientProp
 read 32 APP_Client: as the whole run
 read 33 archGroup:
 answer: legacy, result 1
 status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
 rows: none
 records: none
+log:
+error StoragePolicyMoves: Reading storage-policy rows failed: access to archGroup.AuxCopyAlertGB is prohibited
 read 34 archGroup: as read 33 archGroup
 read 35 APP_InstanceName: the whole run but
   - answer: legacy, result 0
@@ -1003,22 +1088,144 @@ read 35 APP_InstanceName: the whole run but
   - status code 1 request 0x29: 
   + answer: legacy, result 1
   + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [23] returned from getInstanceName.
 read 36 APP_Application: as read 35 APP_InstanceName
 read 37 APP_InstanceProp: as read 35 APP_InstanceName
-read 38 APP_BackupSetName: as read 35 APP_InstanceName
-read 39 APP_BackupSetName: as read 35 APP_InstanceName
-read 40 APP_Application: as read 35 APP_InstanceName
-read 41 APP_BackupSetProp: as read 35 APP_InstanceName
+read 38 APP_BackupSetName: the whole run but
+  - answer: legacy, result 0
+  - items type 1011 request 0x29
+  -   2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  -   2012 BackupSetEntry: V\x00\x00\x00Sales
+  -   2013 SubclientEntry: [\x02\x00\x00data2
+  -   2052 End: \x00\x00\x00\x00 (0)
+  - end type 1011 request 0x29
+  - status code 1 request 0x29: 
+  + answer: legacy, result 1
+  + no reply
+  + error EvAppMgr::onMsgSetSQLSubClientProperties: Errorcode [18446744073709551615] returned from getBackupSetName.
+read 39 APP_BackupSetName: as read 38 APP_BackupSetName
+read 40 APP_Application: as read 38 APP_BackupSetName
+read 41 APP_BackupSetProp: as read 38 APP_BackupSetName
+)",
+         R"(whole, 15 writes:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: `\x00\x00\x00SQLOLD
+  2012 BackupSetEntry: V\x00\x00\x00Sales
+  2013 SubclientEntry: [\x02\x00\x00data2
+  2052 End: \x00\x00\x00\x00 (0)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=603 clientId=5 appTypeId=4 instance=96 backupSet=86 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=data2 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=603 compressionLocation=0 value=0 networkThrottle=-1
++ APP_SubClientProp id=3 componentNameId=603 attrName=PreCommand:4 attrType=1 attrVal= created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=603 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=603 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=603 attrName=ReasonForClearBackupTime attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ MMAgingRuleByApp appId=603 halvornId=2 fullCycles=0
+- sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=0
++ sqlDatabase databaseId=86 instanceId=96 databaseName=Sales applicationNumber=0 streams=2 maxStreams=4 logStreams=1 systemFlags=0 allowFlags=512
+- sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data streams=1 maxStreams=2 logStreams=0 deleted=0
++ sqlFileSubClient fileSubClientId=2 databaseId=86 applicationNumber=603 subClientName=data2 streams=5 maxStreams=5 logStreams=0 deleted=0
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=21
+- sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=22
++ sqlFileSubClientContent fileSubClientId=2 fileGroupId=2 fileId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=4 instanceId=96 whomId=1 comments=Content\n0x53000111\nStorage policies changed for the subclients []\nStorage policies changed for the subclients []
+  eventMessageId=0x4A00003F commentMessageId=0x5300005B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000111 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300010F argumentType=14 sequence=4
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [4] user [1] [Content; 0x53000111; Storage policies changed for the subclients []; Storage policies changed for the subclients []]
+writes 1 3 4 5 6 13:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: Set Sub Client Name Failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Set Sub Client Name Failed.
+writes 7:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The archive configuration could not be written.
+rows: none
+records: none
+log:
+error ArchiveManagerOQ: write refused
+writes 8:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Add PreSnap Command Failed.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Add PreSnap Command Failed.
+writes 9 10:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The fail-over to the data paths could not be set.
+rows: none
+records: none
+writes 11:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove full backup reference time for ApplicationId; errorcode [19]
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to remove incr backup reference time for ApplicationId; errorcode [19]
+error MultiAgingRules::setFullCyclesByApp: write refused
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set number of full cycles to 0 for ApplicationId
+writes 12:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: write refused
+rows: none
+records: none
+log:
+error MultiAgingRules::setFullCyclesByApp: write refused
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set number of full cycles to 0 for ApplicationId
+writes 14:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Failed to set data archive group for ApplicationId error.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set data archive group for ApplicationId errorcode [19]
+writes 15:
+answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: Failed to set index archive group for ApplicationId error.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set index archive group for ApplicationId errorcode [19]
 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeniedReadsSweep sweep;
-        EXPECT_EQ(sweep.everyRead([&] {
+        const auto run = [&] {
             const LegacyAnswer answer = send(c.items);
             return legacyAnswerText(answer.result, answer.reply);
-        }),
-                  c.outcome);
+        };
+        EXPECT_EQ(sweep.everyRead(run), c.outcome);
+        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
     }
 }
 

@@ -261,6 +261,9 @@ TEST_F(SqlXmlRequestsTest, RecoveryPointsBecomeTheCallersCloneRequest) {
 // readiness check on the client's agent, each with its reads denied in
 // turn: what each answers when a read fails, and what it recorded.
 TEST_F(SqlXmlRequestsTest, EachReadDeniedInTurn) {
+    // The request's log line decodes it before the frame registers the sets:
+    // registered here, so that the text does not hang on the tests run before.
+    Jov::RegisterSubsystem();
     auto peer = readinessAgent(0);
     struct Case {
         const char* name;
@@ -282,8 +285,16 @@ read 1 APP_Application:
 answer: xml, result 0
 rows: none
 records: none
+log:
+error EvAppMgr::ExecuteStoredProcedure: EvAppMgrSQL61(4973): -Error-: Failed to execute backend call for message [1986284763] with error [-1].
 read 2 APP_Application: as read 1 APP_Application
-read 3 UMUsers: as read 1 APP_Application
+read 3 UMUsers:
+answer: xml, result 0
+rows: none
+records: none
+log:
+error EvSecurityMgr: Rights check [canPerformLiveBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+error EvAppMgr::ExecuteStoredProcedure: EvAppMgrSQL61(4973): -Error-: Failed to execute backend call for message [1986284763] with error [-1].
 )"},
         {"the readiness check", readinessRequest(kClient), kReadiness, R"(whole, 2 reads:
 answer: xml, result 0
@@ -294,6 +305,9 @@ read 1 UMUsers: the whole run but
   - <Ready state="1"/>
   + <?xml version='1.0' encoding='UTF-8'?>
   + <Api_GenericResp errorCode="1" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  + log:
+  + error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+  + error EvAppMgr::onProcessXMLRequestSQL: User [1] may not check the readiness of client [5]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 read 2 APP_Client: the whole run but
   - <Ready state="1"/>
   + <Api_GenericResp errorCode="1" errorString="Client [5] has no host name" />

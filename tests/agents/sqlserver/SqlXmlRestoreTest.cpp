@@ -449,6 +449,8 @@ answer: xml, result 0
 </Api_SQLBrowseResponse>
 rows: none
 records: none
+log:
+error EvAppMgr::SQL61BrowseRequest1: failed to get server type. [-1]
 read 2 APP_Application: as read 1 APP_InstanceName
 read 3 APP_InstanceProp: as read 1 APP_InstanceName
 read 4 UMUsers:
@@ -459,6 +461,8 @@ answer: xml, result 0
 </Api_SQLBrowseResponse>
 rows: none
 records: none
+log:
+error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 5 sqldbbackupinfo:
 answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -467,6 +471,8 @@ answer: xml, result 0
 </Api_SQLBrowseResponse>
 rows: none
 records: none
+log:
+error EvAppMgr::SQL61BrowseRequest1: Error : [The backup catalogue of instance [95] could not be read: access to sqldbbackupinfo.id is prohibited]
 )"},
         {"the browse of Analysis Services", "onMsgSQL61BrowseReq",
          [&] { return text(browseRequest({kAnalysisInstance})); }, R"(whole, 5 reads:
@@ -480,14 +486,20 @@ records: none
 read 1 APP_InstanceName: the whole run but
   -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
   +   <response errorCode="587203847" errorString="failed to get server type." />
+  + log:
+  + error EvAppMgr::SQL61BrowseRequest1: failed to get server type. [-1]
 read 2 APP_Application: as read 1 APP_InstanceName
 read 3 APP_InstanceProp: as read 1 APP_InstanceName
 read 4 UMUsers: the whole run but
   -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
   +   <response errorCode="587204333" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+  + log:
+  + error EvSecurityMgr: Rights check [canBrowse] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
 read 5 sqlAnalysisDbBackupInfo: the whole run but
   -   <databases databaseId="0" databaseName="Cubes" backupTimeText="1970-01-01 00:16:40" />
   +   <response errorCode="587203847" errorString="Check browseDbBackupData() in CSqlAnalysisServerDll for errors" />
+  + log:
+  + error EvAppMgr::SQL61BrowseRequest1: Error : [The Analysis Services backup catalogue of instance [112] could not be read: access to sqlAnalysisDbBackupInfo.databaseName is prohibited]
 )"},
         {"a database's options", "onMsgGetSQL61RestoreOptionsRequest", [&] { return text(optionsRequest({})); },
          R"(whole, 7 reads:
@@ -534,7 +546,16 @@ answer: xml, result 587206970
 </Api_GetSQLRestoreOptionsResponse>
 rows: none
 records: none
-read 7 sqlfileBackupinfo: as read 6 sqldbbackupinfo
+log:
+error EvAppMgr::getDevicesItems: The backup catalogue of database [Sales] could not be read: access to sqldbbackupinfo.id is prohibited
+read 7 sqlfileBackupinfo:
+answer: xml, result 587206970
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_GetSQLRestoreOptionsResponse>
+  <response errorCode="587206970" errorString="Failed to get database files details with error []." />
+</Api_GetSQLRestoreOptionsResponse>
+rows: none
+records: none
 )"},
         {"the options of Analysis Services", "onMsgGetSQL61RestoreOptionsRequest",
          [&] {

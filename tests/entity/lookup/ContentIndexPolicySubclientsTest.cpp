@@ -6,6 +6,8 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ReplacedProcedure.h"
 
+#include <optional>
+
 namespace content_index_policy_subclients_test {
 
 namespace E = KzEntities::GenericEntityFields;
@@ -16,11 +18,16 @@ struct Named {
 
 class ContentIndexPolicySubclients : public BrowseFixture {
 protected:
-    XmlAnswer expand(std::initializer_list<Named> entities) {
+    // With `options`, the request's two options as well.
+    XmlAnswer expand(std::initializer_list<Named> entities, std::optional<std::pair<int64_t, int64_t>> options = {}) {
         Jov::GetSubclientsForFileContentIndexPolicyReq request;
         namespace R = Jov::GetSubclientsForFileContentIndexPolicyReqFields;
         request.getObjectAccessor<KzEntities::ConfigurationPolicyEntity>(true, R::policy)
             ->setint64(KzEntities::ConfigurationPolicyEntityFields::policyId, 9);
+        if (options) {
+            request.setint64(R::option2, options->first);
+            request.setint64(R::option3, options->second);
+        }
         std::vector<KzEntities::GenericEntity> list;
         for (const Named& named : entities) {
             KzEntities::GenericEntity& entity = list.emplace_back();
@@ -203,6 +210,36 @@ TEST_F(ContentIndexPolicySubclients, LevelsAnsweredAsTextsAreReadFromThem) {
         EXPECT_EQ(answer.result, c.result);
         EXPECT_EQ(answer.xml, c.answer);
         EXPECT_EQ(call, c.texts.size());
+    }
+}
+
+// Each level's question carries the request's policy and, when the request
+// sets them, its two options, beside the entity to expand.
+TEST_F(ContentIndexPolicySubclients, EachQuestionCarriesThePolicyAndTheOptions) {
+    const struct {
+        const char* what;
+        std::optional<std::pair<int64_t, int64_t>> options;
+        const char* questions;
+    } cases[] = {
+        {"without options", std::nullopt,
+         R"(<?xml version='1.0' encoding='UTF-8'?><Jov_GetNodesForConfigurationPolicyAssociationReq><entity entityType="3" backupSetId="0" appTypeId="0" clientId="5" /><policy policyId="9" /></Jov_GetNodesForConfigurationPolicyAssociationReq>
+)"},
+        {"with both options", std::make_pair(int64_t{7}, int64_t{0}),
+         R"(<?xml version='1.0' encoding='UTF-8'?><Jov_GetNodesForConfigurationPolicyAssociationReq option2="7" option3="0"><entity entityType="3" backupSetId="0" appTypeId="0" clientId="5" /><policy policyId="9" /></Jov_GetNodesForConfigurationPolicyAssociationReq>
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string questions;
+        ReplacedProcedure asked(
+            "AppGetNodesForConfigurationPolicyAssociation", [&](ProcedureCall& procedure, std::string*) {
+                questions += procedure.args().at(0).asText() + "\n";
+                procedure.result.push_back({DbValue("<Jov_GetNodesForConfigurationPolicyAssociationResp />")});
+                return 0;
+            });
+        XmlAnswer answer = expand({{3, 5, 0, 0}}, c.options);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(questions, c.questions);
     }
 }
 

@@ -193,15 +193,16 @@ TEST_F(ExchangeSubclient, ServerSelectionOfADatabaseAvailabilityGroup) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ids(empty), joined({kOpening, {8543}, kMiddle, {7231, 9002, 9731, 9733, 2052}}));
     const std::string none = empty.item(9002).data;
-    EXPECT_NE(none.find("DAGServerSelection"), std::string::npos) << none;
+    EXPECT_EQ(
+        none,
+        R"(<?xml version='1.0' encoding='UTF-8'?><Jov_DAGServerSelection f1_1="2" f2_2="1" f3_3="0" f4_4="1" f5_5_lm="" />)");
 
     store(kDag, DAGDBProperty("DB1", "mbx1"));
     store(kDag, DAGDBProperty("", "mbx2"));
     const std::string two = sent(kDag).item(9002).data;
-    EXPECT_NE(two.find("mbx1"), std::string::npos) << two;
-    EXPECT_NE(two.find("mbx2"), std::string::npos) << two;
-    EXPECT_NE(two.find("DB1"), std::string::npos) << two;
-    EXPECT_GT(two.size(), none.size());
+    EXPECT_EQ(
+        two,
+        R"(<?xml version='1.0' encoding='UTF-8'?><Jov_DAGServerSelection f1_1="2" f2_2="1" f3_3="0" f4_4="1"><f5_5_lm _class="Jov_DAGDB" name="DB1" f3_9_s="mbx1" /><f5_5_lm _class="Jov_DAGDB" f3_9_s="mbx2" /></Jov_DAGServerSelection>)");
 }
 
 TEST_F(ExchangeSubclient, ArchivingSettings) {

@@ -119,6 +119,38 @@ TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
     }
 }
 
+// The VSS row of the flag word: up to client version 14 the shadow-copy
+// flag sets it, above 14 the VSS flag; the image file system and the
+// proxy host alike.
+TEST_F(OtherFileSystemSubclients, VssRowByClientVersion) {
+    struct Case {
+        const char* what;
+        const char* version;
+        const char* flag;
+        uint64_t word;
+    } cases[] = {
+        {"version 14, shadow copy", "14", "UseShadowCopy", 0x8},
+        {"version 14, VSS", "14", "UseVSSEnabled", 0},
+        {"version 15, VSS", "15", "UseVSSEnabled", 0x8},
+        {"version 15, shadow copy", "15", "UseShadowCopy", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (unsigned long subclient : {825, 865}) {
+            sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName IN ('ClientVersion', "
+                "'UseShadowCopy', 'UseVSSEnabled')",
+                {static_cast<long long>(subclient)});
+            property(subclient, "ClientVersion", c.version);
+            property(subclient, c.flag, "1");
+        }
+        EXPECT_EQ(
+            word(
+                withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(25)),
+            c.word);
+        EXPECT_EQ(word(imageFs()), c.word);
+    }
+}
+
 TEST_F(OtherFileSystemSubclients, HotspotAndProxyHostRecords) {
     property(824, "UseHotspot", "1");
     property(825, "ProxyHostName", "beta.lan");

@@ -967,6 +967,122 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
     EXPECT_EQ(list(Names).item(15101).data, u32(0));  // no subclient policy: four zero bytes
 }
 
+// A special subclient is left out of the list by its name, in any letter
+// case, for the types that keep it; the special name of another kind is
+// listed as any name. Read whole.
+TEST_F(SubclientLookup, SpecialSubclientsLeftOutByType) {
+    const struct {
+        const char* what;
+        uint32_t type;
+        const char* special;
+        const char* other;
+        const char* outcome;
+    } cases[] = {
+        {"do not back up, of type 6", 6, "do not BACKUP", "Do Not Archive", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="511" name="bs510" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="in510"><Subclient id="512" name="do not BACKUP"/><Subclient id="513" name="Do Not Archive"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x01\x02\x00\x00Do Not Archive
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"do not migrate, of type 45", 45, "Do Not Migrate", "Do Not Backup", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="521" name="bs520" clientId="5" clientName="alpha" appTypeId="45" agent="" instance="in520"><Subclient id="522" name="Do Not Migrate"/><Subclient id="523" name="Do Not Backup"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x0B\x02\x00\x00Do Not Backup
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"do not archive, of type 67", 67, "DO NOT ARCHIVE", "Do Not Content Index", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="531" name="bs530" clientId="5" clientName="alpha" appTypeId="67" agent="" instance="in530"><Subclient id="532" name="DO NOT ARCHIVE"/><Subclient id="533" name="Do Not Content Index"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x15\x02\x00\x00Do Not Content Index
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"do not content index, of type 105", 105, "Do Not Content Index", "Do Not Migrate", R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="541" name="bs540" clientId="5" clientName="alpha" appTypeId="105" agent="" instance="in540"><Subclient id="542" name="Do Not Content Index"/><Subclient id="543" name="Do Not Migrate"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \x1F\x02\x00\x00Do Not Migrate
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+    };
+    uint32_t at = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        at += 10;
+        seedAgent(5, c.type);
+        seedInstance(at, "in" + std::to_string(at));
+        seedBackupSet(at + 1, "bs" + std::to_string(at)).status(8);
+        seedSubclient(5, c.type, at, at + 1, c.special).id(at + 2);
+        seedSubclient(5, c.type, at, at + 1, c.other).id(at + 3);
+        const std::vector<uint32_t> record{0, 0, 5, c.type, at, at + 1, 0, 0, 0, 0};
+        const RowSnapshot before = RowSnapshot::take();
+        Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession,
+                              kEntriesOnly, [&](MessageInfo& info) {
+                                  std::memcpy(info.body + 8, record.data(), 4 * record.size());
+                                  info.bodyLength = static_cast<uint32_t>(8 + 4 * record.size());
+                              });
+        EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.outcome);
+    }
+}
+
 TEST_F(SubclientLookup, FileSystemBlocksByType) {
     auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
         return SubclientLookupDirect(
