@@ -34,13 +34,17 @@
 
 class DeniedReadsSweep {
 public:
+    // `outcome` renders each run: outcomeText with its error lines, or
+    // outcomeWithoutLogText for a test whose run prints its own.
+    explicit DeniedReadsSweep(OutcomeOf outcome = outcomeText) : m_outcome(std::move(outcome)) {}
+
     // The run with none denied, then each of its reads denied in turn.
     std::string everyRead(const std::function<std::string()>& run) {
-        const DeniedRun whole = m_world.run(0, run, outcomeText);
+        const DeniedRun whole = m_world.run(0, run, m_outcome);
         std::map<std::string, std::string> seen{{whole.outcome, "the whole run"}};
         std::string text = "whole, " + std::to_string(whole.reads) + " reads:\n" + whole.outcome;
         for (int nth = 1; nth <= whole.reads; ++nth) {
-            const DeniedRun denied = m_world.run(nth, run, outcomeText);
+            const DeniedRun denied = m_world.run(nth, run, m_outcome);
             const std::string name = "read " + std::to_string(nth) + " " + denied.table;
             const auto [earlier, first] = seen.emplace(denied.outcome, name);
             if (!first) {
@@ -92,9 +96,10 @@ private:
             answer = run();
             if (writes) *writes = failing.writes();
         }
-        return outcomeText(answer, before.changesTo(RowSnapshot::take()));
+        return m_outcome(answer, before.changesTo(RowSnapshot::take()));
     }
 
+    OutcomeOf m_outcome;
     WorldCopies m_world;
 };
 

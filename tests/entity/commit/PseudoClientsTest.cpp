@@ -297,7 +297,7 @@ error EvAppMgr::createPseudoClient: Unable to create instance named [defaultDumm
 TEST_F(PseudoClientsTest, EachReadDeniedEndsTheCreationAndKeepsNothing) {
     WholeApp app;
     EntityCommitHandlers& manager = EntityCommitHandlers::of(app.app());
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] {
         unsigned long long client = 0, backupSet = 0, subclient = 0;
         const EvLogCapture capture;

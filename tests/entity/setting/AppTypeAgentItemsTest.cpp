@@ -136,7 +136,7 @@ records: none
 // that cannot be read is passed over, and the others take the level.
 TEST_F(AppTypeAgentItemsTest, BackupLevelWithEachReadDenied) {
     const RequestItems items = forAgent(kMailbox).u32(itemId(Item::AgentBackupLevel), 1);
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] { return answerOf(items); }), R"(whole, 39 reads:
 answer: legacy, result 0
 status code 1 request 0x29: 

@@ -403,7 +403,7 @@ TEST_F(AppTypeEndItemTest, ReplicationEndItemWithEachReadDenied) {
                                    .text(itemId(Item::CdrLogLocation), "E:\\logs")
                                    .u32(itemId(Item::ReplicationOptionFlags), 1)
                                    .u32(itemId(Item::End), 0);
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t client = m_client.received().size();
         const EvLogCapture capture;
@@ -553,7 +553,7 @@ TEST_F(AppTypeEndItemTest, DirectoryCredentialsWithEachReadDenied) {
     setProperty(kDataMigrator, "AD User Name", "svc-old");
     RequestItems items = forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc.lan");
     sealedItem(items, Item::AdUserName, "svc-migrate").u32(itemId(Item::End), 0);
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] {
         const size_t directory = m_directory.received().size();
         const EvLogCapture capture;

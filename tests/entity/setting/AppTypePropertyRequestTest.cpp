@@ -3073,7 +3073,7 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettingsWithEachReadDenied) {
     seedSubclient(5, kArchiver, 40, 60, "default");
     const std::string server = std::string(4, '\0') + "mx02", filer = std::string(4, '\0') + "filer2";
     const auto sweep = [&](const RequestItems& items) {
-        DeniedReadsSweep reads;
+        DeniedReadsSweep reads(outcomeWithoutLogText);
         return reads.everyRead([&] {
             const EvLogCapture capture;
             const LegacyAnswer answer = sendSealed(items);
@@ -3349,7 +3349,7 @@ TEST_F(AppTypePropertyRequestTest, SharePointAccountsWithEachReadDenied) {
             .add(itemId(Item::Office365Password), password.data(), static_cast<uint32_t>(password.size()))
             .add(itemId(Item::AzureUserAccountCredential), azure.data(), static_cast<uint32_t>(azure.size()))
             .text(itemId(Item::TenantUrl), "https://new.example");
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] {
         const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);

@@ -980,7 +980,7 @@ TEST_F(BackupSetPropertyRequestTest, PolicyAndDefaultItemsWithEachReadDenied) {
     seedSubclient(5, 37, 45, 36, "gone").status(4).dataPolicy(1).logPolicy(1);
     settleTimes();
     const auto sweep = [&](const RequestItems& items) {
-        DeniedReadsSweep reads;
+        DeniedReadsSweep reads(outcomeWithoutLogText);
         return reads.everyRead([&] {
             const EvLogCapture capture;
             const LegacyAnswer answer = send(items);

@@ -726,7 +726,7 @@ read 28 APP_JOVProp: as read 26 APP_JOVName
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeniedReadsSweep sweep;
+        DeniedReadsSweep sweep(outcomeWithoutLogText);
         EXPECT_EQ(sweep.everyRead([&] {
             const EvLogCapture capture;
             const LegacyAnswer answer = sendCommand(c.items);

@@ -1620,7 +1620,7 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceWithEachReadDenied) {
         .u32(itemId(Item::TimeBetweenRecalls), 30)
         .u32(itemId(Item::FsdmUseFPolicy), 1)
         .add(itemId(Item::FilerPassword), password.data(), static_cast<uint32_t>(password.size()));
-    DeniedReadsSweep sweep;
+    DeniedReadsSweep sweep(outcomeWithoutLogText);
     EXPECT_EQ(sweep.everyRead([&] {
         const EvLogCapture capture;
         const LegacyAnswer answer = sendSealed(items);
