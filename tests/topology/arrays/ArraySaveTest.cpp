@@ -13,6 +13,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 #include "topology/arrays/ArraySave.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,93 @@ records: none
     for (const auto& [nth, outcome] : expected) {
         saved.restore();
         EXPECT_EQ(runWithReadDenied(nth, answer).outcome, outcome) << "read " << nth << " denied";
+    }
+}
+
+// Each write of an edit refused in turn, on the two roads that change the
+// credential association (dropped, replaced): each failure answers its
+// step's text and keeps nothing, the audit included.
+TEST_F(ArraySave, AnEditWithEachWriteRefused) {
+    const std::string configureFailed = R"(save -1: The array could not be configured. Please check the log for details.
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Failed to configure array[filer]. DB Err[-1:write refused] Exiting...
+)";
+    // A step after the procedure that fails: its text, nothing kept.
+    const auto failedAfter = [](const std::string& text) {
+        return "save 19: " + text + R"(
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)";
+    };
+    struct Case {
+        const char* name;
+        int credential;
+        std::map<int, std::string> expected;  // by write refused, 0 none
+    };
+    const Case cases[] = {
+        {"the credential dropped", 0,
+         byRead({{{0}, R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A5 text=User name changed from [] to [admin]
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+                 {{1, 2, 3}, configureFailed},
+                 {{4}, failedAfter("Failed to delete association Id [30] for array [filer]")},
+                 {{5}, failedAfter("Failed to update association Id for array [filer]")}})},
+        {"the credential replaced", 9,
+         byRead({{{0}, R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
++ APP_CredentialAssoc id=31 credentialId=9 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=31
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A3 text=Kubernetes secret changed from [old login] to [new login]
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+                 {{1, 2, 3}, configureFailed},
+                 {{4}, failedAfter("Failed to delete association Id [30] for array [filer]")},
+                 {{5}, failedAfter("Failed to create association Id for array [filer] for credential Id [9]")},
+                 {{6}, failedAfter("Failed to update association Id for array [filer]")}})},
+    };
+    const SavedRows saved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, std::string> outcomes;
+        int writes = 0;
+        for (int nth = 0; nth <= writes; ++nth) {
+            saved.restore();
+            const RowSnapshot before = RowSnapshot::take();
+            ArrayClientDetails details = entry(42, "filer", c.credential);
+            std::string text;
+            long rc = 0;
+            {
+                const FailingWrite refused("", nth ? nth : 1 << 20);
+                rc = save(details, text);
+                if (nth == 0) writes = refused.writes();
+            }
+            outcomes[nth] =
+                outcomeText("save " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take()));
+        }
+        EXPECT_EQ(outcomes, c.expected);
     }
 }
 

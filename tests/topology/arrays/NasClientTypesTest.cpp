@@ -184,6 +184,37 @@ TEST_F(NasClientTypes, AVServerBecomesAFileServer) {
                                         "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]"}));
 }
 
+// The same change with the vServer's entry numbered 1, the lowest a stored
+// entry takes: it is saved again in the plain form all the same.
+TEST_F(NasClientTypes, AVServerOfEntryOneBecomesAFileServer) {
+    sql("UPDATE SMControlHost SET ControlHostId = 1 WHERE ControlHostId = 60");
+    sql("UPDATE SMConfigs SET ArrayId = 1, AssocId = 1 WHERE ConfigId = 9");
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(change(31, 1, 0));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=1 AssocId=1 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=1 AssocId=1 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=1 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=1 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+)");
+}
+
 TEST_F(NasClientTypes, AVServerOfTheSameCluster) {
     EvLogCapture log;
     XmlAnswer answer = send(change(31, 4, 30));
