@@ -230,26 +230,28 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
         const char* name;
         std::set<int32_t> hosts;
         uint32_t user;
-        bool answered;  // the node answers with identifiers
+        long status;                         // of the node's answer; -1 none
+        std::vector<std::string> uniqueIds;  // of the vServers it reports
         bool failingStore;
         long result;
     };
+    const std::vector<std::string> answered{"uuid-<1>", "other"};
     const Case cases[] = {
-        {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, true, false, 0},
-        {"a node that reports no vServer", {12}, 1, false, false, 3},
-        {"a host without an access node", {12, 16}, 1, true, false, 3},
-        {"a host whose entry cannot be read", {12, 99}, 1, true, false, 3},
-        {"a host the user may not manage", {12}, 7, true, false, 3},
-        {"a failed store", {12}, 1, true, true, 4},
+        {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, 0, answered, false, 0},
+        {"a node that reports no vServer", {12}, 1, 0, {}, false, 3},
+        {"a node that answers a failure", {12}, 1, 7, answered, false, 3},
+        {"a node that answers without a status", {12}, 1, -1, answered, false, 3},
+        {"a node whose vServer has no unique identifier", {12}, 1, 0, {""}, false, 3},
+        {"a host without an access node", {12, 16}, 1, 0, answered, false, 3},
+        {"a host whose entry cannot be read", {12, 99}, 1, 0, answered, false, 3},
+        {"a host the user may not manage", {12}, 7, 0, answered, false, 3},
+        {"a failed store", {12}, 1, 0, answered, true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE SMControlHost SET UniqueIdentifier = ''");
         sql("DELETE FROM SMArrayAlias");
-        if (c.answered)
-            answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
-        else
-            answers(0, {});
+        answers(c.status, c.uniqueIds, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
         const size_t before = m_node.received().size();
         EvLogCapture log;
         DBtran tran(false);

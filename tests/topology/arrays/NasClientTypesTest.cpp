@@ -184,6 +184,26 @@ TEST_F(NasClientTypes, AVServerBecomesAFileServer) {
                                         "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]"}));
 }
 
+// A vServer without an array entry leaves its cluster only: no entry is
+// saved for it.
+TEST_F(NasClientTypes, AVServerWithoutAnEntryBecomesAFileServer) {
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(change(33, 3, 0));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=4 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=33 PMClientId=32
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm3, fs3)
+)");
+}
+
 // The same change with the vServer's entry numbered 1, the lowest a stored
 // entry takes: it is saved again in the plain form all the same.
 TEST_F(NasClientTypes, AVServerOfEntryOneBecomesAFileServer) {
