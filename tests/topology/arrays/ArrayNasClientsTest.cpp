@@ -7,12 +7,11 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
-#include "tests/support/WriteFaults.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArrayNasClients.h"
 
 #include <gtest/gtest.h>
@@ -176,27 +175,14 @@ TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
 // is logged and the client kept without them. A refused NAS client type
 // is not checked: the next write fails in its place.
 TEST_F(ArrayNasClients, EachWriteRefused) {
-    const auto run = [](int nth, int* writes) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
         ArrayClientDetails details = entry("NetApp");
         std::string text;
         const RowSnapshot before = RowSnapshot::take();
-        long rc = 0;
-        {
-            const FailingWrite refused("", nth ? nth : 1 << 20);
-            rc = add(details, text);
-            if (writes) *writes = refused.writes();
-        }
+        const long rc = add(details, text);
         return outcomeText("result " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take()));
-    };
-    int writes = 0;
-    const SavedRows saved;
-    run(0, &writes);
-    std::map<int, std::string> outcomes;
-    for (int nth = 1; nth <= writes; ++nth) {
-        saved.restore();
-        forgetRecords();
-        outcomes[nth] = run(nth, nullptr);
-    }
+    });
+    outcomes.erase(0);  // the whole run: the time-zone test's
     EXPECT_EQ(outcomes,
               byRead({{{1, 2, 3}, R"(result 587204209: Failed to create NAS NDMP Client
 rows: none

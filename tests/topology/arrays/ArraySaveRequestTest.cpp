@@ -21,8 +21,8 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
-#include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArrayCopies.h"
 
 #include <gtest/gtest.h>
@@ -921,24 +921,12 @@ TEST_F(ArraySaveRequest, AnAddIsWholeOrNothing) {
 // turn: each step's failure answered, nothing kept.
 TEST_F(ArraySaveRequest, EachWriteOfAnAddRefusedInTurn) {
     reset();
-    const auto run = [](int nth, int* writes) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
         const RowSnapshot before = RowSnapshot::take();
-        XmlAnswer answer;
-        {
-            const FailingWrite refused("", nth ? nth : 1 << 20);
-            answer = save(entry("IBM XIV", "xiv6"), 1, 50);
-            if (writes) *writes = refused.writes();
-        }
+        const XmlAnswer answer = save(entry("IBM XIV", "xiv6"), 1, 50);
         return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
-    };
-    const SavedRows saved;
-    int writes = 0;
-    run(0, &writes);
-    std::map<int, std::string> outcomes;
-    for (int nth = 1; nth <= writes; ++nth) {
-        saved.restore();
-        outcomes[nth] = run(nth, nullptr);
-    }
+    });
+    outcomes.erase(0);  // the whole run: as the reads test's
     EXPECT_EQ(outcomes, byRead({{{1, 2, 3}, R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="-1" />

@@ -13,7 +13,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
-#include "tests/support/WriteFaults.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArraySave.h"
 
 #include <gtest/gtest.h>
@@ -308,25 +308,16 @@ error setArrayDetails: Completed configuration of array[filer]
                  {{5}, failedAfter("Failed to create association Id for array [filer] for credential Id [9]")},
                  {{6}, failedAfter("Failed to update association Id for array [filer]")}})},
     };
-    const SavedRows saved;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<int, std::string> outcomes;
-        int writes = 0;
-        for (int nth = 0; nth <= writes; ++nth) {
-            saved.restore();
+        const std::map<int, std::string> outcomes = each_write_refused::outcomes([&c] {
             const RowSnapshot before = RowSnapshot::take();
             ArrayClientDetails details = entry(42, "filer", c.credential);
             std::string text;
-            long rc = 0;
-            {
-                const FailingWrite refused("", nth ? nth : 1 << 20);
-                rc = save(details, text);
-                if (nth == 0) writes = refused.writes();
-            }
-            outcomes[nth] =
-                outcomeText("save " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take()));
-        }
+            const long rc = save(details, text);
+            return outcomeText("save " + std::to_string(rc) + ": " + text + "\n",
+                               before.changesTo(RowSnapshot::take()));
+        });
         EXPECT_EQ(outcomes, c.expected);
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/AdminAndOperatorFixture.h"
-#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
@@ -17,8 +16,8 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
-#include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 
 #include <gtest/gtest.h>
 
@@ -439,26 +438,16 @@ error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned in
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot map vServer Client[31] to its cluster. Err[19]] returned from onMsgSetClientProperties
 )"}})},
     };
-    const SavedRows fixture;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each run from the fixture's rows and the case's own.
-        const auto run = [&](int nth, int* writes) {
-            fixture.restore();
-            c.world();
-            const RowSnapshot before = RowSnapshot::take();
-            XmlAnswer answer;
-            {
-                const FailingWrite refused("", nth ? nth : 1 << 20);
-                answer = send(c.request);
-                if (writes) *writes = refused.writes();
-            }
-            return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
-        };
-        int writes = 0;
-        run(0, &writes);
-        std::map<int, std::string> outcomes;
-        for (int nth = 1; nth <= writes; ++nth) outcomes[nth] = run(nth, nullptr);
+        std::map<int, std::string> outcomes = each_write_refused::outcomes(
+            [&c] {
+                const RowSnapshot before = RowSnapshot::take();
+                const XmlAnswer answer = send(c.request);
+                return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+            },
+            c.world);
+        outcomes.erase(0);  // the whole runs: the tests above
         EXPECT_EQ(outcomes, c.expected);
     }
 }
