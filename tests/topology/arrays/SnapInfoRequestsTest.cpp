@@ -532,4 +532,24 @@ records: none
 )"}}));
 }
 
+// A new login for both control hosts of an array, each of its writes
+// refused in turn: the failure answered, neither host changed.
+TEST_F(SnapInfoRequests, EachWriteOfALoginChangeRefusedInTurn) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        const std::string password = "new-secret";
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = change("filer", &password);
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    });
+    outcomes.erase(0);  // the whole run: the password cases'
+    EXPECT_EQ(outcomes, byRead({{{1, 2}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="write refused" />
+rows: none
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [filer]
+)"}}));
+}
+
 }  // namespace snap_info_requests_test
