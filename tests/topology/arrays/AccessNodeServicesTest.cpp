@@ -16,6 +16,7 @@
 #include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/arrays/AccessNodeRequest.h"
+#include "topology/arrays/ArrayMatching.h"
 #include "topology/arrays/ArrayServices.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
 
@@ -295,6 +296,51 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
             for (const DbRow& row : stored) EXPECT_EQ(row[1].asText(), "");
         }
         for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(kStoredPassword), std::string::npos);
+    }
+}
+
+// An entry whose alias another entry without unique identifier holds: the
+// conflict is repaired through that entry's node and the check runs again,
+// its entries those of the second run; a repair that fails leaves the
+// conflict named.
+TEST_F(AccessNodeServices, TheExistenceCheckRunsAgainAfterARepair) {
+    sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, 'shared.lan', 1)");
+    struct Case {
+        const char* name;
+        long status;  // of the node's answer
+        std::string entries;
+    };
+    const Case cases[] = {
+        {"repaired: the alias is 12's no more", 0, "entry 1: array 15 client 0 status 0 conflicts []\n"},
+        {"not repaired", 7, "entry 1: array 0 client 0 status 3 conflicts [12 cluster & <a>]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE SMControlHost SET UniqueIdentifier = ''");
+        sql("DELETE FROM SMArrayAlias WHERE AliasName <> 'shared.lan'");
+        sql("INSERT OR IGNORE INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, 'shared.lan', 1)");
+        answers(c.status, {"uuid-12"}, {{1, "10.0.0.12"}});
+        ArrayClientDetails entry;
+        entry.id = 1;
+        entry.arrayInfo.vendor = {3, "NetApp"};
+        entry.arrayInfo.array = {0, "vs1"};
+        entry.arrayInfo.aliases = {{1, "shared.lan"}};
+        std::vector<ArrayClientDetails> entries{entry};
+        std::string text;
+        DBtran tran(false);
+        ASSERT_EQ(tran.startTran(), 0);
+        EXPECT_EQ(checkIfArrayOrClientExists(entries, text, &tran, 0, 1), 0) << text;
+        ASSERT_EQ(tran.commitTran(), 0);
+        std::string seen;
+        for (const ArrayClientDetails& e : entries) {
+            std::string conflicts;
+            for (const ArrayMgrId& array : e.arrayInfo.conflictingArrays)
+                conflicts += (conflicts.empty() ? "" : ", ") + std::to_string(array.id) + " " + array.name;
+            seen += "entry " + std::to_string(e.id) + ": array " + std::to_string(e.arrayInfo.array.id) + " client " +
+                    std::to_string(e.arrayInfo.client.id) + " status " + std::to_string(e.arrayInfo.duplicateStatus) +
+                    " conflicts [" + conflicts + "]\n";
+        }
+        EXPECT_EQ(seen, c.entries);
     }
 }
 
