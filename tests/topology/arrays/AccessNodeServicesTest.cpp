@@ -16,6 +16,7 @@
 #include "tests/support/WellFormedXml.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/arrays/AccessNodeRequest.h"
+#include "topology/arrays/ArrayMatching.h"
 #include "topology/arrays/ArrayServices.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
 
@@ -230,26 +231,28 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
         const char* name;
         std::set<int32_t> hosts;
         uint32_t user;
-        bool answered;  // the node answers with identifiers
+        long status;                         // of the node's answer; -1 none
+        std::vector<std::string> uniqueIds;  // of the vServers it reports
         bool failingStore;
         long result;
     };
+    const std::vector<std::string> answered{"uuid-<1>", "other"};
     const Case cases[] = {
-        {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, true, false, 0},
-        {"a node that reports no vServer", {12}, 1, false, false, 3},
-        {"a host without an access node", {12, 16}, 1, true, false, 3},
-        {"a host whose entry cannot be read", {12, 99}, 1, true, false, 3},
-        {"a host the user may not manage", {12}, 7, true, false, 3},
-        {"a failed store", {12}, 1, true, true, 4},
+        {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, 0, answered, false, 0},
+        {"a node that reports no vServer", {12}, 1, 0, {}, false, 3},
+        {"a node that answers a failure", {12}, 1, 7, answered, false, 3},
+        {"a node that answers without a status", {12}, 1, -1, answered, false, 3},
+        {"a node whose vServer has no unique identifier", {12}, 1, 0, {""}, false, 3},
+        {"a host without an access node", {12, 16}, 1, 0, answered, false, 3},
+        {"a host whose entry cannot be read", {12, 99}, 1, 0, answered, false, 3},
+        {"a host the user may not manage", {12}, 7, 0, answered, false, 3},
+        {"a failed store", {12}, 1, 0, answered, true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE SMControlHost SET UniqueIdentifier = ''");
         sql("DELETE FROM SMArrayAlias");
-        if (c.answered)
-            answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
-        else
-            answers(0, {});
+        answers(c.status, c.uniqueIds, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
         const size_t before = m_node.received().size();
         EvLogCapture log;
         DBtran tran(false);
@@ -293,6 +296,51 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
             for (const DbRow& row : stored) EXPECT_EQ(row[1].asText(), "");
         }
         for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(kStoredPassword), std::string::npos);
+    }
+}
+
+// An entry whose alias another entry without unique identifier holds: the
+// conflict is repaired through that entry's node and the check runs again,
+// its entries those of the second run; a repair that fails leaves the
+// conflict named.
+TEST_F(AccessNodeServices, TheExistenceCheckRunsAgainAfterARepair) {
+    sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, 'shared.lan', 1)");
+    struct Case {
+        const char* name;
+        long status;  // of the node's answer
+        std::string entries;
+    };
+    const Case cases[] = {
+        {"repaired: the alias is 12's no more", 0, "entry 1: array 15 client 0 status 0 conflicts []\n"},
+        {"not repaired", 7, "entry 1: array 0 client 0 status 3 conflicts [12 cluster & <a>]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE SMControlHost SET UniqueIdentifier = ''");
+        sql("DELETE FROM SMArrayAlias WHERE AliasName <> 'shared.lan'");
+        sql("INSERT OR IGNORE INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, 'shared.lan', 1)");
+        answers(c.status, {"uuid-12"}, {{1, "10.0.0.12"}});
+        ArrayClientDetails entry;
+        entry.id = 1;
+        entry.arrayInfo.vendor = {3, "NetApp"};
+        entry.arrayInfo.array = {0, "vs1"};
+        entry.arrayInfo.aliases = {{1, "shared.lan"}};
+        std::vector<ArrayClientDetails> entries{entry};
+        std::string text;
+        DBtran tran(false);
+        ASSERT_EQ(tran.startTran(), 0);
+        EXPECT_EQ(checkIfArrayOrClientExists(entries, text, &tran, 0, 1), 0) << text;
+        ASSERT_EQ(tran.commitTran(), 0);
+        std::string seen;
+        for (const ArrayClientDetails& e : entries) {
+            std::string conflicts;
+            for (const ArrayMgrId& array : e.arrayInfo.conflictingArrays)
+                conflicts += (conflicts.empty() ? "" : ", ") + std::to_string(array.id) + " " + array.name;
+            seen += "entry " + std::to_string(e.id) + ": array " + std::to_string(e.arrayInfo.array.id) + " client " +
+                    std::to_string(e.arrayInfo.client.id) + " status " + std::to_string(e.arrayInfo.duplicateStatus) +
+                    " conflicts [" + conflicts + "]\n";
+        }
+        EXPECT_EQ(seen, c.entries);
     }
 }
 

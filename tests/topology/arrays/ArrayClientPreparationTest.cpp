@@ -101,6 +101,12 @@ TEST_F(ArrayClientPreparation, EachVendorsClient) {
              EXPECT_EQ(property(30, "NAS OS Type"), "");
              EXPECT_EQ(property(30, "NAS Capabilities"), "");
          }},
+        {"a NAS client whose name its column cannot hold", entry("NetApp", std::string(511, 'f')), true,
+         Msg::ArrayNotConfiguredCheck,
+         [](const ArrayClientDetails& e) {
+             EXPECT_EQ(e.arrayInfo.client.id, 0u);
+             EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE length(name) > 500"), 0);
+         }},
         {"a chosen client that does not exist", entry("NetApp", "filer", 77), true, Msg::GUIMSG_DBERROR,
          [](const ArrayClientDetails&) {}},
         {"an edited entry is left alone", entry("IBM XIV", "xiv", 0, false), true, 0,

@@ -16,11 +16,13 @@
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArrayServices.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace array_delete_request_test {
@@ -257,6 +259,61 @@ records: none
 log:
 error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[19:Failed to delete association Id for array [filer]] returned from DeleteArray
 )");
+}
+
+// Each write of a deletion refused in turn: each step's failure answered,
+// nothing kept.
+TEST_F(ArrayDeleteRequest, EachWriteRefusedInTurn) {
+    reset("NetApp", 0, 30);
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = remove(40);
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    });
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" />
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=40
+- SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=<time> AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayController ArrayControllerId=1 ControlHostId=40 ClientId=21 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
+- SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=<time> DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMConfigs ConfigId=1 MasterConfigId=5 ArrayId=40 AssocId=0 AssocType=0 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=v Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.lan SMHostPortNumber=0 SMHostUserName= SMHostPassword= SMHostFlags=0 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer]
+log:
+error DeleteArray: Completed deletion of array[filer]
+)"},
+                                {{1, 2}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The array could not be deleted. Please refer to the logs for more details." />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[19:The array could not be deleted. Please refer to the logs for more details.] returned from DeleteArray
+)"},
+                                {{3}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="Failed to delete association Id for array [filer]" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[19:Failed to delete association Id for array [filer]] returned from DeleteArray
+)"},
+                                {{4, 5, 6, 7}, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="The array could not be deleted. Please refer to the logs for more details." />
+rows: none
+records: none
+log:
+error DeleteArray: Failed to delete array[filer]. DB Err[-1:write refused]. Exiting...
+error long int EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo*, std::string&): Error[-1:The array could not be deleted. Please refer to the logs for more details.] returned from DeleteArray
+)"}}));
 }
 
 TEST_F(ArrayDeleteRequest, AnUndecodableRequestReachesNoRightsCheck) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -121,6 +122,30 @@ protected:
         event << arrayName.c_str();
         char text[1025] = {};
         event.evPrintf(kNotReached, text, sizeof text, 0);
+        return text;
+    }
+
+    // The text of an array that was not reached through the access node.
+    static std::string notReachedThroughNode(const std::string& arrayName) {
+        EvEvent event;
+        event << arrayName.c_str();
+        char text[1025] = {};
+        event.evPrintf(kThroughNode, text, sizeof text, 0);
+        return text;
+    }
+
+    // The text of a node that cannot serve multi-site.
+    static std::string accessNodeArrayNot(const std::string& arrayName) {
+        EvEvent event;
+        event << arrayName.c_str();
+        char text[1025] = {};
+        event.evPrintf(Msg::AccessNodeArrayNot, text, sizeof text, 0);
+        return text;
+    }
+
+    static std::string hexCode(long code) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lX", static_cast<unsigned long>(code));
         return text;
     }
 
@@ -394,21 +419,80 @@ TEST_F(ArrayDiscovery, TheNodeRequestsWhole) {
     }
 }
 
+// Under multi-site a NetApp entry goes through a node that can serve it:
+// the selected one, else the last node that reached a stored entry.
 TEST_F(ArrayDiscovery, MultiSiteNetApp) {
     sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    // Entry 12, last reached through node 8, which can serve multi-site.
+    const auto lastReachedThrough8 = [] {
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName) VALUES (12, 'NetApp', "
+            "'filer', 'filer.lan')");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, LastSuccessfulAccessTime) VALUES (12, 8, 100)");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (8, 'Multi "
+            "Site Enabled', 1, '1', 0)");
+    };
     struct Case {
         const char* name;
         std::vector<uint32_t> controllers;
-        long code;
+        uint32_t storedId;
+        std::function<void()> world;
+        std::string outcome;
     };
-    const Case cases[] = {{"no node and no last node", {}, kNotReached},
-                          {"a node below the release", {8}, Msg::AccessNodeArrayNot}};
+    const Case cases[] = {
+        {"no node and no last node",
+         {},
+         0,
+         [] {},
+         "code 0x" + hexCode(kNotReached) + ": " + notReached("filer") + "\naliases: \nasked: 0\n"},
+        {"a node below the release",
+         {8},
+         0,
+         [] {},
+         "code 0x" + hexCode(Msg::AccessNodeArrayNot) + ": " + accessNodeArrayNot("filer") + "\naliases: \nasked: 0\n"},
+        {"a stored entry without a last node",
+         {},
+         12,
+         [] {
+             sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (12, 'NetApp', "
+                 "'filer')");
+         },
+         "code 0x" + hexCode(kNotReached) + ": " + notReached("filer") + "\naliases: \nasked: 0\n"},
+        {"a stored entry goes through its last node",
+         {},
+         12,
+         [this, lastReachedThrough8] {
+             lastReachedThrough8();
+             nodeAnswers(0, {"7"});
+         },
+         "code 0x0: \naliases: 2:alias-7 2:10.0.0.7 (unique identifier 7)\nasked: 1\n"},
+        {"its last node falls back, and is not the server's own client",
+         {},
+         12,
+         [this, lastReachedThrough8] {
+             lastReachedThrough8();
+             nodeAnswers(4);
+         },
+         "code 0x" + hexCode(kNotReached) + ": " + notReached("filer") + "\naliases: \nasked: 1\n"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        sql("DELETE FROM SMArrayController");
+        sql("DELETE FROM SMControlHost");
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'Multi Site Enabled'");
+        c.world();
+        const size_t asked = m_node.received().size();
         ArrayClientDetails details = entry("NetApp", "filer", "filer.lan", c.controllers);
+        details.arrayInfo.array.id = c.storedId;
+        details.arrayAdd = c.storedId == 0;
         std::string text, version;
-        EXPECT_EQ(discover(details, text, version), c.code) << text;
-        EXPECT_FALSE(text.empty());
+        const long code = discover(details, text, version);
+        std::string aliases;
+        for (const std::string& alias : aliasNames(details)) aliases += " " + alias;
+        if (!details.arrayInfo.uniqueIdentifier.empty())
+            aliases += " (unique identifier " + details.arrayInfo.uniqueIdentifier + ")";
+        EXPECT_EQ("code 0x" + hexCode(code) + ": " + text + "\naliases:" + (aliases.empty() ? " " : aliases) +
+                      "\nasked: " + std::to_string(m_node.received().size() - asked) + "\n",
+                  c.outcome);
     }
 }
 
@@ -713,6 +797,18 @@ TEST_F(ArrayDiscovery, APeerThatFailsInPlaceOfItsAnswer) {
                              notReached(name),
                              {}});
         }
+        // Through a node that leaves the entry to the array's own path, the
+        // failure names the node's road.
+        if (failure != PeerFailure::Silence)
+            cases.push_back({"Isilon through its node: " + how,
+                             [this, failure] {
+                                 nodeAnswers(4);
+                                 m_arrays.fail("Dell EMC Isilon", "Open", failure);
+                             },
+                             entry("Dell EMC Isilon", "isi", "isilon.lan", {8}),
+                             kThroughNode,
+                             notReachedThroughNode("isi"),
+                             {}});
     }
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

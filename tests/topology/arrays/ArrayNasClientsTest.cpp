@@ -11,11 +11,13 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArrayNasClients.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +168,65 @@ TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
         EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = ?1 AND net_hostname = 'arr'", {name}),
                   width.rc == 0 ? 1 : 0);
     }
+}
+
+// Each write of a new NetApp client refused in turn: the failure the step
+// answers and nothing kept, but for the version properties, whose failure
+// is logged and the client kept without them. A refused NAS client type
+// is not checked: the next write fails in its place.
+TEST_F(ArrayNasClients, EachWriteRefused) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        ArrayClientDetails details = entry("NetApp");
+        std::string text;
+        const RowSnapshot before = RowSnapshot::take();
+        const long rc = add(details, text);
+        return outcomeText("result " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take()));
+    });
+    outcomes.erase(0);  // the whole run: the time-zone test's
+    EXPECT_EQ(outcomes,
+              byRead({{{1, 2, 3}, R"(result 587204209: Failed to create NAS NDMP Client
+rows: none
+records: none
+)"},
+                      {{4}, R"(result 19: Failed to set owner on new client[arr] for array[arr]. Error[19:write refused]
+rows: none
+records: none
+log:
+error addNASClientForArray: Failed to set owner on new client[arr] for array[arr]. Error[19:write refused]
+)"},
+                      {{5, 6}, R"(result 19: Failed to set Version Info for Client[arr].
+rows: none
+records: none
+log:
+error long int addNASClientForArray(ArrayClientDetails_t&, std::string&, std::string&, long unsigned int, DBtran*, long unsigned int, bool): Failed to set Version Info for Client[arr]. Err[write refused]
+)"},
+                      {{7}, R"(result 0: 
+rows:
++ APP_Client id=3 name=arr simOperatingSystemId=16 net_hostname=arr client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=arr
++ APP_ClientProp id=1 componentNameId=3 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=3 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=3 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ UMUserandGroupEntityAssociation userId=7 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=3 ownerUserId=0
+records:
+audit operation=0x54000157 userId=7 entityType=3 entityId=3 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (arr)
+log:
+error long int addNASClientForArray(ArrayClientDetails_t&, std::string&, std::string&, long unsigned int, DBtran*, long unsigned int, bool): Failed to set the client version properties for client[arr].
+)"},
+                      {{8}, R"(result 0: 
+rows:
++ APP_Client id=3 name=arr simOperatingSystemId=16 net_hostname=arr client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=arr
++ APP_ClientProp id=1 componentNameId=3 attrName=NAS Client attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=3 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=3 attrName=Version Info attrType=1 attrVal=16 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=3 attrName=NAS OS Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ UMUserandGroupEntityAssociation userId=7 groupId=0 providerId=0 capabilities=4259254222847 entityType=2009 objectId=3 ownerUserId=0
+records:
+audit operation=0x54000157 userId=7 entityType=3 entityId=3 text=NAS client added for a storage array
+  messageId=0x550000CA text=0x550000CA (arr)
+log:
+error long int addNASClientForArray(ArrayClientDetails_t&, std::string&, std::string&, long unsigned int, DBtran*, long unsigned int, bool): Failed to set the client version properties for client[arr].
+)"}}));
 }
 
 TEST_F(ArrayNasClients, TheSnapshotRows) {

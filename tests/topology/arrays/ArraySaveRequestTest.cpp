@@ -15,11 +15,14 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "tests/topology/EachReadDenied.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArrayCopies.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -911,6 +915,86 @@ TEST_F(ArraySaveRequest, AnAddIsWholeOrNothing) {
     EXPECT_EQ(whole.changes.addedTo("SMControlHost").size(), 1u);
     EXPECT_EQ(whole.changes.addedTo("SMArray").size(), 1u);
     EXPECT_EQ(whole.changes.addedTo("APP_Client").size(), 1u);
+}
+
+// An added XIV array with a security list, each of its writes refused in
+// turn: each step's failure answered, nothing kept.
+TEST_F(ArraySaveRequest, EachWriteOfAnAddRefusedInTurn) {
+    reset();
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = save(entry("IBM XIV", "xiv6"), 1, 50);
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    });
+    outcomes.erase(0);  // the whole run: as the reads test's
+    EXPECT_EQ(outcomes, byRead({{{1, 2, 3}, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error EvAppMgr::createPseudoClient: Error [19] updating client data
+error prepareArrayClients: Unable to createPseudoClient: The pseudo client [xiv6] could not be created.
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[-1:] returned from SetArrayDetails
+)"},
+                                {{4}, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error prepareArrayClients: Failed to update specialClientFlags for ctrlHostName = [xiv6]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[-1:] returned from SetArrayDetails
+)"},
+                                {{5}, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" errorMessage="The array could not be configured. Please check the log for details." />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [xiv6]
+error setArrayDetails: Failed to configure array[xiv6]. DB Err[-1:write refused] Exiting...
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in configuring array[xiv6]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[-1:The array could not be configured. Please check the log for details.] returned from SetArrayDetails
+)"},
+                                {{6, 7, 8}, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="write refused" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [xiv6]
+error setArrayDetails: Completed configuration of array[xiv6]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[42] arrayId[xiv6] clientId[31].
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[1:write refused] returned from SetArrayDetails
+)"},
+                                {{9}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="19" errorMessage="Failed to set security associations for Array[xiv6]. Error[19:write refused]" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[nas.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[filer.lan]. Err[no address (1)]
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[xiv1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [xiv6]
+error setArrayDetails: Completed configuration of array[xiv6]
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[42] arrayId[xiv6] clientId[31].
+error long int EvAppMgr::onMsgSetArrayDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Failed to set security associations for Array[xiv6]. Error[19:write refused]
+error long int EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo*, std::string&): Error[19:Failed to set security associations for Array[xiv6]. Error[19:write refused]] returned from SetArrayDetails
+)"}}));
 }
 
 // An add and an edit that asks the array for its unique identifier, with each

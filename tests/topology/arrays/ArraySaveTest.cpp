@@ -13,6 +13,7 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/ArraySave.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,84 @@ records: none
     }
 }
 
+// Each write of an edit refused in turn, on the two roads that change the
+// credential association (dropped, replaced): each failure answers its
+// step's text and keeps nothing, the audit included.
+TEST_F(ArraySave, AnEditWithEachWriteRefused) {
+    const std::string configureFailed = R"(save -1: The array could not be configured. Please check the log for details.
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Failed to configure array[filer]. DB Err[-1:write refused] Exiting...
+)";
+    // A step after the procedure that fails: its text, nothing kept.
+    const auto failedAfter = [](const std::string& text) {
+        return "save 19: " + text + R"(
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)";
+    };
+    struct Case {
+        const char* name;
+        int credential;
+        std::map<int, std::string> expected;  // by write refused, 0 none
+    };
+    const Case cases[] = {
+        {"the credential dropped", 0,
+         byRead({{{0}, R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A5 text=User name changed from [] to [admin]
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+                 {{1, 2, 3}, configureFailed},
+                 {{4}, failedAfter("Failed to delete association Id [30] for array [filer]")},
+                 {{5}, failedAfter("Failed to update association Id for array [filer]")}})},
+        {"the credential replaced", 9,
+         byRead({{{0}, R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
++ APP_CredentialAssoc id=31 credentialId=9 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=31
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A3 text=Kubernetes secret changed from [old login] to [new login]
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+                 {{1, 2, 3}, configureFailed},
+                 {{4}, failedAfter("Failed to delete association Id [30] for array [filer]")},
+                 {{5}, failedAfter("Failed to create association Id for array [filer] for credential Id [9]")},
+                 {{6}, failedAfter("Failed to update association Id for array [filer]")}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<int, std::string> outcomes = each_write_refused::outcomes([&c] {
+            const RowSnapshot before = RowSnapshot::take();
+            ArrayClientDetails details = entry(42, "filer", c.credential);
+            std::string text;
+            const long rc = save(details, text);
+            return outcomeText("save " + std::to_string(rc) + ": " + text + "\n",
+                               before.changesTo(RowSnapshot::take()));
+        });
+        EXPECT_EQ(outcomes, c.expected);
+    }
+}
+
 // The type bits and the flags go to the columns the details read them from.
 TEST_F(ArraySave, TheTypeAndFlagsGoWhereTheDetailsReadThem) {
     ArrayClientDetails added = entry(0, "typed", 0);
@@ -284,6 +363,172 @@ TEST_F(ArraySave, AuditParametersInOrder) {
         if (!expected[i].second.empty()) {
             EXPECT_EQ(params[i].second, expected[i].second) << i;
         }
+    }
+}
+
+// The parameters each kind of change adds to the record of an add or of an
+// edit of entry 42 (NetApp array option 2, flag 2 off, node-a pruning), in
+// each run whole.
+TEST_F(ArraySave, TheParametersOfEachChange) {
+    struct Case {
+        const char* name;
+        int id;
+        std::function<void()> before;
+        std::function<void(ArrayClientDetails&)> change;
+        std::string outcome;  // the whole run
+    };
+    const Case cases[] = {
+        {"an add without array option", 0, [] {}, [](ArrayClientDetails& e) { e.arrayInfo.arrayType = 0; },
+         R"(save 0: 43
+rows:
++ SMArrayController ArrayControllerId=5 ControlHostId=43 ClientId=21 AssocId=0 AssocType=0 Options=262144 Flag=0 LastSuccessfulAccessTime=0
++ SMArrayController ArrayControllerId=6 ControlHostId=43 ClientId=22 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
++ SMControlHost ControlHostId=43 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=added SMHostIP= SMHostName=added.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [added]
+  messageId=0x5500071F text=Control host [added.example]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071A text=NetApp array with no array options
+  messageId=0x55000716 text=Description [first]
+  messageId=0x55000714 text=Access node [node-a] added with pruning
+  messageId=0x55000715 text=Access node [node-b] added
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error setArrayDetails: Configuring Array entities for [added]
+error setArrayDetails: Completed configuration of array[added]
+)"},
+        {"an add with array option 1", 0, [] {}, [](ArrayClientDetails& e) { e.arrayInfo.arrayType = 1; }, R"(save 0: 44
+rows:
++ SMArrayController ArrayControllerId=10 ControlHostId=44 ClientId=22 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
++ SMArrayController ArrayControllerId=9 ControlHostId=44 ClientId=21 AssocId=0 AssocType=0 Options=262144 Flag=0 LastSuccessfulAccessTime=0
++ SMControlHost ControlHostId=44 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=added SMHostIP= SMHostName=added.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=1 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [added]
+  messageId=0x5500071F text=Control host [added.example]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071B text=NetApp array with array option 1
+  messageId=0x55000716 text=Description [first]
+  messageId=0x55000714 text=Access node [node-a] added with pruning
+  messageId=0x55000715 text=Access node [node-b] added
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error setArrayDetails: Configuring Array entities for [added]
+error setArrayDetails: Completed configuration of array[added]
+)"},
+        {"an add with flag 2", 0, [] {}, [](ArrayClientDetails& e) { e.arrayInfo.flags = 2; }, R"(save 0: 45
+rows:
++ SMArrayController ArrayControllerId=13 ControlHostId=45 ClientId=21 AssocId=0 AssocType=0 Options=262144 Flag=0 LastSuccessfulAccessTime=0
++ SMArrayController ArrayControllerId=14 ControlHostId=45 ClientId=22 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
++ SMControlHost ControlHostId=45 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=added SMHostIP= SMHostName=added.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=2 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=<time> ModifiedTime=<time> CredentialId=-1
+records:
+audit operation=0x540002A9 userId=1 text=Storage array added
+  messageId=0x55000722 text=Vendor [NetApp]
+  messageId=0x550006A1 text=Array [added]
+  messageId=0x5500071F text=Control host [added.example]
+  messageId=0x55000721 text=User name [admin]
+  messageId=0x5500071C text=NetApp array with array option 2
+  messageId=0x55000716 text=Description [first]
+  messageId=0x55000714 text=Access node [node-a] added with pruning
+  messageId=0x55000715 text=Access node [node-b] added
+  messageId=0x5500071D text=Array flag 2 is on
+log:
+error setArrayDetails: Configuring Array entities for [added]
+error setArrayDetails: Completed configuration of array[added]
+)"},
+        {"an edit setting flag 2", 42, [] {}, [](ArrayClientDetails& e) { e.arrayInfo.flags = 2; }, R"(save 0: 
+rows:
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=2 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x5500071D text=Array flag 2 is on
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+        {"an edit clearing flag 2", 42, [] { sql("UPDATE SMControlHost SET Flags = 2 WHERE ControlHostId = 42"); },
+         [](ArrayClientDetails&) {}, R"(save 0: 
+rows:
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=2 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x5500071E text=Array flag 2 is off
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+        {"an edit adding array option 2", 42,
+         [] { sql("UPDATE SMControlHost SET SMHostFlags = 0 WHERE ControlHostId = 42"); }, [](ArrayClientDetails&) {},
+         R"(save 0: 
+rows:
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=0 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000718 text=NetApp array option 2 set
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+        {"an edit of the password", 42, [] {},
+         [](ArrayClientDetails& e) {
+             e.arrayInfo.credential.credentialId = 0;
+             e.arrayInfo.userPassword.password = kPlainPassword;
+             e.arrayInfo.passwordChanged = true;
+         },
+         R"(save 0: 
+rows:
+- APP_CredentialAssoc id=30 credentialId=8 entityType=153 entityId=42
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName=admin SMHostPassword=<sealed#1> SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x550006A5 text=User name changed from [] to [admin]
+  messageId=0x550006A4 text=Password changed
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+        {"an edit giving node-b pruning", 42, [] {},
+         [](ArrayClientDetails& e) {
+             e.arrayControllers[1].options[0].enabled = true;
+             e.arrayControllers[1].options[0].option.id = 0x40000;
+         },
+         R"(save 0: 
+rows:
+- SMArrayController ArrayControllerId=24 ControlHostId=42 ClientId=22 AssocId=0 AssocType=0 Options=0 Flag=0 LastSuccessfulAccessTime=0
++ SMArrayController ArrayControllerId=24 ControlHostId=42 ClientId=22 AssocId=0 AssocType=0 Options=262144 Flag=0 LastSuccessfulAccessTime=0
+- SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=30
++ SMControlHost ControlHostId=42 SnapShotEngineId=3 SnapVendorName=NetApp SMArrayId=filer SMHostIP= SMHostName=filer.example SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=2 SMHostStatus=0 SMHostDescription=first SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=30
+records:
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [filer]
+  messageId=0x55000712 text=Pruning enabled on access node [node-b]
+log:
+error setArrayDetails: Configuring Array entities for [filer]
+error setArrayDetails: Completed configuration of array[filer]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        c.before();
+        ArrayClientDetails details = entry(c.id, c.id ? "filer" : "added", c.id ? 8 : 0);
+        c.change(details);
+        std::string text;
+        const RowSnapshot before = RowSnapshot::take();
+        const long rc = save(details, text);
+        EXPECT_EQ(outcomeText("save " + std::to_string(rc) + ": " + text + "\n", before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

@@ -17,10 +17,13 @@
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "tests/topology/EachReadDenied.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace nas_client_types_test {
@@ -184,6 +187,57 @@ TEST_F(NasClientTypes, AVServerBecomesAFileServer) {
                                         "540002AB user 1 entity 0:0", "  550006A1 0 0 Array [svm1]"}));
 }
 
+// A vServer without an array entry leaves its cluster only: no entry is
+// saved for it.
+TEST_F(NasClientTypes, AVServerWithoutAnEntryBecomesAFileServer) {
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(change(33, 3, 0));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=4 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=33 attrName=NAS Client Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=33 PMClientId=32
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm3, fs3)
+)");
+}
+
+// The same change with the vServer's entry numbered 1, the lowest a stored
+// entry takes: it is saved again in the plain form all the same.
+TEST_F(NasClientTypes, AVServerOfEntryOneBecomesAFileServer) {
+    sql("UPDATE SMControlHost SET ControlHostId = 1 WHERE ControlHostId = 60");
+    sql("UPDATE SMConfigs SET ArrayId = 1, AssocId = 1 WHERE ConfigId = 9");
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = send(change(31, 1, 0));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_ClientProp id=7 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=1 AssocId=1 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=1 AssocId=1 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=1 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=1 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+)");
+}
+
 TEST_F(NasClientTypes, AVServerOfTheSameCluster) {
     EvLogCapture log;
     XmlAnswer answer = send(change(31, 4, 30));
@@ -237,6 +291,167 @@ TEST_F(NasClientTypes, ABinaryRequestIsAnsweredInBinaryForm) {
 
 // A vServer becoming a file server, and one joining a second cluster, with
 // each of their reads denied in turn.
+// Each write of a change refused in turn, as a vServer leaves its type and
+// as one joins a second cluster: each step's failure answered, nothing kept.
+// The writes of the new type and vServer name are not checked: refused, the
+// next write fails in their place, or the change answers success without
+// them (writes 5 and 6 of the first case).
+TEST_F(NasClientTypes, EachWriteRefusedInTurn) {
+    struct Case {
+        const char* name;
+        std::function<void()> world;
+        App::SetClientPropertiesRequest request;
+        std::map<int, std::string> expected;  // by write refused
+    };
+    const Case cases[] = {
+        {"a vServer becomes a file server", [] {}, change(31, 1, 0),
+         byRead({{{1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot remove the cluster mappings of Client[31]. Err[19]" errorCode="19" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot remove the cluster mappings of Client[31]. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot remove the cluster mappings of Client[31]. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot remove the cluster mappings of Client[31]. Err[19]] returned from onMsgSetClientProperties
+)"},
+                 {{2, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="The array could not be configured. Please check the log for details." errorCode="-1" />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Failed to configure array[svm1]. DB Err[-1:write refused] Exiting...
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Error in setting array details for vServer. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[-1:The array could not be configured. Please check the log for details.] returned from onMsgSetClientProperties
+)"},
+                 {{4}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot change array type for Client[31]. Err[19]" errorCode="19" />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot change array type for Client[31]. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot change array type for Client[31]. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot change array type for Client[31]. Err[19]] returned from onMsgSetClientProperties
+)"},
+                 {{5}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+)"},
+                 {{6}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="" errorCode="0" />
+rows:
+- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
+- APP_VMToPMMap VMClientId=31 PMClientId=30
+- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
++ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
++ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
+records:
+audit operation=0x54000177 userId=1 text=0x54000177
+  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
+audit operation=0x540002AB userId=1 text=Storage array changed
+  messageId=0x550006A1 text=Array [svm1]
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+)"}})},
+        {"a vServer joins a second cluster",
+         [this] {
+             m_arrays.on("NetApp", "GetVserverForHost",
+                         {true, 0, "", {{"svm1", "svm1", "uuid-31", "3"}, {"2", "10.0.0.31", "svm1.lan"}}});
+             sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (60, 34, 1)");
+         },
+         change(31, 2, 35),
+         byRead({{{1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot change array type for Client[31]. Err[19]" errorCode="19" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot change array type for Client[31]. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot change array type for Client[31]. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot change array type for Client[31]. Err[19]] returned from onMsgSetClientProperties
+)"},
+                 {{2, 3, 4, 5, 6}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="The array could not be configured. Please check the log for details." errorCode="-1" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Failed to configure array[svm1]. DB Err[-1:write refused] Exiting...
+error long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Error in setting array details for NAS vServer. Err[The array could not be configured. Please check the log for details.]
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Error in setting array details for NAS vServer. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[-1:The array could not be configured. Please check the log for details.] returned from onMsgSetClientProperties
+)"},
+                 {{7, 8, 9}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="write refused" errorCode="1" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[60] arrayId[svm1] clientId[31].
+error long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Error in configuring SMArray entries for NAS vServer. Err[write refused]
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Error in setting array details for NAS vServer. Err[write refused]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[write refused]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:write refused] returned from onMsgSetClientProperties
+)"},
+                 {{10, 11}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot map vServer Client[31] to its cluster. Err[19]" errorCode="19" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[60] arrayId[svm1] clientId[31].
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot map vServer Client[31] to its cluster. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot map vServer Client[31] to its cluster. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot map vServer Client[31] to its cluster. Err[19]] returned from onMsgSetClientProperties
+)"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, std::string> outcomes = each_write_refused::outcomes(
+            [&c] {
+                const RowSnapshot before = RowSnapshot::take();
+                const XmlAnswer answer = send(c.request);
+                return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+            },
+            c.world);
+        outcomes.erase(0);  // the whole runs: the tests above
+        EXPECT_EQ(outcomes, c.expected);
+    }
+}
+
 TEST_F(NasClientTypes, EachReadDeniedInTurn) {
     const std::string kOutcome1 = R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>

@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -21,6 +22,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/SnapInfoRequests.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace snap_info_requests_test {
@@ -486,6 +489,67 @@ records: none
         EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
         forgetRecords();
     }
+}
+
+// The removal of a deconfigured entry on the request's transaction, each of
+// its writes refused in turn: the failure answered, nothing kept.
+TEST_F(SnapInfoRequests, EachWriteOfARemovalRefusedInTurn) {
+    sql("UPDATE SMControlHost SET SnapVendorName = 'Dell EMC Isilon Snap' WHERE ControlHostId = 40");
+    sql("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
+    sql("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, 100)");
+    sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        EVGui::RemoveSnapInfoReq request;
+        request.setint64(EVGui::RemoveSnapInfoReqFields::controlHostId, 40);
+        std::string xml, text;
+        EXPECT_EQ(request.serialize(xml, true), 0);
+        const RowSnapshot before = RowSnapshot::take();
+        DBtran tran;
+        EXPECT_EQ(tran.startTran(), 0);
+        const long result = RemoveSnapInfo(nullptr, 1, xml, text, &tran);
+        result == 0 ? tran.commitTran() : tran.rollbackTran();
+        return outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take()));
+    });
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArray Id=3 ClientId=30 ArrayName=filer SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=NULL UpdateTime=NULL DeleteTime=<time> AdminConsole= Properties=NULL OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMArrayAlias ControlHostId=40 AliasName=filer-a AliasType=1
+- SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=100 DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
++ SMArrayCtrlHostMap Id=1 ArrayId=3 ControlHostId=40 Flags=0 CreationTime=100 DeleteTime=<time> ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
+- SMControlHost ControlHostId=40 SnapShotEngineId=3 SnapVendorName=Dell EMC Isilon Snap SMArrayId=filer SMHostIP=10.0.0.4 SMHostName=filer.lan SMHostPortNumber=443 SMHostUserName=root SMHostPassword=<sealed#1> SMHostFlags=2 SMHostStatus=1 SMHostDescription=first SnapShotEngineName=ONTAP DeviceGroupName= SMHostOption=4 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=0 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
+records:
+audit operation=0x540002AA userId=1 text=Storage array deleted
+  messageId=0x550006A1 text=Array [filer.lan]
+)"},
+                                {{1, 2, 3, 4}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="The array could not be deleted. Please refer to the logs for more details." />
+rows: none
+records: none
+)"}}));
+}
+
+// A new login for both control hosts of an array, each of its writes
+// refused in turn: the failure answered, neither host changed.
+TEST_F(SnapInfoRequests, EachWriteOfALoginChangeRefusedInTurn) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        const std::string password = "new-secret";
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = change("filer", &password);
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    });
+    outcomes.erase(0);  // the whole run: the password cases'
+    EXPECT_EQ(outcomes, byRead({{{1, 2}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="write refused" />
+rows: none
+records: none
+log:
+error ChangeArrayPswd: Changing the login of the control hosts of array [filer]
+)"}}));
 }
 
 }  // namespace snap_info_requests_test

@@ -17,6 +17,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/arrays/EachWriteRefused.h"
 #include "topology/arrays/VServerEntries.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,6 +203,81 @@ error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int,
 
 // A vServer that names its client keeps it: no client is looked up by name
 // or made for it.
+// Each write of an added vServer refused in turn: each step's failure
+// answered, nothing kept.
+TEST_F(VServers, EachWriteRefusedInTurn) {
+    std::map<int, std::string> outcomes = each_write_refused::outcomes([] {
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = add(request({"svm1"}));
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    });
+    outcomes.erase(0);  // the whole run: as the first test's
+    EXPECT_EQ(outcomes, byRead({{{1, 2, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="587204209" errorText="Failed to create NAS NDMP Client" />
+rows: none
+records: none
+log:
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding NAS Client for vServer. Err[Failed to create NAS NDMP Client]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[587204209:Failed to create NAS NDMP Client] returned from onMsgAddVServerDetails
+)"},
+                                {{4}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="19" errorText="Failed to set owner on new client[svm1-client] for array[svm1-client]. Error[19:write refused]" />
+rows: none
+records: none
+log:
+error addNASClientForArray: Failed to set owner on new client[svm1-client] for array[svm1-client]. Error[19:write refused]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding NAS Client for vServer. Err[Failed to set owner on new client[svm1-client] for array[svm1-client]. Error[19:write refused]]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[19:Failed to set owner on new client[svm1-client] for array[svm1-client]. Error[19:write refused]] returned from onMsgAddVServerDetails
+)"},
+                                {{5, 6}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="19" errorText="Failed to set Version Info for Client[svm1-client]." />
+rows: none
+records: none
+log:
+error long int addNASClientForArray(ArrayClientDetails_t&, std::string&, std::string&, long unsigned int, DBtran*, long unsigned int, bool): Failed to set Version Info for Client[svm1-client]. Err[write refused]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding NAS Client for vServer. Err[Failed to set Version Info for Client[svm1-client].]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[19:Failed to set Version Info for Client[svm1-client].] returned from onMsgAddVServerDetails
+)"},
+                                {{7, 8}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="-1" errorText="The array could not be configured. Please check the log for details." />
+rows: none
+records: none
+log:
+error long int addNASClientForArray(ArrayClientDetails_t&, std::string&, std::string&, long unsigned int, DBtran*, long unsigned int, bool): Failed to set the client version properties for client[svm1-client].
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Failed to configure array[svm1]. DB Err[-1:write refused] Exiting...
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding array for NAS vServer. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[-1:The array could not be configured. Please check the log for details.] returned from onMsgAddVServerDetails
+)"},
+                                {{9, 10, 11}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="-1" errorText="The array could not be configured. Please check the log for details." />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Failed to configure array[svm1]. DB Err[-1:write refused] Exiting...
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in adding array for NAS vServer. Err[The array could not be configured. Please check the log for details.]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[-1:The array could not be configured. Please check the log for details.] returned from onMsgAddVServerDetails
+)"},
+                                {{12, 13, 14}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_AddAllVServerResp errorCode="1" errorText="write refused" />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[1] arrayId[svm1] clientId[31].
+error long int EvAppMgr::onMsgAddVServerDetails(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*): Error in configuring SMArray entries for NAS vServer. Err[write refused]
+error long int EvAppMgr::onMsgAddVServerReq(MessageInfo*, std::string&): Error[1:write refused] returned from onMsgAddVServerDetails
+)"}}));
+}
+
 TEST_F(VServers, AVServerNamingItsClientKeepsIt) {
     sql("INSERT INTO APP_Client (id, name) VALUES (40, 'own-client')");
     App::AddAllVServerReq named = request({"svm1"});
