@@ -3,6 +3,7 @@
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -15,8 +16,6 @@
 
 namespace blr_pair_discovery_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr const char* kWeb = "aaaaaaaa-0000-0000-0000-000000000042";
 constexpr const char* kDb = "aaaaaaaa-0000-0000-0000-000000000043";
 constexpr unsigned long kWebSubclient = 50, kDbSubclient = 51;
@@ -27,9 +26,11 @@ using Vm = BlrReplicationVm;
 // Instance 31's replication subclients 50 and 51; gamma (8) and delta (9)
 // are head proxies with scripted machines, beta (6) has none.
 class BlrPairDiscoveryTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         BlrPairFixture::SetUp();
         seedSubclient(5, 106, 31, 41, "BLR_web01").id(50);
         seedSubclient(5, 106, 31, 41, "BLR_db01").id(51);

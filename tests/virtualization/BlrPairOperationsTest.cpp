@@ -1,5 +1,6 @@
 #include "platform/net/FXErrorUtil.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,13 @@
 
 namespace blr_pair_operations_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 constexpr unsigned long kPairOperation = 0x75fb286f;
 using Ops = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class BlrPairOperationsTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     // The request naming `pairs` as (pair id, status).
     XmlAnswer ask(const std::vector<std::pair<int32_t, int>>& pairs, uint32_t user = kAdmin) {

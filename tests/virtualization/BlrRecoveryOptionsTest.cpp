@@ -1,6 +1,7 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 
 namespace blr_recovery_options_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 constexpr unsigned long kUpdateRecoveryOptions = 0x7504f4a6;
 constexpr int32_t kHead = 9;  // delta.lan
 constexpr int32_t kFileSystemSubclient = 3;
@@ -43,6 +43,9 @@ Granular without(Granular settings, std::initializer_list<const FkField*> left) 
 }
 
 class BlrRecoveryOptionsTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
         BlrPairFixture::SetUp();

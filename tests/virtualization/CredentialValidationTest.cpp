@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/AccessNodesFixture.h"
+#include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,15 @@
 
 namespace credential_validation_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 namespace R = App::ValidateVSCredentialsReqFields;
 namespace C = KzEntities::ClientEntityFields;
 
 // Gamma (8) and delta (9) are access nodes whose remote libraries are scripted peers.
 class CredentialValidationTest : public AccessNodesFixture {
-protected:
-    void SetUp() override {
-        (void)kFastTimeouts;
-        AccessNodesFixture::SetUp();
-    }
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
 
+protected:
     // A node's own answer: its code and text.
     static KZGui::GenericResp nodeAnswer(int code) {
         KZGui::GenericResp answer;

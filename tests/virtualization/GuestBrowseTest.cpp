@@ -6,6 +6,7 @@
 #include "tests/support/AccessNodesFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 
 namespace guest_browse_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
 constexpr unsigned long kNoAnswer = Msg::DiscoveryFailed;
 
@@ -28,12 +27,10 @@ namespace B = App::VirtualMachineBrowseReqFields;
 // Instance 31 of alpha (5, release 16); gamma (8) and delta (9) are access
 // nodes whose machines are scripted peers, beta (6, release 14) has no machine.
 class GuestBrowseTest : public AccessNodesFixture {
-protected:
-    void SetUp() override {
-        (void)kFastTimeouts;
-        AccessNodesFixture::SetUp();
-    }
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
 
+protected:
     static App::MemberServers nodeAnswer(size_t servers) {
         App::MemberServers answer;
         answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(servers));

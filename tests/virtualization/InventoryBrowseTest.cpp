@@ -9,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -26,8 +27,6 @@ namespace inventory_browse_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kAttach = CKzNetwork::kAttachLibraryType, kAttached = CKzNetwork::kAttachLibraryReplyType,
                    kXml = CKzNetwork::kXmlMessageType, kXmlText = 9002;
 constexpr uint32_t kBrowseBlock = 15630, kPreviewBlock = 15632;
@@ -40,9 +39,11 @@ namespace A = EVGui::AppIdFields;
 // its event manager (the relay peer); gamma (8) and delta (9) through their
 // remote libraries.
 class InventoryBrowseTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         VirtualServer::RegisterSubsystem();

@@ -10,6 +10,7 @@
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/VmInfoRefresh.h"
 
@@ -27,9 +28,6 @@
 #include <vector>
 
 namespace vm_info_refresh_test {
-
-// The retry pauses of a failed discovery take 1.2 s.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 constexpr uint32_t kDiscoveryBlock = 15604, kDiscoveryReply = 15601;
 
@@ -75,9 +73,11 @@ private:
 // discovery block. VM clients 20 (guid-x) and 21 (guid-a) belong to the
 // instances' backup set 41, orphan 22 (guid-o) to backup set 99 of none.
 class VmInfoRefreshTest : public VirtualServerFixture {
+    // The retry pauses of a failed discovery take 1.2 s.
+    scaled_waits::ScaledWaits m_waits{0.01};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         seedClient(20, "vm-x").guid("guid-x");
