@@ -879,6 +879,133 @@ TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) 
     EXPECT_EQ(rows[0][0].asText(), "https://org2.lan/api/session");
 }
 
+// The user-group update of a host change, whole: only a vCloud instance
+// (vendor 15) with a default group updates it, its endpoint stored with both
+// addresses; a group the security service does not know logs the failure
+// and the request still answers success with the host stored.
+TEST_F(InstanceSettingsTest, EachDefaultGroupOfAHostChangeAnswersWhole) {
+    sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
+    struct Case {
+        const char* name;
+        int vendor;
+        const char* group;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a vCloud instance without a group", 15, "0", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nHost changed to [org1.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=org1.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [Other hypervisor]; Host changed to [org1.lan]]
+)"},
+        {"a vCloud instance with its group", 15, "12", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=0 hjpId=0
++ UMUserGroupEndpoints groupId=12 kind=1 sessionUrl=https://org2.lan/api/session sessionsUrl=https://org2.lan/api/sessions
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Host changed to [org2.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1 text=org2.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Host changed to [org2.lan]]
+)"},
+        {"a group the service does not know", 15, "13", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Host changed to [org3.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1 text=org3.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error returned by LibConfigSecurityProp::updateUserGroup() for UpdateUserGroupPropertiesRequest
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Host changed to [org3.lan]]
+)"},
+        {"a vCenter with a group", 1, "12", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org4.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]\nHost changed to [org4.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=org4.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]; Host changed to [org4.lan]]
+)"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(ApplProperty("VCloud Default Group Id", ApplProperty::kNumber, c.group, 0)), 0);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        info(r).setstring(F::hostName, "org" + std::to_string(++round) + ".lan");
+        set(r);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 // A password that does not decrypt fails the account push to the
 // configuration service: the request answers code 1 and writes nothing.
 TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
