@@ -1006,6 +1006,140 @@ error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Ins
     }
 }
 
+// Each type change names the old and the new type in its comment and the
+// new one in its audit; a Nutanix AHV instance's new account goes to the
+// instance configuration service as a vCenter's does.
+TEST_F(InstanceSettingsTest, EachTypeChangeNamesBothTypesWhole) {
+    struct Case {
+        int vendor;
+        const char* outcome;
+    };
+    const Case cases[] = {{2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Hyper-V]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Hyper-V]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Hyper-V
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [Hyper-V]]
+)"},
+                          {3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Xen]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Hyper-V] to [Xen]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Hyper-V
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Xen
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Hyper-V] to [Xen]]
+)"},
+                          {4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Amazon]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Xen] to [Amazon]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Xen
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Amazon
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Xen] to [Amazon]]
+)"},
+                          {9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=nutanix-admin created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Amazon] to [Other hypervisor]\nUser changed to [nutanix-admin]\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Amazon
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=2 text=nutanix-admin
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=3
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Amazon] to [Other hypervisor]; User changed to [nutanix-admin]; Password changed]
+)"},
+                          {1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=9 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]]
+)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        if (c.vendor == 9) account(r, F::account, "nutanix-admin", "ahv-pass");
+        set(r);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 // A password that does not decrypt fails the account push to the
 // configuration service: the request answers code 1 and writes nothing.
 TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
