@@ -1140,6 +1140,89 @@ error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Ins
     }
 }
 
+// The agent type's two index flags: each written when the request's differs,
+// with its comment ("now", then "no longer"); a flag the agent type cannot
+// store stops the request with its name and keeps nothing.
+TEST_F(InstanceSettingsTest, TheIndexFlagsAreWrittenWhenTheyDiffer) {
+    namespace P = EVGui::ApplicationPropFields;
+    struct Case {
+        const char* name;
+        int64_t createNewIndex, newIndexOnFailure;
+        bool refused;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"both set", 1, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=NewIndexIfFail attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=A new index is now created for every backup\nA new index is now created when the old one fails\nInstance type changed from [Other hypervisor] to [VMware vCenter]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=11 sequence=1 text=now
+  eventMessageId=0x4A00003F commentMessageId=0x530000F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F8 argumentType=11 sequence=2 text=now
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=3 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=3 text=VMware vCenter
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [A new index is now created for every backup; A new index is now created when the old one fails; Instance type changed from [Other hypervisor] to [VMware vCenter]]
+)o"},
+        {"both set again", 1, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows: none
+records: none
+)o"},
+        {"the first cleared", 0, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=A new index is no longer created for every backup
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=11 sequence=1 text=no longer
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [A new index is no longer created for every backup]
+)o"},
+        {"the second cleared, its store refusing", 0, 0, true, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [new index if the old one fails] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error returned from [setNewIndexIfFail]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::SetApplicationPropertyReq r = request();
+        auto* prop = r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp);
+        prop->setint64(P::createNewIndex, c.createNewIndex);
+        prop->setint64(P::newIndexOnFailure, c.newIndexOnFailure);
+        if (c.refused)
+            sql("CREATE TEMP TRIGGER refused_agent BEFORE INSERT ON main.APP_JOVProp "
+                "BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+        set(r);
+        if (c.refused) sql("DROP TRIGGER temp.refused_agent");
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 // A password that does not decrypt fails the account push to the
 // configuration service: the request answers code 1 and writes nothing.
 TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
