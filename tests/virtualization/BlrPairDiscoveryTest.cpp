@@ -1,6 +1,7 @@
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/ScaledWaits.h"
@@ -93,6 +94,22 @@ TEST_F(BlrPairDiscoveryTest, TheHeadProxyIsNamedOrTheFirstUsableMemberOfTheProxy
         EXPECT_EQ(pair.m_pair.subclientId, 50);
         EXPECT_EQ(pair.m_pair.destinationName, "web01_DR");
     }
+}
+
+// The head proxy is asked for the VM's disks by the subclient's instance
+// (its number, its client's number and name), the head's number and the
+// VM's GUID and name: the requests it received, whole.
+TEST_F(BlrPairDiscoveryTest, TheHeadIsAskedForTheDisksOfTheVmByItsInstance) {
+    memberServers({8});
+    const size_t before = gamma.received().size();
+    ASSERT_EQ(discover({{kWeb, "web01", 0}}).result, 0);
+    std::string asked;
+    for (size_t i = before; i < gamma.received().size(); ++i)
+        asked +=
+            std::to_string(gamma.received()[i].messageType) + ": " + escapedBytes(gamma.received()[i].payload) + "\n";
+    EXPECT_EQ(asked, R"(150994985: vm\x00sLNVMMANUALDISC\x00sLPVMMANUALDISC\x00\x00\x00\x00\x00
+150994987: <EVGui_DiscoverVMDiskReq proxyClientId="8"><instance instanceId="31" clientId="5" clientName="alpha" /><guestHosts vmName="web01" vmGuid="aaaaaaaa-0000-0000-0000-000000000042" /></EVGui_DiscoverVMDiskReq>
+)");
 }
 
 // A stored proxy list that does not read fails the VM with its text; no
