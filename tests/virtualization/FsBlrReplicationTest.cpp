@@ -436,6 +436,36 @@ TEST_F(FsBlrReplicationTest, ADeletedSubclientOfTheNameIsCreatedAgain) {
               (std::vector<std::string>{"4 1", "0 1"}));
 }
 
+// A set-up's pair takes its destination client's GUID while no pair holds
+// it (a pair of another destination GUID does not count); once one holds
+// it, the next set-up's pair takes a new GUID, after its line.
+TEST_F(FsBlrReplicationTest, ASetUpTakesTheDestinationsGuidUnlessAPairHoldsIt) {
+    const int32_t other = storedPair(9);
+    sql("UPDATE BlrPair SET dstGuid = '99999999-9999-9999-9999-999999999999' WHERE id = ?1", {other});
+    struct Case {
+        const char* name;
+        Volumes volumes;
+        bool destinationsGuid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no pair holds it", {{"/data/", "/replica/data"}}, true, nullptr},
+        {"the first set-up's pair holds it", dataAndLogs, false,
+         "Dst guid=aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee is already in use with pair id ="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = number("SELECT max(id) FROM BlrPair");
+        EvLogCapture log;
+        ASSERT_EQ(ask(request(0, 0, c.volumes, recoveryOptions(1))).first, 0);
+        const std::vector<std::string> guids = column("SELECT dstGuid FROM BlrPair WHERE id > ?1", {before});
+        ASSERT_EQ(guids.size(), 1u);
+        EXPECT_EQ(guids[0] == kBetaGuid, c.destinationsGuid) << guids[0];
+        EXPECT_EQ(guids[0].size(), std::string(kBetaGuid).size()) << guids[0];
+        if (c.line) EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
 TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {
     ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(4, 30))).first, 0);
     const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
