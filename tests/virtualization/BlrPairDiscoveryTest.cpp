@@ -2,6 +2,7 @@
 #include "platform/base/FXString.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/ScaledWaits.h"
@@ -167,6 +168,54 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
     EXPECT_EQ(lost.m_pair.sourceName, "lost");
     EXPECT_EQ(lost.m_pair.subclientId, BlrDB::Pair().subclientId) << "the defaults";
     EXPECT_EQ(statusText(lost), "");
+}
+
+// A task whose subtask lacks its destination client, its instance or its
+// VMs lists no pair: the discovery fails with the reader's line.
+TEST_F(BlrPairDiscoveryTest, ATaskWithoutAPartOfItsSubtaskListsNoPair) {
+    memberServers({8});
+    const std::string task = replicationTask({{kWeb, "web01", 0}});
+    const auto without = [&task](const std::string& element) {
+        const size_t at = task.find("<" + element);
+        EXPECT_NE(at, std::string::npos) << element;
+        const size_t end = task.find("/>", at);
+        return task.substr(0, at) + task.substr(end + 2);
+    };
+    struct Case {
+        const char* name;
+        std::string task;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no destination client", without("destClient"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the destination client. Details: [Destination client information is missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no instance", without("vCenterInstance"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [Instance info not found in XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        BlrPairList pairs;
+        const RowSnapshot before = RowSnapshot::take();
+        const int result = VirtualizationHandlers::of(WholeApp().app())
+                               .GetBlrPairsInfo(&env.info(), c.task, {{kWeb, kWebSubclient}}, pairs);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + ", " + std::to_string(pairs.size()) + " pairs\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 TEST_F(BlrPairDiscoveryTest, TheReadersNameWhatIsMissing) {
