@@ -248,6 +248,24 @@ TEST_F(InstanceLastStepsTest, AmazonAccessNodesBecomeTheClientsProxyServers) {
     EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), "edited");
 }
 
+// Proxy servers the client cannot store fail the request with their name;
+// the access nodes written before them are not kept either.
+TEST_F(InstanceLastStepsTest, AmazonProxyServersNotStoredFailTheRequestWhole) {
+    const auto [answer, changes] = changesUnderFault(WriteFault::at(FaultAt::First, "APP_ClientProp", 1), dbPath(),
+                                                     [&] { return set(nodes(kAmazon, {8})); });
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [proxy servers] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [19] returned from setProxyServers
+)o");
+}
+
 TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
     for (const char* host : {"plugin.lan", ""}) {
         Request r = request(kVMware);
