@@ -9,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +464,52 @@ TEST_F(FsBlrReplicationTest, ASetUpTakesTheDestinationsGuidUnlessAPairHoldsIt) {
         EXPECT_EQ(guids[0] == kBetaGuid, c.destinationsGuid) << guids[0];
         EXPECT_EQ(guids[0].size(), std::string(kBetaGuid).size()) << guids[0];
         if (c.line) EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
+// The pair of a subclient that cannot be read, or of a request without its
+// source client (the head), is handed back failed with its text: -1.
+TEST_F(FsBlrReplicationTest, APairWithoutItsSubclientOrItsHeadIsHandedBackFailed) {
+    Request noSource = request(0, 0, dataAndLogs, recoveryOptions(1));
+    client(noSource, Fields::source, 0);
+    struct Case {
+        const char* name;
+        Request request;
+        int64_t subclient;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a subclient that does not exist", request(0, 0, dataAndLogs, recoveryOptions(1)), 999, R"o(result -1
+pair of 999: <EVGui_BlockReplConfigStatus status="2" errorText="Failed to fetch client details" />
+rows: none
+records: none
+log:
+error EvAppMgr::GetFSBlrPairsInfo: Couldn't get client object with appId:[999]
+)o"},
+        {"no source client", noSource, static_cast<int64_t>(dataParent), R"o(result -1
+pair of 3: <EVGui_BlockReplConfigStatus status="2" errorText="Didn&apos;t find the head client id" />
+rows: none
+records: none
+log:
+error EvAppMgr::GetFSBlrPairsInfo: Didn't find the head client id in the request for subclient id:[3]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request r = c.request;
+        App::SubClientInfo subclient;
+        subclient.getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+            ->setint64(KzEntities::SubClientEntityFields::subclientId, c.subclient);
+        Envelope env;
+        caller(env, kAdmin);
+        BlrPairList pairs;
+        const RowSnapshot before = RowSnapshot::take();
+        const int result =
+            VirtualizationHandlers::of(WholeApp().app()).GetFSBlrPairsInfo(&env.info(), r, subclient, pairs);
+        std::string found = "result " + std::to_string(result) + "\n";
+        for (const auto& pair : pairs)
+            found += "pair of " + std::to_string(pair->m_pair.subclientId) + ": " + xmlLines(wire(pair->m_blockStatus));
+        EXPECT_EQ(outcomeText(found, before.changesTo(RowSnapshot::take())), c.outcome);
     }
 }
 
