@@ -309,6 +309,34 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
     EXPECT_EQ(direct.received().size(), 4u);
 }
 
+// The handler called as the router calls it returns the answer's code: 0
+// with a node's reply, 1 when the request cannot be sent or before any node.
+TEST_F(TemplateRefreshTest, TheHandlerReturnsTheAnswersCode) {
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<long> members;
+        long result;
+    };
+    const Case cases[] = {
+        {"no instance type", 0, {9}, 1},
+        {"a node without an event manager", 101, {8}, 1},
+        {"a node that answers", 101, {9}, 0},
+    };
+    sessionReply("<Refreshed />");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type) instanceType(kVCenter, c.type);
+        memberServers(c.members);
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = wire(request(0));
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).RefreshVirtualServerTemplates(&env.info(), xml),
+                  c.result)
+            << xml;
+    }
+}
+
 // No answer in time on either relay: code 2, and the next node is not asked.
 TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
     // The wait is twice the setting: two minutes, scaled to 2.4 s.
