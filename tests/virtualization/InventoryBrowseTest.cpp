@@ -288,4 +288,37 @@ TEST_F(InventoryBrowseTest, TheImageBrowseAsksOnlyTheNamedNode) {
     EXPECT_TRUE(gamma.received().empty());
 }
 
+// The handlers called as the router calls them return the answer's code: 0
+// with a node's reply, 1 with the failure answer.
+TEST_F(InventoryBrowseTest, EachHandlerReturnsTheAnswersCode) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    const auto images = [](unsigned long proxy) {
+        EVGui::GetBrowseImagesReq request;
+        appId(request, EVGui::GetBrowseImagesReqFields::appId);
+        if (proxy) request.setint64(EVGui::GetBrowseImagesReqFields::proxyClientId, static_cast<int64_t>(proxy));
+        return wire(request);
+    };
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;
+        std::vector<long> members;
+        long result;
+    };
+    const Case cases[] = {
+        {"a browse a node answers", &VirtualizationHandlers::getBrowseInventory, wire(browse(9)), {9}, 0},
+        {"a browse of an instance without nodes", &VirtualizationHandlers::getBrowseInventory, wire(browse()), {}, 1},
+        {"images the named node answers", &VirtualizationHandlers::getBrowseImages, images(9), {9}, 0},
+        {"images without a named node", &VirtualizationHandlers::getBrowseImages, images(0), {9}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = c.request;
+        EXPECT_EQ((VirtualizationHandlers::of(WholeApp().app()).*c.handler)(&env.info(), xml), c.result) << xml;
+    }
+}
+
 }  // namespace inventory_browse_test
