@@ -1,8 +1,10 @@
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +93,9 @@ protected:
                       p.switchToLiveAfterRpStoreOffline, p.offPeakPruneAndMerge);
         return text;
     }
-    GenericFailure update(int32_t subclient, int32_t pair, int64_t type, const Granular& granular = {},
-                          uint32_t user = kAdmin) {
+    // The request changing `pair` of `subclient` to recovery `type`.
+    static BlockReplication::BLRUpdateRecoveryOptionsReq optionsRequest(int32_t subclient, int32_t pair, int64_t type,
+                                                                        const Granular& granular) {
         BlockReplication::BLRUpdateRecoveryOptionsReq request;
         request.setint64(BlockReplication::BLRUpdateRecoveryOptionsReqFields::appId, subclient);
         request.setint64(BlockReplication::BLRUpdateRecoveryOptionsReqFields::pairId, pair);
@@ -104,10 +107,17 @@ protected:
                 true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
             for (const auto& [field, value] : granular) block->setint64(*field, value);
         }
+        return request;
+    }
+    static XmlAnswer send(const FkMessageBase& request, uint32_t user = kAdmin) {
         Envelope env;
         caller(env, user);
+        return callXml("onMsgVirtualServer", request, env, {kUpdateRecoveryOptions});
+    }
+    GenericFailure update(int32_t subclient, int32_t pair, int64_t type, const Granular& granular = {},
+                          uint32_t user = kAdmin) {
         const RowSnapshot before = RowSnapshot::take();
-        const XmlAnswer answer = callXml("onMsgVirtualServer", request, env, {kUpdateRecoveryOptions});
+        const XmlAnswer answer = send(optionsRequest(subclient, pair, type, granular), user);
         lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         return answer.failureAs<BlockReplication::BLRUpdateRecoveryOptionsResp>();
     }
@@ -445,6 +455,121 @@ error EvAppMgr::PopulateBlrPairs: Populating BLR Pair table, No of pairs 1
 error EvAppMgr::PopulateBlrPairs: Couldn't create pair for VM Guid:[<guid#1>] Name:[vm] Err:[0x80000002 the pair cannot be written: full [createOrUpdatePair at <src>/platform/services/BlrDB.cpp]]
 error UpdateBlrRecoveryOptions: Couldn't write the Live recovery settings of pair 1 appId 1
 )o");
+}
+
+// A granular change with each of its reads denied in turn, each run from the
+// same rows: the outcome of each, whole.
+TEST_F(BlrRecoveryOptionsTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    heads({"delta.lan"});
+    const int32_t pair = granularPair();
+    const SavedRows saved;
+    const auto run = [&] {
+        const XmlAnswer answer = send(optionsRequest(kSubclient, pair, 4, allGranular()));
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // Reads the change does without answer it whole; a refusal before the head is reached
+    // writes nothing; a pair the store cannot write whole keeps what it wrote (the answer of
+    // that road is the store's to settle); an access grant not read leaves that grant out.
+    each_read_denied::expectOutcomes(
+        each_read_denied::eachReadDenied(run, [&] { saved.restore(); }),
+        {
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="0" />
+rows:
++ APP_ClientAccessControl clientId=6 fromClientId=5
++ APP_ClientAccessControl clientId=6 fromClientId=9
++ APP_ClientAccessControl clientId=9 fromClientId=6
+- BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=7 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
++ BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=8 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
+- BlrPairProp pairId=1 name=AppConsistentRpFrequency value=22
+- BlrPairProp pairId=1 name=ChangeJournalRetention value=25
+- BlrPairProp pairId=1 name=CrashConsistentRpFrequency value=21
+- BlrPairProp pairId=1 name=MergeRpsOlderThan value=24
+- BlrPairProp pairId=1 name=OffPeakPruneAndMerge value=1
+- BlrPairProp pairId=1 name=RpIntervalAtRetentionEnd value=23
+- BlrPairProp pairId=1 name=SwitchToLiveAfterRpStoreOffline value=26
++ BlrPairProp pairId=1 name=AppConsistentRpFrequency value=12
++ BlrPairProp pairId=1 name=ChangeJournalRetention value=15
++ BlrPairProp pairId=1 name=CrashConsistentRpFrequency value=11
++ BlrPairProp pairId=1 name=MergeRpsOlderThan value=14
++ BlrPairProp pairId=1 name=OffPeakPruneAndMerge value=0
++ BlrPairProp pairId=1 name=RpIntervalAtRetentionEnd value=13
++ BlrPairProp pairId=1 name=SwitchToLiveAfterRpStoreOffline value=16
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to get appTypeId for the give BLR subclient" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to get instance type" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to fetch pair info" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to connect BLR head" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to save recovery settings" />
+rows: none
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Failed to save recovery settings" />
+rows:
++ APP_ClientAccessControl clientId=6 fromClientId=5
++ APP_ClientAccessControl clientId=6 fromClientId=9
++ APP_ClientAccessControl clientId=9 fromClientId=6
+- BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=7 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
++ BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=8 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
+records: none
+)o",
+            R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="0" />
+rows:
++ APP_ClientAccessControl clientId=6 fromClientId=9
++ APP_ClientAccessControl clientId=9 fromClientId=6
+- BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=7 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
++ BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=vm dstName=vm_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=8 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
+- BlrPairProp pairId=1 name=AppConsistentRpFrequency value=22
+- BlrPairProp pairId=1 name=ChangeJournalRetention value=25
+- BlrPairProp pairId=1 name=CrashConsistentRpFrequency value=21
+- BlrPairProp pairId=1 name=MergeRpsOlderThan value=24
+- BlrPairProp pairId=1 name=OffPeakPruneAndMerge value=1
+- BlrPairProp pairId=1 name=RpIntervalAtRetentionEnd value=23
+- BlrPairProp pairId=1 name=SwitchToLiveAfterRpStoreOffline value=26
++ BlrPairProp pairId=1 name=AppConsistentRpFrequency value=12
++ BlrPairProp pairId=1 name=ChangeJournalRetention value=15
++ BlrPairProp pairId=1 name=CrashConsistentRpFrequency value=11
++ BlrPairProp pairId=1 name=MergeRpsOlderThan value=14
++ BlrPairProp pairId=1 name=OffPeakPruneAndMerge value=0
++ BlrPairProp pairId=1 name=RpIntervalAtRetentionEnd value=13
++ BlrPairProp pairId=1 name=SwitchToLiveAfterRpStoreOffline value=16
+records: none
+)o"},
+        {0, 0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 4, 5, 6, 7, 0, 0, 8, 8});
 }
 
 }  // namespace blr_recovery_options_test
