@@ -3,19 +3,34 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 
-int scaledTimeoutMs(int timeoutMs) {
+namespace {
+
+// The factor set by setNetTimeoutScale; 0 while none is.
+std::atomic<double> g_setScale{0.0};
+
+double settingScale() {
     static const double scale = [] {
         const char* text = std::getenv("KZ_NET_TIMEOUT_SCALE");
         double value = text ? std::atof(text) : 1.0;
         return value > 0 ? value : 1.0;
     }();
+    return scale;
+}
+
+}  // namespace
+
+double setNetTimeoutScale(double scale) { return g_setScale.exchange(scale > 0 ? scale : 0.0); }
+
+int scaledTimeoutMs(int timeoutMs) {
     if (timeoutMs < 0) return timeoutMs;
-    double scaled = timeoutMs * scale;
+    const double set = g_setScale.load();
+    double scaled = timeoutMs * (set > 0 ? set : settingScale());
     if (scaled >= INT_MAX) return INT_MAX;
     return scaled < 1 ? 1 : static_cast<int>(scaled);
 }

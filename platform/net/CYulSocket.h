@@ -27,6 +27,10 @@ private:
     int m_fd = -1;
 };
 
-// Time-outs of every network wait are multiplied by this factor (setting
-// KZ_NET_TIMEOUT_SCALE, default 1) so that tests can run them fast.
+// Time-outs of every network wait are multiplied by a factor so that tests
+// can run them fast: the one last given to setNetTimeoutScale, else the
+// setting KZ_NET_TIMEOUT_SCALE (read once, default 1).
 int scaledTimeoutMs(int timeoutMs);
+// Sets the factor of the waits scaled from now on (0 or less: back to the
+// setting) and gives the one set before (0 when none was).
+double setNetTimeoutScale(double scale);

@@ -6,6 +6,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ namespace auto_failover_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 namespace Op = Api::AutoFailoverOpReqFields;
 
 // Virtual app 50 fails over between alpha (5), gamma (8) and delta (9), each
@@ -28,9 +27,11 @@ namespace Op = Api::AutoFailoverOpReqFields;
 // 51 has no machines and no coordinator. Each machine and the coordinator
 // is a scripted peer; the pause before a launch is off.
 class AutoFailoverTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         Api::RegisterSubsystem();
         KZGui::RegisterSubsystem();

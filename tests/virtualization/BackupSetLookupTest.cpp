@@ -9,6 +9,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -690,6 +691,90 @@ error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDisc
 error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
 )");
     EXPECT_EQ(indexServerName(childless), "index-a");
+}
+
+// The lookup with each of its reads denied in turn: the outcome of each run, whole.
+TEST_F(BackupSetLookupTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    const auto run = [] {
+        Envelope env;
+        caller(env);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", request(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // A flag not read answers its default; the content not listed answers none; the child
+    // backup sets not read leave the backup set's own index server; none when it is not read.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(run),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="0" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+  <indexServer>
+    <indexServer clientId="20" clientName="index-a" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <vmContent operation="0" vmName="alpha" hostName="esx1" vmGuid="guid-alpha" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="beta" hostName="esx1" vmGuid="guid-beta" subclientId="7" subclientName="default" />
+  <vmContent operation="0" vmName="gamma" hostName="esx1" vmGuid="guid-gamma" subclientId="9" subclientName="web" />
+</EVGui_BackupsetProp>
+rows: none
+records: none
+)o"},
+                                     {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 4});
 }
 
 }  // namespace backup_set_lookup_test

@@ -1,5 +1,8 @@
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,50 @@ TEST_F(BlrPairDeletionTest, FailuresMarkAndAuditNothing) {
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), (std::vector<std::string>{})) << "the refusal's alone";
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+}
+
+// A deletion with each of its reads denied in turn, each run from the same
+// rows: the outcome of each, whole.
+TEST_F(BlrPairDeletionTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    const int32_t pair = storedPair(9, 0, "solo");
+    const SavedRows saved;
+    const auto run = [&] {
+        const XmlAnswer answer = remove(pair);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // The pair not read, the rights not checked or the mark not written answer their failure
+    // and keep nothing; the reads of the pair's group (it has none) leave the marking whole.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(run, [&] { saved.restore(); }),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRDeletePairResp errorCode="-1" errorMessage="Failed to get pair info" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRDeletePairResp errorCode="0" />
+rows:
+- BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=solo dstName=solo_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=1 dstType=1
++ BlrPair id=1 subClientId=1 dstClientId=6 headClientId=9 tailClientId=6 srcGuid=<guid#1> dstGuid= srcName=solo dstName=solo_DR created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=3 pendingStatusCode=0 srcType=1 dstType=1
+records:
+audit operation=0x540002B6 userId=1 text=Delete a replication pair
+  messageId=0x55000736 text=Replication pair from [solo] to [solo_DR] marked for deletion
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRDeletePairResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRDeletePairResp errorCode="-1" errorMessage="Failed to mark pair for deletion" />
+rows: none
+records: none
+)o"},
+                                     {0, 0, 0, 1, 1, 1, 1, 2, 1, 3});
 }
 
 }  // namespace blr_pair_deletion_test

@@ -1,8 +1,11 @@
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -15,8 +18,6 @@
 
 namespace blr_pair_discovery_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr const char* kWeb = "aaaaaaaa-0000-0000-0000-000000000042";
 constexpr const char* kDb = "aaaaaaaa-0000-0000-0000-000000000043";
 constexpr unsigned long kWebSubclient = 50, kDbSubclient = 51;
@@ -27,9 +28,11 @@ using Vm = BlrReplicationVm;
 // Instance 31's replication subclients 50 and 51; gamma (8) and delta (9)
 // are head proxies with scripted machines, beta (6) has none.
 class BlrPairDiscoveryTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         BlrPairFixture::SetUp();
         seedSubclient(5, 106, 31, 41, "BLR_web01").id(50);
         seedSubclient(5, 106, 31, 41, "BLR_db01").id(51);
@@ -94,6 +97,22 @@ TEST_F(BlrPairDiscoveryTest, TheHeadProxyIsNamedOrTheFirstUsableMemberOfTheProxy
     }
 }
 
+// The head proxy is asked for the VM's disks by the subclient's instance
+// (its number, its client's number and name), the head's number and the
+// VM's GUID and name: the requests it received, whole.
+TEST_F(BlrPairDiscoveryTest, TheHeadIsAskedForTheDisksOfTheVmByItsInstance) {
+    memberServers({8});
+    const size_t before = gamma.received().size();
+    ASSERT_EQ(discover({{kWeb, "web01", 0}}).result, 0);
+    std::string asked;
+    for (size_t i = before; i < gamma.received().size(); ++i)
+        asked +=
+            std::to_string(gamma.received()[i].messageType) + ": " + escapedBytes(gamma.received()[i].payload) + "\n";
+    EXPECT_EQ(asked, R"(150994985: vm\x00sLNVMMANUALDISC\x00sLPVMMANUALDISC\x00\x00\x00\x00\x00
+150994987: <EVGui_DiscoverVMDiskReq proxyClientId="8"><instance instanceId="31" clientId="5" clientName="alpha" /><guestHosts vmName="web01" vmGuid="aaaaaaaa-0000-0000-0000-000000000042" /></EVGui_DiscoverVMDiskReq>
+)");
+}
+
 // A stored proxy list that does not read fails the VM with its text; no
 // proxy is chosen.
 TEST_F(BlrPairDiscoveryTest, AProxyListThatDoesNotReadFailsTheVm) {
@@ -149,6 +168,54 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
     EXPECT_EQ(lost.m_pair.sourceName, "lost");
     EXPECT_EQ(lost.m_pair.subclientId, BlrDB::Pair().subclientId) << "the defaults";
     EXPECT_EQ(statusText(lost), "");
+}
+
+// A task whose subtask lacks its destination client, its instance or its
+// VMs lists no pair: the discovery fails with the reader's line.
+TEST_F(BlrPairDiscoveryTest, ATaskWithoutAPartOfItsSubtaskListsNoPair) {
+    memberServers({8});
+    const std::string task = replicationTask({{kWeb, "web01", 0}});
+    const auto without = [&task](const std::string& element) {
+        const size_t at = task.find("<" + element);
+        EXPECT_NE(at, std::string::npos) << element;
+        const size_t end = task.find("/>", at);
+        return task.substr(0, at) + task.substr(end + 2);
+    };
+    struct Case {
+        const char* name;
+        std::string task;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no destination client", without("destClient"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the destination client. Details: [Destination client information is missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no instance", without("vCenterInstance"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [Instance info not found in XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        BlrPairList pairs;
+        const RowSnapshot before = RowSnapshot::take();
+        const int result = VirtualizationHandlers::of(WholeApp().app())
+                               .GetBlrPairsInfo(&env.info(), c.task, {{kWeb, kWebSubclient}}, pairs);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + ", " + std::to_string(pairs.size()) + " pairs\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 TEST_F(BlrPairDiscoveryTest, TheReadersNameWhatIsMissing) {

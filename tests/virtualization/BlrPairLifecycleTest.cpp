@@ -3,6 +3,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -16,10 +17,12 @@
 
 namespace blr_pair_lifecycle_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 using Ops = std::vector<std::pair<uint32_t, uint32_t>>;
 
 class BlrPairLifecycleTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
         BlrPairFixture::SetUp();

@@ -1,5 +1,8 @@
 #include "platform/net/FXErrorUtil.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/virtualization/ScaledWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +13,16 @@
 
 namespace blr_pair_operations_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 constexpr unsigned long kPairOperation = 0x75fb286f;
 using Ops = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// The whole outcome of the last request: its answer, changed rows, records and error lines.
+std::string lastOutcome;
+
 class BlrPairOperationsTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     // The request naming `pairs` as (pair id, status).
     XmlAnswer ask(const std::vector<std::pair<int32_t, int>>& pairs, uint32_t user = kAdmin) {
@@ -28,7 +36,10 @@ protected:
         }
         Envelope env;
         caller(env, user);
-        return callXml("onMsgVirtualServer", request, env, {kPairOperation});
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = callXml("onMsgVirtualServer", request, env, {kPairOperation});
+        lastOutcome = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return answer;
     }
     static std::string startTime(int32_t pairId) {
         std::string value;
@@ -69,6 +80,20 @@ TEST_F(BlrPairOperationsTest, ResumeOnTwoHeadsTheFirstUnreachable) {
     EXPECT_EQ(proxies->workflows("delta.lan"), (Ops{{failedOver, 1}}));
     EXPECT_NE(startTime(stopped), "") << "a stopped pair is started, its start time stored first";
     EXPECT_EQ(startTime(running), "");
+    EXPECT_EQ(lastOutcome, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="The replication service on head proxy [alpha] could not be reached." />
+rows:
++ BlrPairProp pairId=3 name=UserStartTime value=<time>
+records: none
+log:
+error BlrVSTasks: Can't connect to head host [alpha.lan*alpha*0*0], Err [0x80000001 the replication service on [alpha.lan*alpha*0*0] was not reached: client machine 'alpha.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [alpha.lan*alpha*0*0], Err [0x80000001 the replication service on [alpha.lan*alpha*0*0] was not reached: client machine 'alpha.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [alpha.lan*alpha*0*0], Err [0x80000001 the replication service on [alpha.lan*alpha*0*0] was not reached: client machine 'alpha.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [alpha.lan*alpha*0*0], Err [0x80000001 the replication service on [alpha.lan*alpha*0*0] was not reached: client machine 'alpha.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: BlrVSTasks::ConnectToBlrHost() failed, Reason: 0x80000001 no connection to head host [alpha.lan*alpha*0*0] [ConnectToBlrHost at <src>/virtualization/BlrVsTasks.cpp]
+error setBlockReplicationInfoReq: Not able to run the Tessomir I/O operation. Error [The replication service on head proxy [alpha] could not be reached.]
+)o");
 }
 
 TEST_F(BlrPairOperationsTest, AFailedCancelKeepsThePairFromResuming) {
@@ -81,6 +106,15 @@ TEST_F(BlrPairOperationsTest, AFailedCancelKeepsThePairFromResuming) {
                               "Error detected when executing the tessomir I/O operation. Check VoVizu.log for "
                               "more details"}));
     EXPECT_EQ(proxies->pairOps("delta.lan"), (Ops{{other, 4}})) << "the other pair of the head still runs";
+    EXPECT_EQ(lastOutcome, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="Error detected when executing the tessomir I/O operation. Check VoVizu.log for more details" />
+rows: none
+records: none
+log:
+error BlrVSTasks: Failed to [Resume replication] pair id [1] on head proxy [delta.lan*delta*0*0], Error info: [0x80000003 workflow step 1 of pair 1: the head proxy [delta.lan*delta*0*0] refused with status 5: no failover Couldn't resume pair id=1 due to errors during cancelFailover operation. [ask at <src>/platform/services/BlrCtrl.cpp] [CancelFailover at <src>/virtualization/BlrVsTasks.cpp] [ResumePair at <src>/virtualization/BlrVsTasks.cpp]]
+error setBlockReplicationInfoReq: Not able to run the Tessomir I/O operation. Error []
+)o");
 }
 
 TEST_F(BlrPairOperationsTest, ResyncPauseStopAndResetReachTheirHeads) {
@@ -129,6 +163,16 @@ TEST_F(BlrPairOperationsTest, AHeadThatCannotBeLookedUpStopsTheRequest) {
     const XmlAnswer answer = ask({{onDelta, 5}, {unknownHead, 5}});
     EXPECT_EQ(answer.failureAs<App::GenericResp>().first, -1);
     EXPECT_TRUE(proxies->peer("delta.lan").received().empty());
+    EXPECT_EQ(lastOutcome, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="Error detected when executing the tessomir I/O operation. Check VoVizu.log for more details" />
+rows: none
+records: none
+log:
+error BlrVSTasks: KZClient::lookup() call failed witn code 524289, client id [77]
+error BlrVSTasks: vsAppMgr::LookupMangledHostName() failed for head client id 77
+error setBlockReplicationInfoReq: Not able to run the Tessomir I/O operation. Error []
+)o");
 }
 
 }  // namespace blr_pair_operations_test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,66 @@ TEST_F(BlrRestoreTaskTest, NavigatorsAndTheVmList) {
     BlrVmList vms;
     ASSERT_FALSE(BuildBlrVmList(full, vms).IsError());
     EXPECT_EQ(vms, (BlrVmList{{kVm1, "one"}, {kVm1, "again"}}));
+}
+
+// Each navigator names the section a task lacks: the whole task with that
+// one element taken out, and the error text it reports.
+TEST_F(BlrRestoreTaskTest, EachNavigatorNamesTheSectionATaskLacks) {
+    std::string whole;
+    ASSERT_EQ(task({{kVm1, "one"}}).serialize(whole, true), 0);
+    // `whole` without its first element `name` (empty or with children).
+    const auto without = [&whole](const std::string& name) {
+        const size_t at = whole.find("<" + name);
+        EXPECT_NE(at, std::string::npos) << name;
+        const size_t close = whole.find('>', at);
+        const size_t end = whole[close - 1] == '/' ? close + 1 : whole.find("</" + name + ">", close) + name.size() + 3;
+        return whole.substr(0, at) + whole.substr(end);
+    };
+    using Navigator = std::function<CYulError(TMMsg::TaskInfo&)>;
+    const Navigator restore = [](TMMsg::TaskInfo& t) {
+        TMMsg::RestoreOption* found = nullptr;
+        return BLR_GetRestoreOptionsXML(t, found);
+    };
+    const Navigator files = [](TMMsg::TaskInfo& t) {
+        TMMsg::FileRstOption* found = nullptr;
+        return BLR_GetFileOptionsXML(t, found);
+    };
+    const Navigator disk = [](TMMsg::TaskInfo& t) {
+        TMMsg::DiskLevelVMRestoreOption* found = nullptr;
+        return BLR_GetdiskLevelRestoreOptionsXML(t, found);
+    };
+    const Navigator vCenter = [](TMMsg::TaskInfo& t) {
+        KzEntities::InstanceEntity* found = nullptr;
+        return BLR_GetVCenterInstanceXML(t, found);
+    };
+    const Navigator advanced = [](TMMsg::TaskInfo& t) {
+        BlrVmList vms;
+        return BuildBlrVmList(t, vms);
+    };
+    struct Case {
+        const char* element;
+        Navigator navigator;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"restoreOptions", restore, "Restore XML is missing subtasks->options->restoreOptions"},
+        {"fileOption", files, "Restore XML is missing subtasks->options->restoreOptions->fileOption"},
+        {"virtualServerRstOption", disk,
+         "Restore XML is missing subtasks->options->restoreOptions->virtualServerRstOption"},
+        {"diskLevelVMRestoreOption", disk,
+         "Restore XML is missing subtasks->options->restoreOptions->virtualServerRstOption->diskLevelVMRestoreOption"},
+        {"vCenterInstance", vCenter,
+         "Restore XML is missing subtasks->options->restoreOptions->virtualServerRstOption->vCenterInstance"},
+        {"advancedRestoreOptions", advanced,
+         "Restore XML is missing "
+         "subtasks->options->restoreOptions->virtualServerRstOption->diskLevelVMRestoreOption->AdvancedRestoreOptions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        TMMsg::TaskInfo lacking = decoded(without(c.element));
+        const CYulError e = c.navigator(lacking);
+        EXPECT_EQ(e.GetErrorText(), c.error);
+    }
 }
 
 TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {

@@ -5,6 +5,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 
 namespace blr_service_relay_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 constexpr unsigned long kVmOperation = 0x75aaf83e, kVmScale = 0x75010e81;
 constexpr uint32_t kAttach = CKzNetwork::kAttachServiceType, kXml = CKzNetwork::kXmlMessageType;
 
@@ -32,6 +32,9 @@ struct RelayAnswer {
 };
 
 class BlrServiceRelayTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a hundredth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.01};
+
 protected:
     void SetUp() override {
         VirtualServerFixture::SetUp();

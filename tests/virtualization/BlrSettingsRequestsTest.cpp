@@ -4,7 +4,10 @@
 #include "msg/TMMsg.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,67 @@ TEST_F(BlrSettingsRequestsTest, AGetterAnswersTheStoredDocumentOnceItDecodes) {
                 << "byte for byte";
         }
     }
+}
+
+// The stored options read and set again with each of their reads denied in
+// turn, each run from the same rows: the outcome of each, whole.
+TEST_F(BlrSettingsRequestsTest, EachDeniedReadAnswersItsOutcomeWhole) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (1, "
+        "?1, "
+        "1, '<BlockReplication_BLRRecoveryOptions recoveryType=\"4\" />', 0, 0)",
+        {std::string(kOptionsProperty)});
+    const SavedRows saved;
+    const auto get = [] {
+        const XmlAnswer answer = call(kOptions, false, kSubclient);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const auto set = [] {
+        const XmlAnswer answer =
+            call(kOptions, true, kSubclient, "<BlockReplication_BLRRecoveryOptions recoveryType=\"1\" />");
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // The subclient or its settings not read: the answer holds no document.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(get),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_GetBLRRecoveryOptionsXMLRsp />
+rows: none
+records: none
+)o"},
+                                     {0, 0});
+    // The stored text not read counts as another; the subclient not read, the rights not
+    // checked or the write's own read refused answer their failure and keep nothing.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(set, [&] { saved.restore(); }),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=1 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=0 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=1 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=0 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<BlockReplication_BLRRecoveryOptions recoveryType="1" /> created=<time> modified=0 hjpId=0
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="Could not save Content for the subclient." />
+rows: none
+records: none
+)o"},
+                                     {0, 0, 1, 1, 2, 0, 0, 3});
 }
 
 }  // namespace blr_settings_requests_test

@@ -3,8 +3,12 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/BlrSubclientCopy.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -111,6 +115,77 @@ TEST_F(BlrSubclientCreationTest, ParentModeMakesOneSubclientPerVmAndReleasesTheP
     after.getVMBlockLevelReplicationRestoreXML(task);
     EXPECT_FALSE(flag);
     EXPECT_EQ(task, "");
+}
+
+// Parent mode with its first, a middle or its last write refused, or the
+// database held by another. A refused write of a subclient fails the
+// creation and the caller rolls it back: no row is left. The last write,
+// clearing the parent's stored task, is only logged: the creation stands.
+TEST_F(BlrSubclientCreationTest, ARefusedWriteLeavesNoRow) {
+    VirtualServerSubclientConfiguration parent(kParent);
+    ASSERT_EQ(parent.setESXServer("esx-a.lan"), 0);
+    ASSERT_EQ(parent.setVMBlockLevelReplication(true), 0);
+    ASSERT_EQ(parent.setVMBlockLevelReplicationRestoreXML("<task/>"), 0);
+    const std::vector<BlrTaskVm> vms = {{"42", "web01"}, {"43", "db01"}};
+    int writes = 0;
+    const SavedRows saved;
+    {
+        const FailingWrite counting("", 1000000);
+        ASSERT_TRUE(create(kParent, vms).done);
+        writes = counting.writes();
+    }
+    saved.restore();
+    ASSERT_GT(writes, 2);
+    const std::vector<WriteFault> faults = writeFaults(writes);
+    const char* expected[] = {R"o(done 0, 0 created, text []
+rows: none
+records: none
+)o",
+                              R"o(done 0, 1 created, text []
+rows: none
+records: none
+)o",
+                              R"o(done 1, 2 created, text []
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_web01(42) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=4 clientId=5 appTypeId=106 instance=31 backupSet=41 appNumber=0 dataArchGrpID=12 logArchGrpID=13 refTime=0 modified=<time> subclientName=BLR_db01(43) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=3 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=3 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="43" type="9" displayName="db01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="4" subclientName="BLR_db01(43)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="43" name="db01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="43" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=18 componentNameId=4 attrName=QuiesceVelquistSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=19 componentNameId=4 attrName=UserDescription attrType=1 attrVal=System created BLR backup subclient created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=20 componentNameId=1 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=1 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<task/> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=3 attrName=ESXServer attrType=1 attrVal=esx-a.lan created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=3 attrName=VMBlockLevelReplicationSet attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=3 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity allOrAnyChildren="0"><children allOrAnyChildren="1" vmGuid="42" type="9" displayName="web01" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=3 attrName=Virtual Server Block Level Replication Restore XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" subclientId="3" subclientName="BLR_web01(42)" /><subTasks /><subTasks><options><restoreOptions><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="42" name="web01"><recoveryOptions recoveryType="4" /></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="42" /></options></subTasks></TMMsg_TaskInfo> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=3 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><BlockReplication_BLRRecoveryOptions recoveryType="4" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=3 attrName=UseBackupSetDiskFilters attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)o",
+                              R"o(done 0, 0 created, text []
+rows: none
+records: none
+)o"};
+    ASSERT_EQ(faults.size(), std::size(expected));
+    for (size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(faults[i].name);
+        saved.restore();
+        const auto [out, changes] = changesUnderFault(faults[i], dbPath(), [&] { return create(kParent, vms); });
+        EXPECT_EQ(outcomeText("done " + std::to_string(out.done) + ", " + std::to_string(out.created.size()) +
+                                  " created, text [" + out.text + "]\n",
+                              changes),
+                  expected[i]);
+    }
 }
 
 TEST_F(BlrSubclientCreationTest, RefusalsCreateNothing) {

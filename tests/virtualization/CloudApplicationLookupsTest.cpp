@@ -8,7 +8,9 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -434,6 +436,93 @@ TEST_F(CloudApplicationLookups, PowerManagementFeatureOff) {
     ASSERT_TRUE(VirtualizationHandlers::of(WholeApp().app()).GetCloudVMPowerManagementInfoForCG(3, info));
     EXPECT_EQ(info.getint64(App::CloudVMPowerManagementInfoFields::featureEnabled), 0);
     EXPECT_FALSE(info.isSet(App::CloudVMPowerManagementInfoFields::virtualClient)) << "only field 3 is set";
+}
+
+// The lookups called as the host calls them, with a request that does not
+// decode, a message layer that cannot start or an answer that cannot be
+// encoded: each result with its whole outcome (the answer, no row, the lines).
+TEST_F(CloudApplicationLookups, EachLookupsFailureBeforeItsAnswerIsWhole) {
+    EVGui::GetClientGroupCloudVMManagementInfoReq power;
+    power.setint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId, 3);
+    std::string powerXml;
+    ASSERT_EQ(power.serialize(powerXml, true), 0);
+    const auto snapshots = [this](std::string& xml) {
+        return static_cast<long>(
+            VirtualizationHandlers::of(WholeApp().app()).onCloudAppsSnapReqest(&envelope.info(), xml));
+    };
+    const auto powerInfo = [this](std::string& xml) {
+        return static_cast<long>(VirtualizationHandlers::of(WholeApp().app())
+                                     .onMsgGetClientgroupCloudVMManagementInfoReq(&envelope.info(), xml));
+    };
+    const auto maps = [this](std::string& xml) {
+        return static_cast<long>(
+            VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml));
+    };
+    struct Case {
+        const char* name;
+        std::function<long(std::string&)> lookup;
+        std::string request;
+        bool layerFails, encodeFails;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"snapshots: no decode", snapshots, "<not a request", false, false, R"(answer: xml, result 720898
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="720898" errorMessage="XML Message unserilization failed" />
+rows: none
+records: none
+log:
+error int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&): UnSerialization failed for input message [<not a request]
+)"},
+        {"snapshots: no layer", snapshots, snapRequest(true, false), true, false, R"(answer: xml, result 720897
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="720897" errorMessage="XML Message initilization failed" />
+rows: none
+records: none
+)"},
+        {"power: no decode", powerInfo, "<not a request", false, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="720898" errorMessage="XML Message unserilization failed" />
+rows: none
+records: none
+log:
+error bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&): Failed to unserialize the XML[<not a request].
+)"},
+        {"power: no layer", powerInfo, powerXml, true, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="720897" errorMessage="XML Message initilization failed" />
+rows: none
+records: none
+)"},
+        {"power: no encode", powerInfo, powerXml, false, true, R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&): Failed to serialize the response object into XML.
+error bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&): ErrorCode [32517] returned from respErr::serialize.
+)"},
+        {"maps: need no layer", maps, "<App_RegionMapRequest operationType=\"1\" />", true, false,
+         R"(answer: xml, result 1
+<App_RegionMapResponse>
+  <response errorCode="587203011" errorMessage="Invalid data provided. Failed to get copy app region map." />
+</App_RegionMapResponse>
+rows: none
+records: none
+log:
+error bool EvAppMgr::callAppCopyRegionMappingSP(std::string&): Error: subclientId and/or copyId are not set in the input XML [<App_RegionMapRequest operationType="1" />]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = c.request;
+        const RowSnapshot before = RowSnapshot::take();
+        FkMessageTestHooks::failInitialize(c.layerFails);
+        FkMessageTestHooks::failSerialize(c.encodeFails);
+        const long result = c.lookup(xml);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 }  // namespace cloud_application_lookups_test

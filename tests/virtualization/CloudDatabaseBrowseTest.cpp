@@ -14,6 +14,7 @@
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@
 #include <vector>
 
 namespace cloud_database_browse_test {
-
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr uint32_t kAttachLibrary = CKzNetwork::kAttachLibraryType, kXml = CKzNetwork::kXmlMessageType,
                    kAttachProgram = CKzNetwork::kAttachType;
@@ -40,9 +39,11 @@ constexpr const char* kFailedToFetch =
 // eps (12), release 16, are scripted peers; gamma (8, release 15) is one too;
 // beta has no machine.
 class CloudDatabaseBrowseTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         seedClient(12, "eps").host("eps.lan").release(16);

@@ -5,29 +5,31 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/AccessNodesFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace credential_validation_test {
-
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 namespace R = App::ValidateVSCredentialsReqFields;
 namespace C = KzEntities::ClientEntityFields;
 
 // Gamma (8) and delta (9) are access nodes whose remote libraries are scripted peers.
 class CredentialValidationTest : public AccessNodesFixture {
-protected:
-    void SetUp() override {
-        (void)kFastTimeouts;
-        AccessNodesFixture::SetUp();
-    }
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
 
+protected:
     // A node's own answer: its code and text.
     static KZGui::GenericResp nodeAnswer(int code) {
         KZGui::GenericResp answer;
@@ -192,6 +194,145 @@ TEST_F(CredentialValidationTest, ACallerWithoutTheRightIsRefusedBeforeAnyNodeIsA
         EXPECT_NE(answer.failure().first, 0) << instance;
     }
     EXPECT_EQ(asked(delta), 0u);
+}
+
+// The handler called as the router calls it: each road's result is the
+// code it answers, and its whole outcome (the answer, no row, its lines).
+TEST_F(CredentialValidationTest, EachRoadReturnsItsCodeWithItsWholeOutcome) {
+    const auto text = [](const App::ValidateVSCredentialsReq& r) {
+        std::string xml;
+        EXPECT_EQ(r.serialize(xml, false), 0);
+        return xml;
+    };
+    const App::ValidateVSCredentialsReq noNumberOrName = [] {
+        App::ValidateVSCredentialsReq r = request({}, "vc.lan");
+        r.getObjectAccessor(true, R::accessNode)->setstring(C::hostName, "x");
+        return r;
+    }();
+    struct Case {
+        const char* name;
+        std::function<void()> world;
+        std::string request;
+        long result;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the named node answers", [this] { answersEveryRequest(delta, nodeAnswer(0)); },
+         text(request({9, nullptr}, "vc.lan")), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="valid" />
+rows: none
+records: none
+)"},
+        {"the instance's nodes: the last answer wins",
+         [this] {
+             memberServers({8, 9});
+             answersEveryRequest(gamma, nodeAnswer(7));
+             answersEveryRequest(delta, nodeAnswer(0));
+         },
+         text(request({6, nullptr}, nullptr, static_cast<int64_t>(kVCenter))), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="valid" />
+rows: none
+records: none
+)"},
+        {"no node of the instance answers", [] { memberServers({6}); },
+         text(request({9, nullptr}, nullptr, static_cast<int64_t>(kVCenter))), 105, R"(answer: xml, result 105
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="105" errorMessage="The credentials could not be validated: no access node answered." />
+rows: none
+records: none
+log:
+error AttemptSessionAttach: Failed to attach to host []. Error [0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
+error ValidateVSCredentialsForInstance: Failed to Validate using proxy clientId[6].
+error ValidateVSCredentialsForInstance: Failed to validate VS credentials for instance[31].
+error ValidateVSCredentials: Failed to validate VS credentials.
+error ValidateVSCredentials: The credentials could not be validated: no access node answered.
+)"},
+        {"an instance without nodes", [] { memberServers({}); },
+         text(request({9, nullptr}, nullptr, static_cast<int64_t>(kVCenter))), 105, R"(answer: xml, result 105
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="105" errorMessage="The credentials could not be validated: no access node answered." />
+rows: none
+records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error ValidateVSCredentialsForInstance: No Physical clients associated with the Pseudo instance:[31]
+error ValidateVSCredentials: Failed to validate VS credentials.
+error ValidateVSCredentials: The credentials could not be validated: no access node answered.
+)"},
+        {"no host", [] {}, text(request({9, nullptr}, nullptr)), 103, R"(answer: xml, result 103
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="103" errorMessage="The request names no access node or no hypervisor host." />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: Insufficient input parameters.
+error ValidateVSCredentials: The request names no access node or no hypervisor host.
+)"},
+        {"no node", [] {}, text(request({}, "vc.lan")), 103, R"(answer: xml, result 103
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="103" errorMessage="The request names no access node or no hypervisor host." />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: Insufficient input parameters.
+error ValidateVSCredentials: The request names no access node or no hypervisor host.
+)"},
+        {"a node without number or name", [] {}, text(noNumberOrName), 104, R"(answer: xml, result 104
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="104" errorMessage="The request names no access node or no hypervisor host." />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: Insufficient input parameters. Proxy client id and name are not specified.
+error ValidateVSCredentials: The request names no access node or no hypervisor host.
+)"},
+        {"an unknown name", [] {}, text(request({-1, "nobody"}, "vc.lan")), 105, R"(answer: xml, result 105
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="105" errorMessage="The credentials could not be validated: no access node answered." />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: Failed to validate VS credentials.
+error ValidateVSCredentials: The credentials could not be validated: no access node answered.
+)"},
+        {"the node hangs up in place of its answer",
+         [this] {
+             answersEveryRequest(delta, nodeAnswer(0));
+             delta.fail(CKzNetwork::kXmlMessageType, PeerFailure::HangUp);
+         },
+         text(request({9, nullptr}, "vc.lan")), 105, R"(answer: xml, result 105
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="105" errorMessage="The credentials could not be validated: no access node answered." />
+rows: none
+records: none
+log:
+error ValidateVSCredentialsWorker: Failed to receive message from host [delta.lan*delta*0*0] Error [0x80072746 the client machine closed the session [ReceiveXDRMessage at CKzNetwork:110]]
+error ValidateVSCredentials: Failed to validate VS credentials.
+error ValidateVSCredentials: The credentials could not be validated: no access node answered.
+)"},
+        {"a request that does not decode", [] {}, "<App_ValidateVSCredentialsReq", 102, R"(answer: xml, result 102
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="102" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: Error [32514] returned from unserialize.
+error ValidateVSCredentials: XML Message unserialization failed.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.world();
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = c.request;
+        const RowSnapshot before = RowSnapshot::take();
+        const long result = VirtualizationHandlers::of(WholeApp().app()).ValidateVSCredentials(&env.info(), xml);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 }  // namespace credential_validation_test

@@ -9,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +435,82 @@ TEST_F(FsBlrReplicationTest, ADeletedSubclientOfTheNameIsCreatedAgain) {
                      "ORDER BY id",
                      {first}),
               (std::vector<std::string>{"4 1", "0 1"}));
+}
+
+// A set-up's pair takes its destination client's GUID while no pair holds
+// it (a pair of another destination GUID does not count); once one holds
+// it, the next set-up's pair takes a new GUID, after its line.
+TEST_F(FsBlrReplicationTest, ASetUpTakesTheDestinationsGuidUnlessAPairHoldsIt) {
+    const int32_t other = storedPair(9);
+    sql("UPDATE BlrPair SET dstGuid = '99999999-9999-9999-9999-999999999999' WHERE id = ?1", {other});
+    struct Case {
+        const char* name;
+        Volumes volumes;
+        bool destinationsGuid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no pair holds it", {{"/data/", "/replica/data"}}, true, nullptr},
+        {"the first set-up's pair holds it", dataAndLogs, false,
+         "Dst guid=aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee is already in use with pair id ="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long before = number("SELECT max(id) FROM BlrPair");
+        EvLogCapture log;
+        ASSERT_EQ(ask(request(0, 0, c.volumes, recoveryOptions(1))).first, 0);
+        const std::vector<std::string> guids = column("SELECT dstGuid FROM BlrPair WHERE id > ?1", {before});
+        ASSERT_EQ(guids.size(), 1u);
+        EXPECT_EQ(guids[0] == kBetaGuid, c.destinationsGuid) << guids[0];
+        EXPECT_EQ(guids[0].size(), std::string(kBetaGuid).size()) << guids[0];
+        if (c.line) EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
+// The pair of a subclient that cannot be read, or of a request without its
+// source client (the head), is handed back failed with its text: -1.
+TEST_F(FsBlrReplicationTest, APairWithoutItsSubclientOrItsHeadIsHandedBackFailed) {
+    Request noSource = request(0, 0, dataAndLogs, recoveryOptions(1));
+    client(noSource, Fields::source, 0);
+    struct Case {
+        const char* name;
+        Request request;
+        int64_t subclient;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a subclient that does not exist", request(0, 0, dataAndLogs, recoveryOptions(1)), 999, R"o(result -1
+pair of 999: <EVGui_BlockReplConfigStatus status="2" errorText="Failed to fetch client details" />
+rows: none
+records: none
+log:
+error EvAppMgr::GetFSBlrPairsInfo: Couldn't get client object with appId:[999]
+)o"},
+        {"no source client", noSource, static_cast<int64_t>(dataParent), R"o(result -1
+pair of 3: <EVGui_BlockReplConfigStatus status="2" errorText="Didn&apos;t find the head client id" />
+rows: none
+records: none
+log:
+error EvAppMgr::GetFSBlrPairsInfo: Didn't find the head client id in the request for subclient id:[3]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request r = c.request;
+        App::SubClientInfo subclient;
+        subclient.getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+            ->setint64(KzEntities::SubClientEntityFields::subclientId, c.subclient);
+        Envelope env;
+        caller(env, kAdmin);
+        BlrPairList pairs;
+        const RowSnapshot before = RowSnapshot::take();
+        const int result =
+            VirtualizationHandlers::of(WholeApp().app()).GetFSBlrPairsInfo(&env.info(), r, subclient, pairs);
+        std::string found = "result " + std::to_string(result) + "\n";
+        for (const auto& pair : pairs)
+            found += "pair of " + std::to_string(pair->m_pair.subclientId) + ": " + xmlLines(wire(pair->m_blockStatus));
+        EXPECT_EQ(outcomeText(found, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {

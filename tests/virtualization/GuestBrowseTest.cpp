@@ -4,8 +4,11 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/AccessNodesFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +21,6 @@
 
 namespace guest_browse_test {
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
 constexpr unsigned long kNoAnswer = Msg::DiscoveryFailed;
 
@@ -28,12 +29,10 @@ namespace B = App::VirtualMachineBrowseReqFields;
 // Instance 31 of alpha (5, release 16); gamma (8) and delta (9) are access
 // nodes whose machines are scripted peers, beta (6, release 14) has no machine.
 class GuestBrowseTest : public AccessNodesFixture {
-protected:
-    void SetUp() override {
-        (void)kFastTimeouts;
-        AccessNodesFixture::SetUp();
-    }
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
 
+protected:
     static App::MemberServers nodeAnswer(size_t servers) {
         App::MemberServers answer;
         answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(servers));
@@ -111,6 +110,136 @@ TEST_F(GuestBrowseTest, ABrowseNamingANodeTriesOnlyItWithTheInstanceType) {
         EXPECT_EQ(forwarded.getint64(B::virtualizationClientId), 5);
     }
     EXPECT_TRUE(requests(delta).empty());
+}
+
+// The three handlers called as the router calls them: the browse and the
+// details return 0 with a node's answer and 1 with the failure, the disks 0
+// whenever an answer is written; each with its whole outcome.
+TEST_F(GuestBrowseTest, EachHandlerReturnsItsResultWithItsWholeOutcome) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;
+        std::vector<long> members;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a browse a proxy answers",
+         &VirtualizationHandlers::browseGuestVirtualMachine,
+         wire(browse(5, 0)),
+         {6, 8},
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+log:
+error browseGuestVirtualMachine: Error [524289] returned from getInstanceType.
+error AttemptSessionAttach: Failed to attach to host []. Error [0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
+error browseGuestVirtualMachine: VirtualMachineBrowse on Physical client:[6] failed.
+error browseGuestVirtualMachine: sending xml data to gui
+)o"},
+        {"a browse no proxy answers",
+         &VirtualizationHandlers::browseGuestVirtualMachine,
+         wire(browse(5, 0)),
+         {6},
+         R"o(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error browseGuestVirtualMachine: Error [524289] returned from getInstanceType.
+error AttemptSessionAttach: Failed to attach to host []. Error [0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
+error browseGuestVirtualMachine: VirtualMachineBrowse on Physical client:[6] failed.
+error browseGuestVirtualMachine: sending xml error to gui
+)o"},
+        {"a browse of an older client",
+         &VirtualizationHandlers::browseGuestVirtualMachine,
+         wire(browse(6, 8)),
+         {8},
+         R"o(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error browseGuestVirtualMachine: Error [524289] returned from getInstanceType.
+error browseGuestVirtualMachine: Client version too low:[6]
+error browseGuestVirtualMachine: sending xml error to gui
+)o"},
+        {"details a proxy answers",
+         &VirtualizationHandlers::getVirtualMachineDetails,
+         wire(details(0)),
+         {6, 8},
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+log:
+error AttemptSessionAttach: Failed to attach to host []. Error [0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
+error getVirtualMachineDetails: GetVirtualMachineDetails on Physical client:[6] failed.
+error getVirtualMachineDetails: sending xml data to gui
+)o"},
+        {"details of an instance without proxies",
+         &VirtualizationHandlers::getVirtualMachineDetails,
+         wire(details(0)),
+         {},
+         R"o(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error getVirtualMachineDetails: No Physical clients associated with the instance:[31]
+error getVirtualMachineDetails: sending xml error to gui
+)o"},
+        {"disks the proxy answers",
+         &VirtualizationHandlers::getVirtualMachineDisks,
+         wire(disks(8)),
+         {},
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+log:
+error getVirtualMachineDisks: sending xml data to gui
+)o"},
+        {"disks without a proxy",
+         &VirtualizationHandlers::getVirtualMachineDisks,
+         wire(disks(0)),
+         {},
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error getVirtualMachineDisks: Proxy client id is not set in request
+error getVirtualMachineDisks: sending xml error to gui
+)o"},
+    };
+    answersEveryRequest(gamma, nodeAnswer(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = c.request;
+        const RowSnapshot before = RowSnapshot::take();
+        const long result = (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(&env.info(), xml);
+        EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 // Without a named node, the instance's proxies in their order until one

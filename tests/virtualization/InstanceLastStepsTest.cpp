@@ -248,6 +248,24 @@ TEST_F(InstanceLastStepsTest, AmazonAccessNodesBecomeTheClientsProxyServers) {
     EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), "edited");
 }
 
+// Proxy servers the client cannot store fail the request with their name;
+// the access nodes written before them are not kept either.
+TEST_F(InstanceLastStepsTest, AmazonProxyServersNotStoredFailTheRequestWhole) {
+    const auto [answer, changes] = changesUnderFault(WriteFault::at(FaultAt::First, "APP_ClientProp", 1), dbPath(),
+                                                     [&] { return set(nodes(kAmazon, {8})); });
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [proxy servers] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error [19] returned from setProxyServers
+)o");
+}
+
 TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
     for (const char* host : {"plugin.lan", ""}) {
         Request r = request(kVMware);
@@ -338,6 +356,139 @@ TEST_F(InstanceLastStepsTest, SqlLoginKeepsWhatTheRequestLeavesOut) {
     EXPECT_EQ(second.getstring(S::text1), "");
     EXPECT_EQ(second.getObjectAccessor(true, S::account)->getstring(A::userName), "sa");
     EXPECT_EQ(second.getObjectAccessor(true, S::account)->getpstringobjectByRef(A::password), sealed);
+}
+
+// Each field of the SQL login changed alone is recorded by its own message
+// with the old and the new value (the password by name only), and the
+// record is stored again with the rest as it was.
+TEST_F(InstanceLastStepsTest, EachSqlLoginFieldChangedAloneIsRecordedWhole) {
+    namespace S = EVGui::SQLLoginCredentialsFields;
+    namespace A = Common::UserPasswordFields;
+    struct Case {
+        const char* name;
+        const char *text1, *text2, *user, *password;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the first login", "inst", "srv", "sa", "sql-secret", R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware host]
+  messageId=0x55000307 text=SQL login setting changed from [] to [srv]
+  messageId=0x55000308 text=SQL login setting changed from [] to [inst]
+  messageId=0x55000309 text=SQL login user changed from [] to [sa]
+  messageId=0x5500030A text=SQL login password changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]\nSQL login setting changed from [] to [srv]\nSQL login setting changed from [] to [inst]\nSQL login user changed from [] to [sa]\nSQL login password changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=11 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=11 sequence=2 text=srv
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=11 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=11 sequence=3 text=inst
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=14 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=11 sequence=4
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=11 sequence=4 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x5500030A argumentType=14 sequence=5
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware host]; SQL login setting changed from [] to [srv]; SQL login setting changed from [] to [inst]; SQL login user changed from [] to [sa]; SQL login password changed]
+)o"},
+        {"the second text", "inst", "srv2", nullptr, nullptr, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=SQL login setting changed from [srv] to [srv2]
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=11 sequence=1 text=srv
+  eventMessageId=0x4A00003F commentMessageId=0x55000307 argumentType=11 sequence=1 text=srv2
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [SQL login setting changed from [srv] to [srv2]]
+)o"},
+        {"the first text", "inst2", "srv2", nullptr, nullptr, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=4 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=SQL login setting changed from [inst] to [inst2]
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=11 sequence=1 text=inst
+  eventMessageId=0x4A00003F commentMessageId=0x55000308 argumentType=11 sequence=1 text=inst2
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [SQL login setting changed from [inst] to [inst2]]
+)o"},
+        {"the user", "inst2", "srv2", "dba", nullptr, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=5 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="sa" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="dba" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=SQL login user changed from [sa] to [dba]
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=11 sequence=1 text=sa
+  eventMessageId=0x4A00003F commentMessageId=0x55000309 argumentType=11 sequence=1 text=dba
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [SQL login user changed from [sa] to [dba]]
+)o"},
+        {"the password", "inst2", "srv2", nullptr, "new-secret", R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=6 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="dba" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="dba" password="<sealed#1>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=SQL Login Credentials attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_SQLLoginCredentials text1="inst2" text2="srv2"><account userName="dba" password="<sealed#2>" password_enc="5" /></EVGui_SQLLoginCredentials> created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=SQL login password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5500030A argumentType=14 sequence=1
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [SQL login password changed]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request r = request(kVMware);
+        FkMessageBase* login = r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+                                   ->getObjectAccessor(true, EVGui::ApplicationPropFields::sqlLogin);
+        login->setstring(S::text1, c.text1);
+        login->setstring(S::text2, c.text2);
+        FkMessageBase* account = login->getObjectAccessor(true, S::account);
+        if (c.user) account->setstring(A::userName, c.user);
+        if (c.password) account->setpstringobject(A::password, {c.password, 1});
+        forgetAuditsAndAlerts();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = set(r);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesWriteRealChangesOnly) {

@@ -1,7 +1,10 @@
 #include "platform/log/EvDebug.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/VendorTable.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -131,6 +134,131 @@ TEST(VendorTable, VendorValuesGiveTheirInstanceTypes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(instanceTypeOfVendor(c.vendor, c.vCenter), c.type) << c.vendor << " " << c.vCenter;
+}
+
+// A new instance with each of its reads denied in turn, each run from the
+// same rows: the outcome of each, whole.
+TEST_F(InstancePropertiesTest, EachDeniedReadOfACreationAnswersItsOutcomeWhole) {
+    const SavedRows saved;
+    const auto run = [] {
+        const XmlAnswer answer = set(request(0, "esx-farm"));
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // A read the creation needs answers code 1 and keeps nothing (the refused rights with their
+    // alert); the audit's entity names not read are left empty in a creation that stands.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(run, [&] { saved.restore(); }),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Permission denied for [Application Properties]: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="33" instanceName="esx-farm" />
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=33 backupSet=42 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=33 name=esx-farm refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=33 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (esx-farm)
+  messageId=0x550001B7 text=Instance type [VMware host]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=33 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="33" instanceName="esx-farm" />
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=33 backupSet=42 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=33 name=esx-farm refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=33 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (esx-farm)
+  messageId=0x550001B7 text=Instance type [VMware host]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=33 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="33" instanceName="esx-farm" />
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=33 backupSet=42 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=33 name=esx-farm refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=33 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000CF text=0x550000CF (esx-farm)
+  messageId=0x550001B7 text=Instance type [VMware host]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=33 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="33" instanceName="esx-farm" />
+rows:
++ APP_Application id=3 clientId=5 appTypeId=106 instance=33 backupSet=42 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=42 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=33 name=esx-farm refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=33 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF ()
+  messageId=0x550001B7 text=Instance type [VMware host]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=33 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Problem fetching properties for jOv. Consult Server Log for details." />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [instance type] could not be saved." />
+rows: none
+records: none
+)o"},
+                                     {0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6, 7, 7, 7, 7, 7, 7, 8});
 }
 
 }  // namespace instance_properties_test

@@ -879,6 +879,350 @@ TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) 
     EXPECT_EQ(rows[0][0].asText(), "https://org2.lan/api/session");
 }
 
+// The user-group update of a host change, whole: only a vCloud instance
+// (vendor 15) with a default group updates it, its endpoint stored with both
+// addresses; a group the security service does not know logs the failure
+// and the request still answers success with the host stored.
+TEST_F(InstanceSettingsTest, EachDefaultGroupOfAHostChangeAnswersWhole) {
+    sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
+    struct Case {
+        const char* name;
+        int vendor;
+        const char* group;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a vCloud instance without a group", 15, "0", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Other hypervisor]\nHost changed to [org1.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=org1.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [Other hypervisor]; Host changed to [org1.lan]]
+)"},
+        {"a vCloud instance with its group", 15, "12", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org1.lan created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=0 hjpId=0
++ UMUserGroupEndpoints groupId=12 kind=1 sessionUrl=https://org2.lan/api/session sessionsUrl=https://org2.lan/api/sessions
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Host changed to [org2.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1 text=org2.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Host changed to [org2.lan]]
+)"},
+        {"a group the service does not know", 15, "13", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org2.lan created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Host changed to [org3.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=1 text=org3.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error returned by LibConfigSecurityProp::updateUserGroup() for UpdateUserGroupPropertiesRequest
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Host changed to [org3.lan]]
+)"},
+        {"a vCenter with a group", 1, "12", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=11 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org4.lan created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=103 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Host attrType=1 attrVal=org3.lan created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]\nHost changed to [org4.lan]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530001BB argumentType=11 sequence=2 text=org4.lan
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]; Host changed to [org4.lan]]
+)"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(ApplProperty("VCloud Default Group Id", ApplProperty::kNumber, c.group, 0)), 0);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        info(r).setstring(F::hostName, "org" + std::to_string(++round) + ".lan");
+        set(r);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
+// Each type change names the old and the new type in its comment and the
+// new one in its audit; a Nutanix AHV instance's new account goes to the
+// instance configuration service as a vCenter's does.
+TEST_F(InstanceSettingsTest, EachTypeChangeNamesBothTypesWhole) {
+    struct Case {
+        int vendor;
+        const char* outcome;
+    };
+    const Case cases[] = {{2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Hyper-V]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [Hyper-V]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Hyper-V
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [Hyper-V]]
+)"},
+                          {3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=102 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Xen]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Hyper-V] to [Xen]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Hyper-V
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Xen
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Hyper-V] to [Xen]]
+)"},
+                          {4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=201 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Amazon]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Xen] to [Amazon]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Xen
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Amazon
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Xen] to [Amazon]]
+)"},
+                          {9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=301 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server User attrType=1 attrVal=nutanix-admin created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=Virtual Server Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [Other hypervisor]
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Amazon] to [Other hypervisor]\nUser changed to [nutanix-admin]\nPassword changed
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Amazon
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000138 argumentType=11 sequence=2 text=nutanix-admin
+  eventMessageId=0x4A00003F commentMessageId=0x53000139 argumentType=14 sequence=3
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Amazon] to [Other hypervisor]; User changed to [nutanix-admin]; Password changed]
+)"},
+                          {1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=601 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=9 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware vCenter]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware vCenter
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware vCenter]]
+)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        if (c.vendor == 9) account(r, F::account, "nutanix-admin", "ahv-pass");
+        set(r);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
+// The agent type's two index flags: each written when the request's differs,
+// with its comment ("now", then "no longer"); a flag the agent type cannot
+// store stops the request with its name and keeps nothing.
+TEST_F(InstanceSettingsTest, TheIndexFlagsAreWrittenWhenTheyDiffer) {
+    namespace P = EVGui::ApplicationPropFields;
+    struct Case {
+        const char* name;
+        int64_t createNewIndex, newIndexOnFailure;
+        bool refused;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"both set", 1, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=2 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=101 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=1 attrName=NewIndexIfFail attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware vCenter]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=A new index is now created for every backup\nA new index is now created when the old one fails\nInstance type changed from [Other hypervisor] to [VMware vCenter]
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=11 sequence=1 text=now
+  eventMessageId=0x4A00003F commentMessageId=0x530000F8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000F8 argumentType=11 sequence=2 text=now
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=3 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=3 text=VMware vCenter
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [A new index is now created for every backup; A new index is now created when the old one fails; Instance type changed from [Other hypervisor] to [VMware vCenter]]
+)o"},
+        {"both set again", 1, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows: none
+records: none
+)o"},
+        {"the first cleared", 0, 1, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=3 componentNameId=1 attrName=CreateNewIndex attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=A new index is no longer created for every backup
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000F7 argumentType=11 sequence=1 text=no longer
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [A new index is no longer created for every backup]
+)o"},
+        {"the second cleared, its store refusing", 0, 0, true, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The setting [new index if the old one fails] could not be saved." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error returned from [setNewIndexIfFail]
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::SetApplicationPropertyReq r = request();
+        auto* prop = r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp);
+        prop->setint64(P::createNewIndex, c.createNewIndex);
+        prop->setint64(P::newIndexOnFailure, c.newIndexOnFailure);
+        if (c.refused)
+            sql("CREATE TEMP TRIGGER refused_agent BEFORE INSERT ON main.APP_JOVProp "
+                "BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+        set(r);
+        if (c.refused) sql("DROP TRIGGER temp.refused_agent");
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
 // A password that does not decrypt fails the account push to the
 // configuration service: the request answers code 1 and writes nothing.
 TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {

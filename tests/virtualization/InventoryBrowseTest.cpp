@@ -9,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -26,8 +27,6 @@ namespace inventory_browse_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kAttach = CKzNetwork::kAttachLibraryType, kAttached = CKzNetwork::kAttachLibraryReplyType,
                    kXml = CKzNetwork::kXmlMessageType, kXmlText = 9002;
 constexpr uint32_t kBrowseBlock = 15630, kPreviewBlock = 15632;
@@ -40,9 +39,11 @@ namespace A = EVGui::AppIdFields;
 // its event manager (the relay peer); gamma (8) and delta (9) through their
 // remote libraries.
 class InventoryBrowseTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         VirtualServer::RegisterSubsystem();
@@ -285,6 +286,39 @@ TEST_F(InventoryBrowseTest, TheImageBrowseAsksOnlyTheNamedNode) {
     }
     EXPECT_EQ(asked(delta, kXml), 1u);
     EXPECT_TRUE(gamma.received().empty());
+}
+
+// The handlers called as the router calls them return the answer's code: 0
+// with a node's reply, 1 with the failure answer.
+TEST_F(InventoryBrowseTest, EachHandlerReturnsTheAnswersCode) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    const auto images = [](unsigned long proxy) {
+        EVGui::GetBrowseImagesReq request;
+        appId(request, EVGui::GetBrowseImagesReqFields::appId);
+        if (proxy) request.setint64(EVGui::GetBrowseImagesReqFields::proxyClientId, static_cast<int64_t>(proxy));
+        return wire(request);
+    };
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;
+        std::vector<long> members;
+        long result;
+    };
+    const Case cases[] = {
+        {"a browse a node answers", &VirtualizationHandlers::getBrowseInventory, wire(browse(9)), {9}, 0},
+        {"a browse of an instance without nodes", &VirtualizationHandlers::getBrowseInventory, wire(browse()), {}, 1},
+        {"images the named node answers", &VirtualizationHandlers::getBrowseImages, images(9), {9}, 0},
+        {"images without a named node", &VirtualizationHandlers::getBrowseImages, images(0), {9}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = c.request;
+        EXPECT_EQ((VirtualizationHandlers::of(WholeApp().app()).*c.handler)(&env.info(), xml), c.result) << xml;
+    }
 }
 
 }  // namespace inventory_browse_test

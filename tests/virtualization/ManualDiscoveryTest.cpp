@@ -9,6 +9,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/HandOver.h"
 #include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
@@ -27,9 +28,6 @@ namespace manual_discovery_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-// Every network wait of this program runs at a tenth of its time-out.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kFullRequest = 15604, kShortRequest = 15600, kReply = 15601;
 
 namespace R = EVGui::VMEntitySubclientAssociationFields;
@@ -38,9 +36,11 @@ namespace R = EVGui::VMEntitySubclientAssociationFields;
 // release 15) is reached through its event manager, delta (9, release 16)
 // through a direct session, old (11, release 13) is a client of its own.
 class ManualDiscoveryTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
@@ -390,8 +390,9 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
 
 // A direct session whose node answers its error item, closes the session or
 // answers no frame fails the try: the request fails with the node's text or,
-// after the wait (the setting's minute, scaled to 6 s), with 0x2300050D.
+// after the wait (the setting's minute, scaled to 1.2 s), with 0x2300050D.
 TEST_F(ManualDiscoveryTest, ADirectSessionThatRefusesOrFailsFailsTheTry) {
+    const scaled_waits::ScaledWaits shortWaits{0.02};
     sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
     std::string refusal =
         ClientPeer::chunk(9, 0, {{9002, nodeError("vCenter refused the login") + std::string(1, '\0')}}).message;

@@ -6,6 +6,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/RemoteLibraryExchange.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -24,6 +25,9 @@ const RemoteLibraryTexts kTexts{"exchange", "send to [%s] failed: %s", "receive 
 
 // gamma (8, release 15) is an access node whose machine is a scripted peer.
 class RemoteLibraryExchangeTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
         VirtualServerFixture::SetUp();

@@ -10,6 +10,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,6 @@ namespace restore_destinations_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kRequest = 15602, kReply = 15603;
 const std::string kDocument = "<EVGui_VirtualMachineDestination host=\"esx1\"></EVGui_VirtualMachineDestination>";
 
@@ -37,9 +36,11 @@ namespace Q = EVGui::GetVirtualMachineDestinationsReqFields;
 // release 14) and old (11, release 13, package 1) may be named. Each is
 // reached through a direct session to one scripted peer.
 class RestoreDestinationsTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         Common::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
@@ -510,9 +511,10 @@ TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
 }
 
 // A node that closes its session or answers no frame in place of the
-// destinations is waited for (the setting's minute, scaled to 6 s) and the
+// destinations is waited for (the setting's minute, scaled to 1.2 s) and the
 // request fails with 0x2300050D.
 TEST_F(RestoreDestinationsTest, ANodeThatFailsInPlaceOfItsAnswerFailsTheRequest) {
+    const scaled_waits::ScaledWaits shortWaits{0.02};
     sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
     for (PeerFailure failure : {PeerFailure::HangUp, PeerFailure::Malformed}) {
         SCOPED_TRACE(describe(failure));

@@ -1,7 +1,9 @@
 #include "platform/entity/ApplProperties.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/SubclientServers.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,56 @@ TEST_F(SubclientServersTest, MissingIdsAnswerEmptyAndRefusedCallersGetNothing) {
     XmlAnswer refused = ask(request(51, 31), kAlice);
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_EQ(refused.xml.find("stored-1"), std::string::npos);
+}
+
+// The backup set's walk with each of its reads denied in turn: the outcome
+// of each run, whole.
+TEST_F(SubclientServersTest, EachDeniedReadOfTheWalkAnswersItsOutcomeWhole) {
+    const auto run = [] {
+        const XmlAnswer answer = ask(request(51, 31));
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // The walk's whole answer; none (its rights place or its subclient list not read); an empty
+    // list (the first subclient not read); the first server only (the second not read).
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(run),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SubClientsESXListRes />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SubClientsESXListRes>
+  <servers serverName="esx-a">
+    <account userName="root" password="stored-1" password_enc="5" />
+  </servers>
+  <servers serverName="esx-b">
+    <account userName="ops" password="stored-3" password_enc="5" />
+  </servers>
+</EVGui_SubClientsESXListRes>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SubClientsESXListRes servers="" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SubClientsESXListRes>
+  <servers serverName="esx-a">
+    <account userName="root" password="stored-1" password_enc="5" />
+  </servers>
+</EVGui_SubClientsESXListRes>
+rows: none
+records: none
+)o"},
+                                     {0, 1, 1, 1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 1, 1, 3, 3, 3, 3, 3,
+                                      1, 1, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
 }
 
 TEST(SetEsxInformation, ANewServerNameIsTakenAndAHeldOneIsNot) {

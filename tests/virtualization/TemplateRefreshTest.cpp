@@ -8,6 +8,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/HandOver.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -27,8 +28,6 @@ namespace template_refresh_test {
 // The whole outcome of the last request: its answer, changed rows and records.
 std::string lastOutcome;
 
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
-
 constexpr uint32_t kRefreshBlock = 15623, kRefreshReply = 15624, kXmlText = 9002;
 namespace Q = EVGui::RefreshTemplateInformationReqFields;
 
@@ -36,9 +35,11 @@ namespace Q = EVGui::RefreshTemplateInformationReqFields;
 // its event manager (the relay peer), delta (9, release 16) through a session
 // to its communications service (the direct peer).
 class TemplateRefreshTest : public VirtualServerFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         nodeMachines({{"beta.lan", &relay}, {"delta.lan", &direct}});
@@ -308,10 +309,39 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
     EXPECT_EQ(direct.received().size(), 4u);
 }
 
+// The handler called as the router calls it returns the answer's code: 0
+// with a node's reply, 1 when the request cannot be sent or before any node.
+TEST_F(TemplateRefreshTest, TheHandlerReturnsTheAnswersCode) {
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<long> members;
+        long result;
+    };
+    const Case cases[] = {
+        {"no instance type", 0, {9}, 1},
+        {"a node without an event manager", 101, {8}, 1},
+        {"a node that answers", 101, {9}, 0},
+    };
+    sessionReply("<Refreshed />");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type) instanceType(kVCenter, c.type);
+        memberServers(c.members);
+        Envelope env;
+        caller(env, kAdmin);
+        std::string xml = wire(request(0));
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).RefreshVirtualServerTemplates(&env.info(), xml),
+                  c.result)
+            << xml;
+    }
+}
+
 // No answer in time on either relay: code 2, and the next node is not asked.
 TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
+    // The wait is twice the setting: two minutes, scaled to 2.4 s.
+    const scaled_waits::ScaledWaits shortWaits{0.02};
     instanceType(kVCenter, 1);
-    // The wait is twice the setting: two minutes, scaled to 12 s.
     sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
     struct Case {
         const char* name;

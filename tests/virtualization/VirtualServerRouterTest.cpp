@@ -1,8 +1,11 @@
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/MemberServers.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,145 @@ TEST_F(VirtualServerRouterTest, MemberServersAreAppendedToTheCallersList) {
     std::list<unsigned long> kept{4};
     EXPECT_TRUE(getPhysicalClientIds(withoutMembers, kept));
     EXPECT_EQ(kept, (std::list<unsigned long>{4}));
+}
+
+// Each routed handler called as the router calls it, with a request that
+// does not decode: the code it returns with its answer, whole.
+TEST_F(VirtualServerRouterTest, EachHandlerReturnsItsCodeForARequestThatDoesNotDecode) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    const std::pair<const char*, Handler> handlers[] = {
+        {"setVirtualServerApplicationProps", &VirtualizationHandlers::setVirtualServerApplicationProps},
+        {"getVirtualServerApplicationProps", &VirtualizationHandlers::getVirtualServerApplicationProps},
+        {"setVirtualServerBackupSetProps", &VirtualizationHandlers::setVirtualServerBackupSetProps},
+        {"getVirtualServerAllBSSubclientProp", &VirtualizationHandlers::getVirtualServerAllBSSubclientProp},
+        {"getVirtualServerBackupSetProps", &VirtualizationHandlers::getVirtualServerBackupSetProps},
+        {"getVMDynamicContent", &VirtualizationHandlers::getVMDynamicContent},
+        {"setVMDynamicContent", &VirtualizationHandlers::setVMDynamicContent},
+        {"transferVMDynamicContent", &VirtualizationHandlers::transferVMDynamicContent},
+        {"getVirtualServerManualDiscovery", &VirtualizationHandlers::getVirtualServerManualDiscovery},
+        {"getVirtualMachineDestination", &VirtualizationHandlers::getVirtualMachineDestination},
+        {"browseGuestVirtualMachine", &VirtualizationHandlers::browseGuestVirtualMachine},
+        {"getVirtualMachineDisks", &VirtualizationHandlers::getVirtualMachineDisks},
+        {"getVirtualMachineDetails", &VirtualizationHandlers::getVirtualMachineDetails},
+        {"getBrowseInventory", &VirtualizationHandlers::getBrowseInventory},
+        {"previewInventory", &VirtualizationHandlers::previewInventory},
+        {"getBrowseImages", &VirtualizationHandlers::getBrowseImages},
+        {"RefreshVirtualServerTemplates", &VirtualizationHandlers::RefreshVirtualServerTemplates},
+        {"setBlockReplicationInfoReq", &VirtualizationHandlers::setBlockReplicationInfoReq},
+        {"DeleteBlrPair", &VirtualizationHandlers::DeleteBlrPair},
+        {"ValidateVSCredentials", &VirtualizationHandlers::ValidateVSCredentials},
+        {"onMsgAutoFailover", &VirtualizationHandlers::onMsgAutoFailover},
+        {"UpdateBlrRecoveryOptions", &VirtualizationHandlers::UpdateBlrRecoveryOptions},
+        {"SendBlrVmOpReq", &VirtualizationHandlers::SendBlrVmOpReq},
+        {"getBlockLevelReplicationVMBootScaleReq", &VirtualizationHandlers::getBlockLevelReplicationVMBootScaleReq},
+        {"setVMBlockLevelReplicationReq", &VirtualizationHandlers::setVMBlockLevelReplicationReq},
+        {"setVMBlockLevelReplicationTaskXML", &VirtualizationHandlers::setVMBlockLevelReplicationTaskXML},
+        {"getVMBlockLevelReplicationTaskXML", &VirtualizationHandlers::getVMBlockLevelReplicationTaskXML},
+        {"setBlockLevelReplicationRecoveryOptionsXML",
+         &VirtualizationHandlers::setBlockLevelReplicationRecoveryOptionsXML},
+        {"getBlockLevelReplicationRecoveryOptionsXML",
+         &VirtualizationHandlers::getBlockLevelReplicationRecoveryOptionsXML},
+        {"setBlockLevelReplicationReq", &VirtualizationHandlers::setBlockLevelReplicationReq},
+    };
+    std::string found;
+    for (const auto& [name, handler] : handlers) {
+        Envelope env;
+        caller(env);
+        std::string xml = "<not a request";
+        const long result = (VirtualizationHandlers::of(WholeApp().app()).*handler)(&env.info(), xml);
+        found += std::string(name) + ": " + xmlAnswerText(result, xml);
+    }
+    EXPECT_EQ(found, R"o(setVirtualServerApplicationProps: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualServerApplicationProps: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+setVirtualServerBackupSetProps: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualServerAllBSSubclientProp: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualServerBackupSetProps: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVMDynamicContent: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+setVMDynamicContent: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+transferVMDynamicContent: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualServerManualDiscovery: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualMachineDestination: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+browseGuestVirtualMachine: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualMachineDisks: answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVirtualMachineDetails: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getBrowseInventory: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+previewInventory: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getBrowseImages: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+RefreshVirtualServerTemplates: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+setBlockReplicationInfoReq: answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="-1" errorMessage="GUI/GUI server Protocol error" />
+DeleteBlrPair: answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRDeletePairResp errorCode="-1" errorMessage="Invalid xml requests" />
+ValidateVSCredentials: answer: xml, result 102
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="102" errorMessage="XML Message unserialization failed." />
+onMsgAutoFailover: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+UpdateBlrRecoveryOptions: answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRUpdateRecoveryOptionsResp errorCode="-1" errorMessage="Invalid xml requests" />
+SendBlrVmOpReq: answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_BLRVMOpResp errorCode="-1" errorMessage="The replication request could not be read." errorText="The replication request could not be read." />
+getBlockLevelReplicationVMBootScaleReq: answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<BlockReplication_GetVMScaleResp errorCode="-1" errorMessage="The replication request could not be read." errorText="The replication request could not be read." />
+setVMBlockLevelReplicationReq: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetVMBlockLevelReplicationResp errorCode="1" errorText="XML Message unserialization failed." />
+setVMBlockLevelReplicationTaskXML: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getVMBlockLevelReplicationTaskXML: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+setBlockLevelReplicationRecoveryOptionsXML: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+getBlockLevelReplicationRecoveryOptionsXML: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+setBlockLevelReplicationReq: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="XML Message unserialization failed." />
+)o");
 }
 
 }  // namespace virtual_server_router_test

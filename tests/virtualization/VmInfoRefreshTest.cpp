@@ -6,10 +6,12 @@
 #include "platform/services/VmInfoRefreshWait.h"
 #include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/VmInfoRefresh.h"
 
@@ -27,9 +29,6 @@
 #include <vector>
 
 namespace vm_info_refresh_test {
-
-// The retry pauses of a failed discovery take 1.2 s.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 constexpr uint32_t kDiscoveryBlock = 15604, kDiscoveryReply = 15601;
 
@@ -75,9 +74,11 @@ private:
 // discovery block. VM clients 20 (guid-x) and 21 (guid-a) belong to the
 // instances' backup set 41, orphan 22 (guid-o) to backup set 99 of none.
 class VmInfoRefreshTest : public VirtualServerFixture {
+    // The retry pauses of a failed discovery take 1.2 s.
+    scaled_waits::ScaledWaits m_waits{0.01};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         seedClient(20, "vm-x").guid("guid-x");
@@ -197,6 +198,102 @@ TEST_F(VmInfoRefreshTest, APassDiscoversOneInstanceAndCountsTheOther) {
     EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "1");
     EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "1");
     EXPECT_EQ(clientProperty(21, "VM Deconfigured"), "");
+}
+
+// A pass's whole outcome: every row it changed and every error line it
+// logged. A discovery with records stores the counts, one without stores
+// none; a node below release 16 is asked no instance attributes and its
+// other instance's count is not refreshed.
+TEST_F(VmInfoRefreshTest, EachPassChangesItsRowsWhole) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> found;  // the GUIDs the discovery answers
+        int release;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a discovery and a count", {"guid-a", "guid-b"}, 16, R"(answer: none
+rows:
++ APP_ClientProp id=1 componentNameId=20 attrName=VM Deleted From Hypervisor attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Competitive Protected VM Count attrType=9 attrVal=7 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=5 attrName=vmTotalCount attrType=9 attrVal=42 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=22 attrName=VM Orphaned attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=5 componentNameId=20 attrName=VM Deconfigured attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=6 componentNameId=22 attrName=VM Deconfigured attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=5 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=VMInfoProp_Datastore attrType=1 attrVal=ds-a discovery and a count created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp protectedVmCount="7"><records vmName="vm-guid-a" vmGuid="guid-a" subclientId="62" subclientName="" /><records vmName="vm-guid-b" hostName="" vmGuid="guid-b" subclientId="62" subclientName="" /></EVGui_ManualDiscoverResp> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=8 componentNameId=31 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=9 componentNameId=31 attrName=VirtualMachineDiscoveryTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
+records: none
+log:
+error SetVirtualServerInstanceProp: Setting the instance properties for ClientId[5],InstanceId[31]
+error runVMInfoRefreshThread: Virtual Machine Discovery for instance [31], client [5].
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
+error runVMInfoRefreshThread: Discovered Total [2] VMs, CompetitiveProtectedVMCount[7] for instance [31], client [5].
+error runVMInfoRefreshThread: Getting Total VM count for instance [32], client [5].
+)"},
+        {"a discovery without records", {}, 16, R"(answer: none
+rows:
++ APP_ClientProp id=7 componentNameId=21 attrName=VM Deleted From Hypervisor attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=8 componentNameId=21 attrName=VM Deconfigured attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=12 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=6 componentNameId=31 attrName=VMInfoProp_Datastore attrType=1 attrVal=ds-a discovery and a count created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=7 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp protectedVmCount="7"><records vmName="vm-guid-a" vmGuid="guid-a" subclientId="62" subclientName="" /><records vmName="vm-guid-b" hostName="" vmGuid="guid-b" subclientId="62" subclientName="" /></EVGui_ManualDiscoverResp> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=12 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=13 componentNameId=31 attrName=VMInfoProp_Datastore attrType=1 attrVal=ds-a discovery without records created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp records="" protectedVmCount="7" /> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=31 attrName=VirtualMachineDiscoveryTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=16 componentNameId=32 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=31 attrName=VMInfoProp_Datastore attrType=1 attrVal=ds-a discovery and a count created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=7 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp protectedVmCount="7"><records vmName="vm-guid-a" vmGuid="guid-a" subclientId="62" subclientName="" /><records vmName="vm-guid-b" hostName="" vmGuid="guid-b" subclientId="62" subclientName="" /></EVGui_ManualDiscoverResp> created=<time> modified=<time> hjpId=0
+records: none
+log:
+error SetVirtualServerInstanceProp: Setting the instance properties for ClientId[5],InstanceId[31]
+error runVMInfoRefreshThread: Virtual Machine Discovery for instance [31], client [5].
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
+error runVMInfoRefreshThread: Getting Total VM count for instance [32], client [5].
+)"},
+        {"a node of release 15", {"guid-a"}, 15, R"(answer: none
+rows:
+- APP_ClientProp id=7 componentNameId=21 attrName=VM Deleted From Hypervisor attrType=9 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=7 componentNameId=21 attrName=VM Deleted From Hypervisor attrType=9 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_InstanceProp id=14 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp records="" protectedVmCount="7" /> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp records="" protectedVmCount="7" /> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=19 componentNameId=31 attrName=Discovered VM Content attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_ManualDiscoverResp protectedVmCount="7"><records vmName="vm-guid-a" vmGuid="guid-a" subclientId="62" subclientName="" /></EVGui_ManualDiscoverResp> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=20 componentNameId=31 attrName=VMCountRefreshTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=21 componentNameId=31 attrName=VirtualMachineDiscoveryTime attrType=9 attrVal=<time> created=<time> modified=0 hjpId=0
+records: none
+log:
+error runVMInfoRefreshThread: Virtual Machine Discovery for instance [31], client [5].
+error getVirtualServerManualDiscovery: Trying Discovery on preferred Member server with Client Id:[9]
+error getManualDiscoveryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA_appmgr-test-<pid>]
+error getVirtualServerManualDiscovery: Discovery on Physical client:[9] Succeeded.
+error getVirtualServerManualDiscovery: sending xml data to gui
+error runVMInfoRefreshThread: Discovered Total [1] VMs, CompetitiveProtectedVMCount[7] for instance [31], client [5].
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.release});
+        times(kVmGuest, 7200, 7200);
+        answerDiscovery(c.found);
+        const EVGui::InstanceProperties props = attributes({{"Datastore", "ds-" + std::string(c.name)}});
+        const App::GetVSCountResp count = counts({{1, 40}, {2, 9}, {1, 42}});
+        answerXml({&props, &count});
+        const RowSnapshot before = RowSnapshot::take();
+        runVMInfoRefreshPass();
+        EXPECT_EQ(outcomeText("answer: none\n", before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 // Which work a pass does for instance 31 (instance 32 was just refreshed).

@@ -1,5 +1,8 @@
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/DeniedReads.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/virtualization/EachReadDenied.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,61 @@ TEST_F(VmProvisioningRequests, TemplatesAreStoredWholeByTheServersManagers) {
     XmlAnswer refused = storeTemplates(1, {}, kAlice);
     EXPECT_EQ(refused.failure().first, -1);
     EXPECT_EQ(templates(1), 2);
+}
+
+// The host networks and a template list store, each with its reads denied in
+// turn, each run from the same rows: the outcome of each, whole.
+TEST_F(VmProvisioningRequests, EachDeniedReadAnswersItsOutcomeWhole) {
+    const SavedRows saved;
+    const auto networksOf = [this] {
+        VQMServer::HostNetworkReq request;
+        namespace Q = VQMServer::HostNetworkReqFields;
+        request.setlistint64({11, 12}, Q::hostIds.pos, Q::hostIds.num, Q::hostIds.classKey, Q::hostIds.fieldKey);
+        const XmlAnswer answer = call("onMsgGetHostNetworkReq", request);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const auto store = [this] {
+        const XmlAnswer answer = storeTemplates(1, {"t1", "t2"});
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    // A host whose rows cannot be read is passed over as one without rows: the other's networks.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(networksOf),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VQMServer_HostNetworkResp>
+  <networks>lan-b</networks>
+  <networks>lan-c</networks>
+</VQMServer_HostNetworkResp>
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<VQMServer_HostNetworkResp>
+  <networks>lan-a</networks>
+  <networks>lan-b</networks>
+</VQMServer_HostNetworkResp>
+rows: none
+records: none
+)o"},
+                                     {0, 1});
+    // The rights not checked, then the procedure not run: each answers its failure.
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(store, [&] { saved.restore(); }),
+                                     {
+                                         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+rows: none
+records: none
+)o",
+                                         R"o(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="Failed to execute VMP_SetVMTemplates procedure" />
+rows: none
+records: none
+)o"},
+                                     {0, 1});
 }
 
 }  // namespace vm_provisioning_requests_test

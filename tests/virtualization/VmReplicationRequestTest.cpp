@@ -5,6 +5,7 @@
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace vm_replication_request_test {
-
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr unsigned long kReplicate = 0x0df2eba2;
 constexpr int64_t kParent = 1;
@@ -34,9 +33,11 @@ std::string subclientName(const char* name, const char* guid) { return std::stri
 // through gamma (8), the instance's one proxy, a scripted machine that lists
 // one disk per VM and starts every pair; beta (6) answers nothing.
 class VmReplicationRequestTest : public BlrPairFixture {
+    // Every network wait of these tests runs at a tenth of its time-out.
+    scaled_waits::ScaledWaits m_waits{0.1};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         BlrPairFixture::SetUp();
         VirtualServer::RegisterSubsystem();
         sql("UPDATE APP_Application SET dataArchGrpID = 12, logArchGrpID = 13 WHERE id = 1");

@@ -17,6 +17,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/PluginSyncInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -30,9 +31,6 @@
 #include <vector>
 
 namespace plugin_registration_test {
-
-// Waits of 300 s become 3 s.
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 namespace D = Jov::Record187Fields;
 namespace F = EVGui::VirtaulServerInstanceInfoFields;
@@ -73,9 +71,11 @@ Jov::PluginOpWrapperReq sentRequest(const PeerMessage& message) {
 }
 
 class PluginRegistrationTest : public VendorSettingsFixture {
+    // Waits of 300 s become 3 s.
+    scaled_waits::ScaledWaits m_waits{0.01};
+
 protected:
     void SetUp() override {
-        (void)kFastTimeouts;
         VendorSettingsFixture::SetUp();
         Jov::RegisterSubsystem();
         Common::RegisterSubsystem();
