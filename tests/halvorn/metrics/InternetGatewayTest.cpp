@@ -17,7 +17,9 @@
 #include "tests/halvorn/HalvornCaller.h"
 #include "tests/halvorn/metrics/MetricsParams.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
@@ -533,6 +535,128 @@ TEST_F(InternetGateway, ChangeIsWholeOrNothing) {
     const RequestRun failed = faults.under(WriteFault::at(FaultAt::Last, whole.writes));
     EXPECT_TRUE(failed.failed);
     EXPECT_TRUE(failed.changes.addedTo("EvGuiAudits").empty());
+}
+
+// Each read of the read request denied in turn: a setting that cannot be
+// read is left out of the answer or answered off, and the request still
+// answers; its whole outcome is held against the one with nothing denied.
+TEST_F(InternetGateway, ReadWithEachReadDeniedLeavesOutWhatItCouldNotRead) {
+    store(kThroughClient);
+    set(OSTRAND_SURVEY_SENDLOGFILE_PROXYCLIENT_ENABLED, "1");
+    set(IGNORE_HTTP_PROXY_FOR_SEND_LOG, "1");
+    ASSERT_EQ(KZGlobalParam().setRarazizePatchShouldUsePassiveFTP(1), 0);
+    ASSERT_EQ(KZGlobalParam().setRarazizePatchDownloadProtocol("HTTP"), 0);
+    const AnswerText request = [] {
+        Envelope env;
+        halvorn_caller::asCaller(env, kAlice);
+        const XmlAnswer answer = callXml(kHandler, EVGui::GetProxyClientReq(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const std::string kWhole = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyClientResp>
+  <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
+    <gatewayClient clientId="5" clientName="gateway" />
+    <httpProxyAccount userName="bob" />
+  </configuration>
+</EVGui_GetProxyClientResp>
+rows: none
+records: none
+)";
+    // What each denied read changes of the whole outcome, by read.
+    const std::vector<std::string> denied{
+        // 1, the metrics server as gateway: no change but its line
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyUseMetricsAsProxy]: access to QZGlobalParam.value is prohibited
+)",
+        // 2, the gateway client: id 0, no name
+        R"(-     <gatewayClient clientId="5" clientName="gateway" />
++     <gatewayClient clientId="0" clientName="" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyProxyClient]: access to QZGlobalParam.value is prohibited
+)",
+        // 3, the public metrics flag: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 4, the send-log flag: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveySendLogFileProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 5, the private metrics flag (off)
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 6, the download flag (the others are on)
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [DownloadInternetGatewayEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 7, ignoring the proxy for send log: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="0" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [IgnoreHttpProxyForSendLog]: access to QZGlobalParam.value is prohibited
+)",
+        // 8, the HTTP proxy in use: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="0" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsUseHttpProxy]: access to QZGlobalParam.value is prohibited
+)",
+        // 9, the proxy location: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxySite]: access to QZGlobalParam.value is prohibited
+)",
+        // 10, the proxy port: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxyPort]: access to QZGlobalParam.value is prohibited
+)",
+        // 11, proxy authentication: left out, and its account with it
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
+-     <httpProxyAccount userName="bob" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandUseProxyAuthentication]: access to QZGlobalParam.value is prohibited
+)",
+        // 12, the proxy user: an account without a name
+        R"(-     <httpProxyAccount userName="bob" />
++     <httpProxyAccount />
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxyUser]: access to QZGlobalParam.value is prohibited
+)",
+        // 13, the gateway client's row: its id without a name
+        R"(-     <gatewayClient clientId="5" clientName="gateway" />
++     <gatewayClient clientId="5" clientName="" />
+)",
+        // 14, passive FTP: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="0" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [RarazizePatchShouldUsePassiveFTP]: access to QZGlobalParam.value is prohibited
+)",
+        // 15, the download protocol: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [RarazizePatchDownloadProtocol]: access to QZGlobalParam.value is prohibited
+)",
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, request, outcomeText);
+    EXPECT_EQ(whole.outcome, kWhole);
+    ASSERT_EQ(whole.reads, static_cast<int>(denied.size()));
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+        EXPECT_EQ(linesChanged(kWhole, world.run(nth, request, outcomeText).outcome), denied[nth - 1]);
+    }
 }
 
 }  // namespace internet_gateway_test
