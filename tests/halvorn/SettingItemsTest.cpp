@@ -577,6 +577,46 @@ error KZGlobalParam: Failed to read parameter [ThrottleJobs]: integer overflow
 error KZGlobalParam: Failed to store parameter [ThrottleJobs]: integer overflow
 error ::onHalvornParametersReturn: Unable to set [7988] [ThrottleJobs] = [0]
 )"},
+        {"the protocol from HTTP to HTTPS",
+         RequestItems().u32(15191, 1),
+         RequestItems().u32(15191, 443),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=39 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=22 name=IISServerHttpProtocol.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=22 name=IISServerHttpProtocol.1 value=443 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5500032C text=Web server protocol changed from [HTTP] to [HTTPS]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server protocol changed from [HTTP] to [HTTPS]
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTP
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTPS
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Web server protocol changed from [HTTP] to [HTTPS]]
+)"},
+        {"the other web server's protocol from HTTPS to HTTP",
+         RequestItems().u32(15192, 2),
+         RequestItems().u32(15192, 1),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=41 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=23 name=IISServerHttpProtocol.0 value=2 created=<time> modified=<time>
++ QZGlobalParam id=23 name=IISServerHttpProtocol.0 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5500032C text=Web server protocol changed from [HTTPS] to [HTTP]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server protocol changed from [HTTPS] to [HTTP]
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTPS
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTP
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Web server protocol changed from [HTTPS] to [HTTP]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
