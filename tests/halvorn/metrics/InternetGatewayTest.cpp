@@ -659,4 +659,95 @@ records: none
     }
 }
 
+// A switch to no gateway from the metrics server or from downloads through a
+// client, held whole: the metrics server is switched off with the per-use
+// flags and the switch is audited.
+TEST_F(InternetGateway, SwitchToNoGatewayRunWhole) {
+    Change noGateway;
+    noGateway.mode = 1;
+    noGateway.publicMetrics = false;
+    const struct {
+        const char* name;
+        Settings before;
+        const char* outcome;
+    } cases[] = {
+        {"from the metrics server", {{OSTRAND_SURVEY_USE_METRICS_AS_PROXY, "1"}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- QZGlobalParam id=3 name=OstrandSurveyUseMetricsAsProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=10 name=SendLogsUseHttpProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=11 name=SendLogsHttpProxySite value=proxy.lan created=<time> modified=<time>
++ QZGlobalParam id=12 name=SendLogsHttpProxyPort value=8080 created=<time> modified=<time>
++ QZGlobalParam id=13 name=OstrandUseProxyAuthentication value=1 created=<time> modified=<time>
++ QZGlobalParam id=14 name=SendLogsHttpProxyUser value=bob created=<time> modified=<time>
++ QZGlobalParam id=3 name=OstrandSurveyUseMetricsAsProxy value=0 created=<time> modified=<time>
++ QZGlobalParam id=4 name=OstrandSurveyChanged value=1 created=<time> modified=<time>
++ QZGlobalParam id=5 name=OstrandSurveyProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=6 name=OstrandSurveySendLogFileProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=7 name=OstrandSurveyPrivateProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=8 name=DownloadInternetGatewayEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=9 name=IgnoreHttpProxyForSendLog value=0 created=<time> modified=<time>
+records:
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Server
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Proxy Server Location is changed from [] to [proxy.lan]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=HTTP Server Port is changed from [0] to [8080]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Authentication.
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Authentication UserName is changed from [] to [bob]
+audit operation=0x5400028D userId=1 text=Change the internet gateway settings
+  messageId=0x550006DA text=Internet Gateway is set to No Gateway
+)"},
+        {"from downloads through a client",
+         {{OSTRAND_SURVEY_PROXY_CLIENT, "5"}, {DWNLD_INTERNET_GTWY_ENABLED, "1"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- QZGlobalParam id=15 name=DownloadInternetGatewayEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=15 name=DownloadInternetGatewayEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=17 name=OstrandSurveyChanged value=1 created=<time> modified=<time>
++ QZGlobalParam id=18 name=OstrandSurveyProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=19 name=OstrandSurveySendLogFileProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=20 name=OstrandSurveyPrivateProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=21 name=OstrandSurveyUseMetricsAsProxy value=0 created=<time> modified=<time>
++ QZGlobalParam id=22 name=IgnoreHttpProxyForSendLog value=0 created=<time> modified=<time>
++ QZGlobalParam id=23 name=SendLogsUseHttpProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=24 name=SendLogsHttpProxySite value=proxy.lan created=<time> modified=<time>
++ QZGlobalParam id=25 name=SendLogsHttpProxyPort value=8080 created=<time> modified=<time>
++ QZGlobalParam id=26 name=OstrandUseProxyAuthentication value=1 created=<time> modified=<time>
++ QZGlobalParam id=27 name=SendLogsHttpProxyUser value=bob created=<time> modified=<time>
+records:
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Server
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Proxy Server Location is changed from [] to [proxy.lan]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=HTTP Server Port is changed from [0] to [8080]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Authentication.
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Authentication UserName is changed from [] to [bob]
+audit operation=0x5400028D userId=1 text=Change the internet gateway settings
+  messageId=0x550006DA text=Internet Gateway is set to No Gateway
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        store(c.before);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        Envelope env;
+        halvorn_caller::asCaller(env, kAdmin);
+        const XmlAnswer answer = callXml(kHandler, noGateway.request(), env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 }  // namespace internet_gateway_test
