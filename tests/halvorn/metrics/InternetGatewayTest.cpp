@@ -750,4 +750,43 @@ audit operation=0x5400028D userId=1 text=Change the internet gateway settings
     }
 }
 
+// A change that would have the metrics service register again, failing at
+// its last write: the failure is answered, nothing is kept and the service
+// hears nothing.
+TEST_F(InternetGateway, AFailedChangeAsksTheMetricsServiceNothing) {
+    store(
+        {{OSTRAND_SURVEY_ENABLED, "1"}, {OSTRAND_SURVEY_PROXYCLIENT_ENABLED, "1"}, {OSTRAND_SURVEY_PROXY_CLIENT, "5"}});
+    Change noGateway;
+    noGateway.mode = 1;
+    const auto request = [&] {
+        Envelope env;
+        halvorn_caller::asCaller(env, kAdmin);
+        const XmlAnswer answer = callXml(kHandler, noGateway.request(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    int writes = 0;
+    {
+        const SavedRows saved;
+        const FailingWrite counted("", 1000000);
+        request();
+        writes = counted.writes();
+        saved.restore();
+    }
+    const size_t sent = serviceTypes().size();
+    forgetRecords();
+    const auto [answer, changes] = changesUnderFault(WriteFault{"", "", writes}, dbPath(), request);
+    EXPECT_EQ(outcomeText(answer, changes), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="Error [19] returned while updating Internet Gateway - HTTP proxy user name" />
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to store parameter [SendLogsHttpProxyUser]: write refused
+error EvAppMgr::handleProxyInfoRequest: Error [19] returned while updating Internet Gateway - HTTP proxy user name
+error EvAppMgr::handleProxyInfoRequest: Error handling Proxy Info, Error [Error [19] returned while updating Internet Gateway - HTTP proxy user name]
+error EvAppMgr::handleProxyInfoRequest: Error [19] returned while updating Internet Gateway - HTTP proxy user name
+)");
+    EXPECT_EQ(serviceTypes().size(), sent);
+}
+
 }  // namespace internet_gateway_test
