@@ -157,6 +157,13 @@ TEST_F(HalvornUnregistrationTest, UnregistersAndCleansUpByTheKindOfRegistration)
     const std::vector<Case> cases = {
         {"a Halvorn without roles", {}, true, false, 0, kUnregistered, {"push", "connect", "marker"}},
         {"no roles and unreachable", {}, false, false, 0, kUnregistered, {"push"}},
+        {"a Halvorn row before this one: the marker still names this Halvorn",
+         {"INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (1, 0, 0, 'reserved', 'G1')"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"push", "connect", "marker"}},
         {"a router whose central server is down, forced",
          {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 1)"},
          false,
