@@ -368,4 +368,27 @@ records: none
     EXPECT_EQ(outcomes, expected);
 }
 
+// The request the activity control receives, read on its way to the
+// procedure, which still runs: the client by its id and the name it was
+// given, backup and restore each switched off for good.
+TEST_F(MigratedClientSource, TheActivityControlIsAskedForTheClientByIdAndName) {
+    arrange({});
+    std::string sent;
+    ServerProcedures::Native original;
+    original = ServerProcedures::registerNative("APPSetActivityControl", [&](ProcedureCall& call, std::string* error) {
+        sent = call.args()[1].asText();
+        return original(call, error);
+    });
+    const bool result = disable(5);
+    ServerProcedures::registerNative("APPSetActivityControl", std::move(original));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(xmlLines(sent), R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_EntityActivityControl>
+  <entity entityType="3" clientId="5" clientName="moved" />
+  <options activityType="1" enabled="0" reEnable="0" />
+  <options activityType="2" enabled="0" reEnable="0" />
+</App_EntityActivityControl>
+)");
+}
+
 }  // namespace migrated_client_source_test
