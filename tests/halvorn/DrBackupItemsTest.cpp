@@ -403,4 +403,27 @@ error ::onHalvornParametersReturn: Error [1] returned from setPrePostUserPasswor
     }
 }
 
+// The DR backup subclient is the application of its type, whatever other
+// application comes first.
+TEST_F(DrBackupItems, TheSubclientIsFoundByItsType) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId) VALUES (39, 2, 33)");
+    seedSubclient(2, 1000, 1, 1, "default").id(40);
+    const RequestItems items = command(4136, "before.sh");
+    EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(items); }), R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=40 attrName=PreCommand:2 attrType=1 attrVal=before.sh created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002F4 text=DR pre-backup command changed from [] to [before.sh]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The DR backup's pre-backup command changed from [] to [before.sh].
+  eventMessageId=0x4A00003F commentMessageId=0x5300003F argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300003F argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300003F argumentType=11 sequence=1 text=before.sh
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The DR backup's pre-backup command changed from [] to [before.sh].]
+)");
+}
+
 }  // namespace dr_backup_items_test

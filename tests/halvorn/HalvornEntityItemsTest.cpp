@@ -1,10 +1,14 @@
 // The Halvorn entity's items of the apply request, the archive group, the
 // renames and the retry settings.
 
+#include "platform/services/KZRemoteClientUpdate.h"
+#include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/ApplyOutcome.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/RecordedChanges.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,56 @@ TEST_F(HalvornEntityItems, PushedRenameWithoutItsPeerFailsClearly) {
     EXPECT_EQ(statuses(answer).front(),
               (std::pair<uint32_t, std::string>{0, "The new client name could not be set on the client machine."}));
     EXPECT_EQ(column("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
+}
+
+// A pushed rename that the client machine takes: the client machine is told
+// the Halvorn client's id with its old and new names, and the client and
+// the Halvorn are renamed; one that it refuses renames nothing.
+TEST_F(HalvornEntityItems, PushedRenameTellsTheClientMachine) {
+    ClientPeer peer;
+    const std::string settings = tempDir().file("platform.ini");
+    std::ofstream(settings) << "[ClientMachines]\nserver.lan = 127.0.0.1:" << peer.port() << "\n";
+    KZPlatformInfo::setSettingsFile(settings);
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const struct {
+        const char* name;
+        uint32_t answer;
+        const char* outcome;
+    } cases[] = {
+        {"refused", 5, R"(answer: legacy, result 0
+status code 0 request 0x29: The new client name could not be set on the client machine.
+status code 0 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+told: \x00\x00\x00\x02\x00server\x00central\x00\x00\x00\x00
+)"},
+        {"taken", 0, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=server.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=central simOperatingSystemId=0 net_hostname=server.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Halvorn id=2 number=0 clientId=0 parentId=0 aliasName=Halvorn flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
++ APP_Halvorn id=2 number=0 clientId=0 parentId=0 aliasName=central flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=0 hjOpMode=0 drIpAddress= encNumber= oqGUID=guid-2 type=0
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002F0 text=Halvorn renamed, with its client's machine, by [admin]
+told: \x00\x00\x00\x02\x00server\x00central\x00\x00\x00\x00
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.on(type, {ClientPeer::single(type + 1, ClientPeer::be32(c.answer))});
+        const size_t before = peer.received().size();
+        RequestItems items;
+        items.numbered(7915, 2, "central");
+        const std::string outcome = apply_outcome::outcomeOf([&] { return apply(items); });
+        const auto received = peer.received();
+        EXPECT_EQ(outcome + "told: " + (received.size() > before ? escapedBytes(received[before].payload) : "") + "\n",
+                  c.outcome);
+    }
+    KZPlatformInfo::setSettingsFile("");
 }
 
 TEST_F(HalvornEntityItems, EmptyNewNameIsRefused) {

@@ -498,6 +498,125 @@ log:
 error KZGlobalParam: Failed to store parameter [JobControllerJobRetentionTime]: write refused
 error ::onHalvornParametersReturn: Unable to set [15988] [JobControllerRetention] = [12]
 )"},
+        {"the other web server selected", {}, RequestItems().u32(15179, 1), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=28 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=16 name=IISServerSelected.0 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000329 text=Web server selected by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server is selected.
+  eventMessageId=0x4A00003F commentMessageId=0x53000005 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server is selected.]
+)"},
+        {"a web server no longer selected",
+         RequestItems().u32(15185, 1),
+         RequestItems().u32(15185, 0),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=30 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=17 name=IISServerSelected.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=17 name=IISServerSelected.1 value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5500032A text=Web server deselected by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The web server is no longer selected.
+  eventMessageId=0x4A00003F commentMessageId=0x53000004 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The web server is no longer selected.]
+)"},
+        {"a web server selection that cannot be read", RequestItems().u32(15179, 1), RequestItems().u32(15179, 0),
+         unread, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save IIS Server Selection in Rarazize database.\n
+rows:
++ APP_WorkQueue id=32 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [IISServerSelected.0]: integer overflow
+)"},
+        {"jobs throttled", {}, RequestItems().u32(7988, 1), {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=33 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ QZGlobalParam id=19 name=ThrottleJobs value=1 created=<time> modified=<time>
+records: none
+)"},
+        {"pseudo-VM jobs no longer shown",
+         RequestItems().u32(16276, 1),
+         RequestItems().u32(16276, 0),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=35 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=20 name=JMShowPseudoVMJobs value=1 created=<time> modified=<time>
++ QZGlobalParam id=20 name=JMShowPseudoVMJobs value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000708 text=Show pseudo-VM jobs changed by [admin]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=A job setting is now disabled.
+  eventMessageId=0x4A00003F commentMessageId=0x5300002C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300002C argumentType=11 sequence=1 text=disabled
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [A job setting is now disabled.]
+)"},
+        {"a job throttle that cannot be read", RequestItems().u32(7988, 1), RequestItems().u32(7988, 0), unread,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Job Throttle Option in Rarazize database.\n
+rows:
++ APP_WorkQueue id=37 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [ThrottleJobs]: integer overflow
+error KZGlobalParam: Failed to store parameter [ThrottleJobs]: integer overflow
+error ::onHalvornParametersReturn: Unable to set [7988] [ThrottleJobs] = [0]
+)"},
+        {"the protocol from HTTP to HTTPS",
+         RequestItems().u32(15191, 1),
+         RequestItems().u32(15191, 443),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=39 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=22 name=IISServerHttpProtocol.1 value=1 created=<time> modified=<time>
++ QZGlobalParam id=22 name=IISServerHttpProtocol.1 value=443 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5500032C text=Web server protocol changed from [HTTP] to [HTTPS]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server protocol changed from [HTTP] to [HTTPS]
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTP
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTPS
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Web server protocol changed from [HTTP] to [HTTPS]]
+)"},
+        {"the other web server's protocol from HTTPS to HTTP",
+         RequestItems().u32(15192, 2),
+         RequestItems().u32(15192, 1),
+         {},
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=41 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+- QZGlobalParam id=23 name=IISServerHttpProtocol.0 value=2 created=<time> modified=<time>
++ QZGlobalParam id=23 name=IISServerHttpProtocol.0 value=1 created=<time> modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x5500032C text=Web server protocol changed from [HTTPS] to [HTTP]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Web server protocol changed from [HTTPS] to [HTTP]
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTPS
+  eventMessageId=0x4A00003F commentMessageId=0x5500032C argumentType=11 sequence=1 text=HTTP
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Web server protocol changed from [HTTPS] to [HTTP]]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,9 @@
 #include "tests/halvorn/HalvornCaller.h"
 #include "tests/halvorn/metrics/MetricsParams.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
@@ -533,6 +535,258 @@ TEST_F(InternetGateway, ChangeIsWholeOrNothing) {
     const RequestRun failed = faults.under(WriteFault::at(FaultAt::Last, whole.writes));
     EXPECT_TRUE(failed.failed);
     EXPECT_TRUE(failed.changes.addedTo("EvGuiAudits").empty());
+}
+
+// Each read of the read request denied in turn: a setting that cannot be
+// read is left out of the answer or answered off, and the request still
+// answers; its whole outcome is held against the one with nothing denied.
+TEST_F(InternetGateway, ReadWithEachReadDeniedLeavesOutWhatItCouldNotRead) {
+    store(kThroughClient);
+    set(OSTRAND_SURVEY_SENDLOGFILE_PROXYCLIENT_ENABLED, "1");
+    set(IGNORE_HTTP_PROXY_FOR_SEND_LOG, "1");
+    ASSERT_EQ(KZGlobalParam().setRarazizePatchShouldUsePassiveFTP(1), 0);
+    ASSERT_EQ(KZGlobalParam().setRarazizePatchDownloadProtocol("HTTP"), 0);
+    const AnswerText request = [] {
+        Envelope env;
+        halvorn_caller::asCaller(env, kAlice);
+        const XmlAnswer answer = callXml(kHandler, EVGui::GetProxyClientReq(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const std::string kWhole = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetProxyClientResp>
+  <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
+    <gatewayClient clientId="5" clientName="gateway" />
+    <httpProxyAccount userName="bob" />
+  </configuration>
+</EVGui_GetProxyClientResp>
+rows: none
+records: none
+)";
+    // What each denied read changes of the whole outcome, by read.
+    const std::vector<std::string> denied{
+        // 1, the metrics server as gateway: no change but its line
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyUseMetricsAsProxy]: access to QZGlobalParam.value is prohibited
+)",
+        // 2, the gateway client: id 0, no name
+        R"(-     <gatewayClient clientId="5" clientName="gateway" />
++     <gatewayClient clientId="0" clientName="" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyProxyClient]: access to QZGlobalParam.value is prohibited
+)",
+        // 3, the public metrics flag: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 4, the send-log flag: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveySendLogFileProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 5, the private metrics flag (off)
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateProxyClientEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 6, the download flag (the others are on)
+        R"(+ log:
++ error KZGlobalParam: Failed to read parameter [DownloadInternetGatewayEnabled]: access to QZGlobalParam.value is prohibited
+)",
+        // 7, ignoring the proxy for send log: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="0" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [IgnoreHttpProxyForSendLog]: access to QZGlobalParam.value is prohibited
+)",
+        // 8, the HTTP proxy in use: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="0" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsUseHttpProxy]: access to QZGlobalParam.value is prohibited
+)",
+        // 9, the proxy location: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxySite]: access to QZGlobalParam.value is prohibited
+)",
+        // 10, the proxy port: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxyPort]: access to QZGlobalParam.value is prohibited
+)",
+        // 11, proxy authentication: left out, and its account with it
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
+-     <httpProxyAccount userName="bob" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandUseProxyAuthentication]: access to QZGlobalParam.value is prohibited
+)",
+        // 12, the proxy user: an account without a name
+        R"(-     <httpProxyAccount userName="bob" />
++     <httpProxyAccount />
++ log:
++ error KZGlobalParam: Failed to read parameter [SendLogsHttpProxyUser]: access to QZGlobalParam.value is prohibited
+)",
+        // 13, the gateway client's row: its id without a name
+        R"(-     <gatewayClient clientId="5" clientName="gateway" />
++     <gatewayClient clientId="5" clientName="" />
+)",
+        // 14, passive FTP: off
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="0" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [RarazizePatchShouldUsePassiveFTP]: access to QZGlobalParam.value is prohibited
+)",
+        // 15, the download protocol: left out
+        R"(-   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" downloadProtocol="2" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++   <configuration gatewayMode="2" publicMetricsThroughGateway="1" useHttpProxy="1" httpProxyLocation="proxy.lan" httpProxyPort="8080" httpProxyAuthentication="1" passiveFtp="1" ignoreHttpProxyForSendLog="1" sendLogThroughGateway="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [RarazizePatchDownloadProtocol]: access to QZGlobalParam.value is prohibited
+)",
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, request, outcomeText);
+    EXPECT_EQ(whole.outcome, kWhole);
+    ASSERT_EQ(whole.reads, static_cast<int>(denied.size()));
+    for (int nth = 1; nth <= whole.reads; ++nth) {
+        SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+        EXPECT_EQ(linesChanged(kWhole, world.run(nth, request, outcomeText).outcome), denied[nth - 1]);
+    }
+}
+
+// A switch to no gateway from the metrics server or from downloads through a
+// client, held whole: the metrics server is switched off with the per-use
+// flags and the switch is audited.
+TEST_F(InternetGateway, SwitchToNoGatewayRunWhole) {
+    Change noGateway;
+    noGateway.mode = 1;
+    noGateway.publicMetrics = false;
+    const struct {
+        const char* name;
+        Settings before;
+        const char* outcome;
+    } cases[] = {
+        {"from the metrics server", {{OSTRAND_SURVEY_USE_METRICS_AS_PROXY, "1"}}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- QZGlobalParam id=3 name=OstrandSurveyUseMetricsAsProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=10 name=SendLogsUseHttpProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=11 name=SendLogsHttpProxySite value=proxy.lan created=<time> modified=<time>
++ QZGlobalParam id=12 name=SendLogsHttpProxyPort value=8080 created=<time> modified=<time>
++ QZGlobalParam id=13 name=OstrandUseProxyAuthentication value=1 created=<time> modified=<time>
++ QZGlobalParam id=14 name=SendLogsHttpProxyUser value=bob created=<time> modified=<time>
++ QZGlobalParam id=3 name=OstrandSurveyUseMetricsAsProxy value=0 created=<time> modified=<time>
++ QZGlobalParam id=4 name=OstrandSurveyChanged value=1 created=<time> modified=<time>
++ QZGlobalParam id=5 name=OstrandSurveyProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=6 name=OstrandSurveySendLogFileProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=7 name=OstrandSurveyPrivateProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=8 name=DownloadInternetGatewayEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=9 name=IgnoreHttpProxyForSendLog value=0 created=<time> modified=<time>
+records:
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Server
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Proxy Server Location is changed from [] to [proxy.lan]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=HTTP Server Port is changed from [0] to [8080]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Authentication.
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Authentication UserName is changed from [] to [bob]
+audit operation=0x5400028D userId=1 text=Change the internet gateway settings
+  messageId=0x550006DA text=Internet Gateway is set to No Gateway
+)"},
+        {"from downloads through a client",
+         {{OSTRAND_SURVEY_PROXY_CLIENT, "5"}, {DWNLD_INTERNET_GTWY_ENABLED, "1"}},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- QZGlobalParam id=15 name=DownloadInternetGatewayEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=15 name=DownloadInternetGatewayEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=17 name=OstrandSurveyChanged value=1 created=<time> modified=<time>
++ QZGlobalParam id=18 name=OstrandSurveyProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=19 name=OstrandSurveySendLogFileProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=20 name=OstrandSurveyPrivateProxyClientEnabled value=0 created=<time> modified=<time>
++ QZGlobalParam id=21 name=OstrandSurveyUseMetricsAsProxy value=0 created=<time> modified=<time>
++ QZGlobalParam id=22 name=IgnoreHttpProxyForSendLog value=0 created=<time> modified=<time>
++ QZGlobalParam id=23 name=SendLogsUseHttpProxy value=1 created=<time> modified=<time>
++ QZGlobalParam id=24 name=SendLogsHttpProxySite value=proxy.lan created=<time> modified=<time>
++ QZGlobalParam id=25 name=SendLogsHttpProxyPort value=8080 created=<time> modified=<time>
++ QZGlobalParam id=26 name=OstrandUseProxyAuthentication value=1 created=<time> modified=<time>
++ QZGlobalParam id=27 name=SendLogsHttpProxyUser value=bob created=<time> modified=<time>
+records:
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Server
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Proxy Server Location is changed from [] to [proxy.lan]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=HTTP Server Port is changed from [0] to [8080]
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Use HTTP Proxy Authentication.
+audit operation=0x5400028C userId=1 text=Change the HTTP proxy settings of sending log files
+  messageId=0x550006DA text=Authentication UserName is changed from [] to [bob]
+audit operation=0x5400028D userId=1 text=Change the internet gateway settings
+  messageId=0x550006DA text=Internet Gateway is set to No Gateway
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        store(c.before);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        Envelope env;
+        halvorn_caller::asCaller(env, kAdmin);
+        const XmlAnswer answer = callXml(kHandler, noGateway.request(), env);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// A change that would have the metrics service register again, failing at
+// its last write: the failure is answered, nothing is kept and the service
+// hears nothing.
+TEST_F(InternetGateway, AFailedChangeAsksTheMetricsServiceNothing) {
+    store(
+        {{OSTRAND_SURVEY_ENABLED, "1"}, {OSTRAND_SURVEY_PROXYCLIENT_ENABLED, "1"}, {OSTRAND_SURVEY_PROXY_CLIENT, "5"}});
+    Change noGateway;
+    noGateway.mode = 1;
+    const auto request = [&] {
+        Envelope env;
+        halvorn_caller::asCaller(env, kAdmin);
+        const XmlAnswer answer = callXml(kHandler, noGateway.request(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    int writes = 0;
+    {
+        const SavedRows saved;
+        const FailingWrite counted("", 1000000);
+        request();
+        writes = counted.writes();
+        saved.restore();
+    }
+    const size_t sent = serviceTypes().size();
+    forgetRecords();
+    const auto [answer, changes] = changesUnderFault(WriteFault{"", "", writes}, dbPath(), request);
+    EXPECT_EQ(outcomeText(answer, changes), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="19" errorMessage="Error [19] returned while updating Internet Gateway - HTTP proxy user name" />
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to store parameter [SendLogsHttpProxyUser]: write refused
+error EvAppMgr::handleProxyInfoRequest: Error [19] returned while updating Internet Gateway - HTTP proxy user name
+error EvAppMgr::handleProxyInfoRequest: Error handling Proxy Info, Error [Error [19] returned while updating Internet Gateway - HTTP proxy user name]
+error EvAppMgr::handleProxyInfoRequest: Error [19] returned while updating Internet Gateway - HTTP proxy user name
+)");
+    EXPECT_EQ(serviceTypes().size(), sent);
 }
 
 }  // namespace internet_gateway_test

@@ -7,7 +7,9 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/HalvornCaller.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -237,6 +239,374 @@ TEST_F(MetricsSettingsRead, MetricsConfigurationCarriesBothSides) {
     EXPECT_EQ(publicCloud->getstring(Cloud::uploadSite), "https://cloud.example/upload");
     EXPECT_EQ(privateCloud->getstring(Cloud::downloadSite), "http://metrics.lan/download");
     EXPECT_EQ(privateCloud->getint64(Cloud::useUploadUrlForReportLinks), 0);
+}
+
+// Each read of each request denied in turn, on a Halvorn with every setting
+// stored: a setting that cannot be read is left out or answered at its
+// default, and the read still answers. Each run is held against the whole.
+TEST_F(MetricsSettingsRead, EachReadDeniedLeavesOutWhatItCouldNotRead) {
+    seedClientGroup(5, "finance");
+    sql("INSERT INTO CloudMonitoringService (id, displayName, flags, isEnabled) VALUES (1, 'Health', 0, 3)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 809, 1)");
+    set(OSTRAND_SURVEY_ENABLED, 1);
+    set(OSTRAND_SURVEY_PRIVATE_ENABLED, 1);
+    set(OSTRAND_SURVEY_DATACOLLECTION_TIME, 3600);
+    set(OSTRAND_SURVEY_PRIVATE_DATACOLLECTION_TIME, 7200);
+    set(OSTRAND_SURVEY_LASTSCRIPTDOWNLOADTIME, 1000);
+    set(OSTRAND_SURVEY_PRIVATE_LASTSCRIPTDOWNLOADTIME, 2000);
+    set(OSTRAND_SURVEY_RANDOMIZATION, 30);
+    set(OSTRAND_SURVEY_LASTCOLLECTIONTIME, 5000);
+    set(OSTRAND_SURVEY_PRIVATE_LASTCOLLECTIONTIME, 6000);
+    set(OSTRAND_SURVEY_LASTUPLOADTIME, 5100);
+    set(OSTRAND_SURVEY_PRIVATE_LASTUPLOADTIME, 6100);
+    set(OSTRAND_SURVEY_UPLOAD_FREQ_DAYS, 3);
+    set(OSTRAND_SURVEY_PRIVATE_UPLOAD_FREQ_DAYS, 5);
+    set(OSTRAND_SURVEY_SPECIAL_CLIENTGROUP, std::string("5"));
+    set(OSTRAND_SURVEY_PRIVATE_SPECIAL_CLIENTGROUP, std::string("5"));
+    set(OSTRAND_SURVEY_DOWNLOADSITE, std::string("https://cloud.example/download"));
+    set(OSTRAND_SURVEY_UPLOADSITE, std::string("https://cloud.example/upload"));
+    set(OSTRAND_SURVEY_PRIVATE_DOWNLOADSITE, std::string("http://metrics.lan/download"));
+    set(OSTRAND_SURVEY_PRIVATE_UPLOADSITE, std::string("http://metrics.lan/upload"));
+    set(OSTRAND_SURVEY_PRIVATE_USE_UPLOAD_URL_FOR_REPORT_LINKS, 1);
+    set(OSTRAND_METRICS_REPORTING_SERVER_ENABLED, 1);
+    EVGui::HttpServerConfig target;
+    auto* address = target.getObjectAccessor<EVGui::HttpServerAddress>(true, EVGui::HttpServerConfigFields::address);
+    address->setstring(EVGui::HttpServerAddressFields::text, "tier2.lan");
+    set(OSTRAND_SURVEY_FORWARD, target.getSerializedXMLString(true));
+    struct Case {
+        const char* name;
+        const char* request;
+        const char* whole;
+        // What each denied read changes of the whole outcome, by read.
+        std::vector<std::string> denied;
+    };
+    const Case cases[] = {
+        {"the public side",
+         "<EVGui_GetRarazizeSurveyConfigurationReq privateSide=\"0\" />",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSurveyConfigurationResp>
+  <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
+    <cloudConfiguration>
+      <services enabled="1" flags="0">
+        <service id="1" name="Health" />
+      </services>
+    </cloudConfiguration>
+    <clientGroups clientGroupId="5" clientGroupName="finance" />
+  </configuration>
+</EVGui_GetRarazizeSurveyConfigurationResp>
+rows: none
+records: none
+)",
+         {
+             // 1: UMUsers
+             R"(- <EVGui_GetRarazizeSurveyConfigurationResp>
+- (9 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
+- records: none
++ records:
++ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Halvorn Metrics Reporting GET/SET Operation
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User [admin] does not have [Manager Application] permissions for Rarazize
++ error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User does not have required capability [Administrative Management] for this Halvorn and this operation
+)",
+             // 2: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="0" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="-1" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 3: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyDataCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 4: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyLastScriptDownloadTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 5: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyRandomization]: access to QZGlobalParam.value is prohibited
+)",
+             // 6: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyLastCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 7: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyLastUploadTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 8: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyUploadFreqDays]: access to QZGlobalParam.value is prohibited
+)",
+             // 9: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="<time>" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyRandomization]: access to QZGlobalParam.value is prohibited
+)",
+             // 10: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="1800" lastScriptDownloadTime="1000" randomization="30">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyLastScriptDownloadTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 11: QZGlobalParam
+             R"(-     <clientGroups clientGroupId="5" clientGroupName="finance" />
++     <clientGroups clientGroupId="-1" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveySpecialClientGroup]: access to QZGlobalParam.value is prohibited
+)",
+             // 12: APP_ClientGroup
+             R"(-     <clientGroups clientGroupId="5" clientGroupName="finance" />
++     <clientGroups clientGroupId="-1" />
+)",
+             // 13: CloudMonitoringService
+             R"(-     <cloudConfiguration>
+- (4 more)
++     <cloudConfiguration services="" />
+)",
+             // 14: APP_Client
+             R"()",
+             // 15: simInstalledPackages
+             R"()",
+             // 16: simInstalledPackages
+             R"(-   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="1" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
++   <configuration enabled="1" dataCollectionTime="3600" privateMetricsServer="0" lastCollectionTime="5000" lastUploadTime="5100" uploadFrequency="3" nextCollectionTime="2800" lastScriptDownloadTime="1000" randomization="30">
+)",
+             // 17: QZGlobalParam
+             R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandMetricsReportingServerEnabled]: access to QZGlobalParam.value is prohibited
+)",
+         }},
+        {"the private side",
+         "<EVGui_GetRarazizeSurveyConfigurationReq privateSide=\"1\" />",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetRarazizeSurveyConfigurationResp>
+  <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
+    <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
+      <services enabled="1" flags="0">
+        <service id="1" name="Health" />
+      </services>
+    </cloudConfiguration>
+    <clientGroups clientGroupId="5" clientGroupName="finance" />
+    <forwardingTarget>
+      <address text="tier2.lan" />
+    </forwardingTarget>
+  </configuration>
+</EVGui_GetRarazizeSurveyConfigurationResp>
+rows: none
+records: none
+)",
+         {
+             // 1: UMUsers
+             R"(- <EVGui_GetRarazizeSurveyConfigurationResp>
+- (12 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
+- records: none
++ records:
++ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Halvorn Metrics Reporting GET/SET Operation
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User [admin] does not have [Manager Application] permissions for Rarazize
++ error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User does not have required capability [Administrative Management] for this Halvorn and this operation
+)",
+             // 2: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="0" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="-1" forwarding="1" lastScriptDownloadTime="2000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 3: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="438000" forwarding="1" lastScriptDownloadTime="2000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateDataCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 4: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateLastScriptDownloadTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 5: QZGlobalParam
+             R"(-     <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
++     <cloudConfiguration uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateDownloadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 6: QZGlobalParam
+             R"(-     <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
++     <cloudConfiguration downloadSite="http://metrics.lan/download" useUploadUrlForReportLinks="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUploadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 7: QZGlobalParam
+             R"(-     <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
++     <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUseUploadUrlForReportLinks]: access to QZGlobalParam.value is prohibited
+)",
+             // 8: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateLastCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 9: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateLastUploadTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 10: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUploadFreqDays]: access to QZGlobalParam.value is prohibited
+)",
+             // 11: QZGlobalParam
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" lastScriptDownloadTime="2000">
+-     <forwardingTarget>
+- (2 more)
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyForward]: access to QZGlobalParam.value is prohibited
+)",
+             // 12: QZGlobalParam
+             R"(-     <clientGroups clientGroupId="5" clientGroupName="finance" />
++     <clientGroups clientGroupId="-1" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateSpecialClientGroup]: access to QZGlobalParam.value is prohibited
+)",
+             // 13: APP_ClientGroup
+             R"(-     <clientGroups clientGroupId="5" clientGroupName="finance" />
++     <clientGroups clientGroupId="-1" />
+)",
+             // 14: CloudMonitoringService
+             R"(-     <cloudConfiguration downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1">
+- (4 more)
++     <cloudConfiguration services="" downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
+)",
+             // 15: APP_Client
+             R"()",
+             // 16: simInstalledPackages
+             R"()",
+             // 17: simInstalledPackages
+             R"(-   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="1" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
++   <configuration enabled="1" dataCollectionTime="7200" privateMetricsServer="0" lastCollectionTime="6000" lastUploadTime="6100" uploadFrequency="5" nextCollectionTime="<time>" forwarding="1" lastScriptDownloadTime="2000">
+)",
+             // 18: QZGlobalParam
+             R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandMetricsReportingServerEnabled]: access to QZGlobalParam.value is prohibited
+)",
+         }},
+        {"both sides for the reports",
+         "<EVGui_GetMetricsConfigurationReq />",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GetMetricsConfigurationResp publicEnabled="1" privateEnabled="1">
+  <publicCloud downloadSite="https://cloud.example/download" uploadSite="https://cloud.example/upload" />
+  <privateCloud downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
+</EVGui_GetMetricsConfigurationResp>
+rows: none
+records: none
+)",
+         {
+             // 1: UMUsers
+             R"(- records: none
++ records:
++ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Halvorn Metrics Reporting GET/SET Operation
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User [admin] does not have [Manager Application] permissions for Rarazize
++ error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
+)",
+             // 2: QZGlobalParam
+             R"(- <EVGui_GetMetricsConfigurationResp publicEnabled="1" privateEnabled="1">
++ <EVGui_GetMetricsConfigurationResp privateEnabled="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 3: QZGlobalParam
+             R"(-   <publicCloud downloadSite="https://cloud.example/download" uploadSite="https://cloud.example/upload" />
++   <publicCloud uploadSite="https://cloud.example/upload" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyDownloadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 4: QZGlobalParam
+             R"(-   <publicCloud downloadSite="https://cloud.example/download" uploadSite="https://cloud.example/upload" />
++   <publicCloud downloadSite="https://cloud.example/download" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyUploadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 5: QZGlobalParam
+             R"(- <EVGui_GetMetricsConfigurationResp publicEnabled="1" privateEnabled="1">
++ <EVGui_GetMetricsConfigurationResp publicEnabled="1">
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 6: QZGlobalParam
+             R"(-   <privateCloud downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
++   <privateCloud uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateDownloadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 7: QZGlobalParam
+             R"(-   <privateCloud downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
++   <privateCloud downloadSite="http://metrics.lan/download" useUploadUrlForReportLinks="1" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUploadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 8: QZGlobalParam
+             R"(-   <privateCloud downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" useUploadUrlForReportLinks="1" />
++   <privateCloud downloadSite="http://metrics.lan/download" uploadSite="http://metrics.lan/upload" />
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUseUploadUrlForReportLinks]: access to QZGlobalParam.value is prohibited
+)",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswerText request = [&] {
+            const XmlAnswer answer = call(c.request);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+        WorldCopies world;
+        const DeniedRun whole = world.run(0, request, outcomeText);
+        EXPECT_EQ(whole.outcome, c.whole);
+        ASSERT_EQ(whole.reads, static_cast<int>(c.denied.size()));
+        for (int nth = 1; nth <= whole.reads; ++nth) {
+            SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+            EXPECT_EQ(linesChanged(c.whole, world.run(nth, request, outcomeText).outcome), c.denied[nth - 1]);
+        }
+    }
 }
 
 TEST_F(MetricsSettingsRead, RightsOfEachRead) {

@@ -12,7 +12,9 @@
 #include "platform/thread/KzThread.h"
 #include "tests/halvorn/HalvornCaller.h"
 #include "tests/halvorn/metrics/MetricsParams.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
@@ -363,6 +365,572 @@ TEST_F(MetricsSettingsUpdate, FailedStoreFailsTheRequestAndRollsBack) {
         EXPECT_EQ(number("SELECT isEnabled FROM CloudMonitoringService WHERE id = 5"), 0);
         EXPECT_TRUE(audits().empty());
         EXPECT_TRUE(startedWorkers(log).empty());
+    }
+}
+
+// A change of each side run whole, then with each of its writes refused and
+// each of its reads denied in turn, each run on the same rows: a refused
+// write fails the request and keeps nothing of it, a denied read keeps the
+// setting's default. Each run is held against the whole one.
+TEST_F(MetricsSettingsUpdate, EachWriteRefusedAndEachReadDenied) {
+    Change before;
+    before.enabled = false;
+    storedAsRequested(before);
+    Change publicChange;
+    publicChange.collectionTime = 46800;
+    publicChange.frequency = 3;
+    publicChange.groups = {5};
+    publicChange.services = {{5, true}, {6, false, 4}};
+    Change privateBefore;
+    privateBefore.privateSide = true;
+    privateBefore.downloadSite = "http://ab/script";
+    privateBefore.uploadSite = "http://ab/upload";
+    storedAsRequested(privateBefore);
+    Change privateChange = privateBefore;
+    privateChange.uploadSite = "http://metrics.invalid/upload";
+    privateChange.frequency = 2;
+    privateChange.services = {{7, true}};
+    privateChange.forwarding = true;
+    privateChange.forwardingServer = "tier2.lan";
+    struct Case {
+        const char* name;
+        const Change& change;
+        const char* whole;
+        // What each refused write, then each denied read, changes of the whole outcome.
+        std::vector<std::string> refused, denied;
+    };
+    const Case cases[] = {
+        {"the public side switched on with its settings and services",
+         publicChange,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- CloudMonitoringService id=5 name=health displayName=Health description= flags=0 isEnabled=0 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
++ CloudMonitoringService id=5 name=health displayName=Health description= flags=0 isEnabled=1 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
+- QZGlobalParam id=3 name=OstrandSurveyEnabled value=0 created=<time> modified=<time>
+- QZGlobalParam id=4 name=OstrandSurveyDataCollectionTime value=7200 created=<time> modified=<time>
+- QZGlobalParam id=5 name=OstrandSurveyUploadFreqDays value=7 created=<time> modified=<time>
+- QZGlobalParam id=6 name=OstrandSurveySpecialClientGroup value=-1 created=<time> modified=<time>
+- QZGlobalParam id=7 name=OstrandSurveyLastScriptDownloadTime value=500 created=<time> modified=<time>
+- QZGlobalParam id=8 name=OstrandSurveyLastCollectionTime value=600 created=<time> modified=<time>
++ QZGlobalParam id=18 name=OstrandSurveyRunning value= created=<time> modified=<time>
++ QZGlobalParam id=3 name=OstrandSurveyEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=4 name=OstrandSurveyDataCollectionTime value=46800 created=<time> modified=<time>
++ QZGlobalParam id=5 name=OstrandSurveyUploadFreqDays value=3 created=<time> modified=<time>
++ QZGlobalParam id=6 name=OstrandSurveySpecialClientGroup value=5 created=<time> modified=<time>
++ QZGlobalParam id=7 name=OstrandSurveyLastScriptDownloadTime value=0 created=<time> modified=<time>
++ QZGlobalParam id=8 name=OstrandSurveyLastCollectionTime value=0 created=<time> modified=<time>
+records:
+audit operation=0x54000198 userId=1 text=Switch metrics reporting on or off
+  messageId=0x55000402 text=Metrics reporting enabled
+audit operation=0x5400019D userId=1 text=Change the metrics data collection time
+  messageId=0x55000461 text=Metrics data collection time changed from [2:00 am] to [1:00 pm]
+audit operation=0x5400019B userId=1 text=Change the metrics upload frequency
+  messageId=0x55000460 text=Metrics upload frequency changed from [7] to [3] days
+audit operation=0x54000199 userId=1 text=Switch a metrics cloud service
+  messageId=0x55000466 text=Metrics cloud service [Health] enabled
+audit operation=0x5400019E userId=1 text=Change the client groups of metrics reporting
+  messageId=0x55000462 text=Metrics client groups changed from [All Client Groups] to [finance]
+log:
+error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+error EvAppMgr::handleSurveyConfigurationInfoRequest: Successfully started the thread for sending disable survey message
+error EvAppMgr::handleSurveyConfigurationInfoRequest: Successfully started the thread to call kzd for kzMetricsService.
+error EvAppMgr::sendMessageToKZD: Failed to load library []..
+error EvOstrandSurvey: The metrics site OstrandSurveyUploadSite is not set.
+)",
+         {
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting Enabled/Disabled" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyEnabled]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting Enabled/Disabled
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting Enabled/Disabled
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting data collection time" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyDataCollectionTime]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting data collection time
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting data collection time
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting upload frequency" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyUploadFreqDays]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting upload frequency
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting upload frequency
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Failed to update Metrics Reporting Cloud Service [Health].
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyLastScriptDownloadTime]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while resetting Metrics Reporting last download time to 0
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyLastCollectionTime]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while resetting Metrics Reporting last collection time to 0
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting client groups" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveySpecialClientGroup]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting client groups
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting client groups
+)",
+         },
+         {
+             // 1: UMUsers
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (16 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
++ rows: none
+- audit operation=0x54000198 userId=1 text=Switch metrics reporting on or off
+- (9 more)
++ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Halvorn Metrics Reporting GET/SET Operation
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User [admin] does not have [Manager Application] permissions for Rarazize
++ error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User does not have required capability [Administrative Management] for this Halvorn and this operation
+)",
+             // 2: QZGlobalParam
+             R"(+ error KZGlobalParam: Failed to read parameter [OstrandSurveyEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 3: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="Error returned while updating Metrics Reporting Enabled/Disabled" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyEnabled]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [-1] returned while updating Metrics Reporting Enabled/Disabled
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting Enabled/Disabled
+)",
+             // 4: QZGlobalParam
+             R"(-   messageId=0x55000461 text=Metrics data collection time changed from [2:00 am] to [1:00 pm]
++   messageId=0x55000461 text=Metrics data collection time changed from [] to [1:00 pm]
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyDataCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 5: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating Metrics Reporting data collection time" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyDataCollectionTime]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating Metrics Reporting data collection time
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting data collection time
+)",
+             // 6: QZGlobalParam
+             R"(-   messageId=0x55000460 text=Metrics upload frequency changed from [7] to [3] days
++   messageId=0x55000460 text=Metrics upload frequency changed from [-1] to [3] days
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyUploadFreqDays]: access to QZGlobalParam.value is prohibited
+)",
+             // 7: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating Metrics Reporting upload frequency" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyUploadFreqDays]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating Metrics Reporting upload frequency
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting upload frequency
+)",
+             // 8: CloudMonitoringService
+             R"(- - CloudMonitoringService id=5 name=health displayName=Health description= flags=0 isEnabled=0 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
+- (1 more)
+- - QZGlobalParam id=7 name=OstrandSurveyLastScriptDownloadTime value=500 created=<time> modified=<time>
+- (1 more)
+- + QZGlobalParam id=7 name=OstrandSurveyLastScriptDownloadTime value=0 created=<time> modified=<time>
+- (1 more)
+- audit operation=0x54000199 userId=1 text=Switch a metrics cloud service
+- (1 more)
+)",
+             // 9: CloudMonitoringService
+             R"()",
+             // 10: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyLastScriptDownloadTime]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while resetting Metrics Reporting last download time to 0
+)",
+             // 11: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyLastCollectionTime]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while resetting Metrics Reporting last collection time to 0
+)",
+             // 12: QZGlobalParam
+             R"(-   messageId=0x55000462 text=Metrics client groups changed from [All Client Groups] to [finance]
++   messageId=0x55000462 text=Metrics client groups changed from [] to [finance]
++ error KZGlobalParam: Failed to read parameter [OstrandSurveySpecialClientGroup]: access to QZGlobalParam.value is prohibited
+)",
+             // 13: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (27 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating Metrics Reporting client groups" />
++ rows: none
++ records: none
+- error EvAppMgr::executeRunNow: Rarazize Survey process failed in EvOstrandSurvey::initHTTP()
+- (4 more)
++ error KZGlobalParam: Failed to store parameter [OstrandSurveySpecialClientGroup]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating Metrics Reporting client groups
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting client groups
+)",
+             // 14: APP_ClientGroup
+             R"(-   messageId=0x55000462 text=Metrics client groups changed from [All Client Groups] to [finance]
++   messageId=0x55000462 text=Metrics client groups changed from [All Client Groups] to []
++ error EvAppMgr::lookUpClientGroupNames: Error [-1] returned from KZClientGroup->lookup for clientGroupId 5.
+)",
+         }},
+        {"the private side with its sites, services and forwarding",
+         privateChange,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- CloudMonitoringService id=7 name=cloud displayName=Cloud description= flags=0 isEnabled=0 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
++ CloudMonitoringService id=7 name=cloud displayName=Cloud description= flags=0 isEnabled=2 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
+- QZGlobalParam id=11 name=OstrandSurveyPrivateUploadFreqDays value=7 created=<time> modified=<time>
+- QZGlobalParam id=14 name=OstrandSurveyPrivateUploadSite value=http://ab/upload created=<time> modified=<time>
+- QZGlobalParam id=16 name=OstrandSurveyPrivateLastScriptDownloadTime value=500 created=<time> modified=<time>
+- QZGlobalParam id=17 name=OstrandSurveyPrivateLastCollectionTime value=600 created=<time> modified=<time>
++ QZGlobalParam id=11 name=OstrandSurveyPrivateUploadFreqDays value=2 created=<time> modified=<time>
++ QZGlobalParam id=14 name=OstrandSurveyPrivateUploadSite value=http://metrics.invalid/upload created=<time> modified=<time>
++ QZGlobalParam id=16 name=OstrandSurveyPrivateLastScriptDownloadTime value=0 created=<time> modified=<time>
++ QZGlobalParam id=17 name=OstrandSurveyPrivateLastCollectionTime value=0 created=<time> modified=<time>
++ QZGlobalParam id=18 name=OstrandSurveyForward value=<?xml version='1.0' encoding='UTF-8'?><EVGui_HttpServerConfig><servers server="tier2.lan" /></EVGui_HttpServerConfig> created=<time> modified=<time>
++ QZGlobalParam id=19 name=OstrandSurveyChanged value=1 created=<time> modified=<time>
+records:
+audit operation=0x540001A6 userId=1 text=Switch the forwarding of private metrics on or off
+  messageId=0x55000463 text=Forwarding of private metrics enabled
+audit operation=0x540001A7 userId=1 text=Change the forwarding target of private metrics
+  messageId=0x55000465 text=Metrics forwarding servers changed from [] to [tier2.lan]
+audit operation=0x540001A1 userId=1 text=Change the private metrics sites
+  messageId=0x5500045F text=Metrics upload site changed from [http://ab/upload] to [http://metrics.invalid/upload]
+audit operation=0x540001A2 userId=1 text=Change the private metrics upload frequency
+  messageId=0x55000460 text=Metrics upload frequency changed from [7] to [2] days
+audit operation=0x540001A0 userId=1 text=Switch a private metrics cloud service
+  messageId=0x55000466 text=Metrics cloud service [Cloud] enabled
+)",
+         {
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting forwarding state change" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyForward]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting forwarding state change
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting forwarding state change
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating Metrics Reporting forwarding information" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyForward]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating Metrics Reporting forwarding information
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting forwarding information
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating private Metrics Reporting upload site" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateUploadSite]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating private Metrics Reporting upload site
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating private Metrics Reporting upload site
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while updating private Metrics Reporting upload frequency" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateUploadFreqDays]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while updating private Metrics Reporting upload frequency
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating private Metrics Reporting upload frequency
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Failed to update Metrics Reporting Cloud Service [Cloud].
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateLastScriptDownloadTime]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while resetting private Metrics Reporting last download time to 0
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateLastCollectionTime]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while resetting private Metrics Reporting last collection time to 0
+)",
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="19" errorMessage="Error returned while setting survey changed flag" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyChanged]: write refused
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [19] returned while setting OstrandSurveyChanged
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while setting survey changed flag
+)",
+         },
+         {
+             // 1: UMUsers
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (13 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="User does not have required capability [Administrative Management] for this Halvorn and this operation" />
++ rows: none
+- audit operation=0x540001A6 userId=1 text=Switch the forwarding of private metrics on or off
+- (9 more)
++ alert alertId=1020 condition=12 halvornId=2 whomId=1 comments=Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=14 sequence=1
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=Halvorn Metrics Reporting GET/SET Operation
++   eventMessageId=0x4A00003F commentMessageId=0x53000044 argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User [admin] does not have [Manager Application] permissions for Rarazize
++ error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [1] [Permission denied for [Halvorn Metrics Reporting GET/SET Operation] on the Halvorn: The rights of user [1] could not be checked: access to UMUsers.login is prohibited]
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: User does not have required capability [Administrative Management] for this Halvorn and this operation
+)",
+             // 2: QZGlobalParam
+             R"(+ + QZGlobalParam id=20 name=OstrandSurveyRunning value= created=<time> modified=<time>
++ audit operation=0x5400019F userId=1 text=Switch private metrics reporting on or off
++   messageId=0x55000468 text=Private metrics reporting enabled
++ log:
++ error EvAppMgr::executeRunNow: Private Metrics process failed in EvOstrandSurvey::upload()
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Successfully started the thread for sending disable survey message
++ error EvOstrandSurvey: The metrics site metrics.invalid was not reached: the site's host [metrics.invalid] has no address
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateEnabled]: access to QZGlobalParam.value is prohibited
+)",
+             // 3: QZGlobalParam
+             R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyForward]: access to QZGlobalParam.value is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while retrieving Metrics Reporting forwarding information
+)",
+             // 4: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="-1" errorMessage="Error returned while updating Metrics Reporting forwarding state change" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyForward]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [-1] returned while updating Metrics Reporting forwarding state change
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting forwarding state change
+)",
+             // 5: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating Metrics Reporting forwarding information" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyForward]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating Metrics Reporting forwarding information
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating Metrics Reporting forwarding information
+)",
+             // 6: QZGlobalParam
+             R"(+ audit operation=0x540001A4 userId=1 text=Change the private metrics data collection time
++   messageId=0x55000461 text=Metrics data collection time changed from [] to [2:00 am]
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateDataCollectionTime]: access to QZGlobalParam.value is prohibited
+)",
+             // 7: QZGlobalParam
+             R"(+   messageId=0x5500045E text=Metrics download site changed from [] to [http://ab/script]
++ audit operation=0x540001A1 userId=1 text=Change the private metrics sites
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateDownloadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 8: QZGlobalParam
+             R"(+ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUseUploadUrlForReportLinks]: access to QZGlobalParam.value is prohibited
+)",
+             // 9: QZGlobalParam
+             R"(-   messageId=0x5500045F text=Metrics upload site changed from [http://ab/upload] to [http://metrics.invalid/upload]
++   messageId=0x5500045F text=Metrics upload site changed from [] to [http://metrics.invalid/upload]
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUploadSite]: access to QZGlobalParam.value is prohibited
+)",
+             // 10: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating private Metrics Reporting upload site" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateUploadSite]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating private Metrics Reporting upload site
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating private Metrics Reporting upload site
+)",
+             // 11: QZGlobalParam
+             R"(-   messageId=0x55000460 text=Metrics upload frequency changed from [7] to [2] days
++   messageId=0x55000460 text=Metrics upload frequency changed from [-1] to [2] days
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateUploadFreqDays]: access to QZGlobalParam.value is prohibited
+)",
+             // 12: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while updating private Metrics Reporting upload frequency" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateUploadFreqDays]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while updating private Metrics Reporting upload frequency
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while updating private Metrics Reporting upload frequency
+)",
+             // 13: CloudMonitoringService
+             R"(- - CloudMonitoringService id=7 name=cloud displayName=Cloud description= flags=0 isEnabled=0 modifiedTime=0 dataCollectionFreqSecs=0 uploadFrequencySecs=0
+- (1 more)
+- - QZGlobalParam id=16 name=OstrandSurveyPrivateLastScriptDownloadTime value=500 created=<time> modified=<time>
+- (1 more)
+- + QZGlobalParam id=16 name=OstrandSurveyPrivateLastScriptDownloadTime value=0 created=<time> modified=<time>
+- (1 more)
+- audit operation=0x540001A0 userId=1 text=Switch a private metrics cloud service
+- (1 more)
+)",
+             // 14: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateLastScriptDownloadTime]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while resetting private Metrics Reporting last download time to 0
+)",
+             // 15: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyPrivateLastCollectionTime]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while resetting private Metrics Reporting last collection time to 0
+)",
+             // 16: QZGlobalParam
+             R"(+ audit operation=0x540001A5 userId=1 text=Change the client groups of private metrics reporting
++   messageId=0x55000462 text=Metrics client groups changed from [] to [All Client Groups]
++ log:
++ error KZGlobalParam: Failed to read parameter [OstrandSurveyPrivateSpecialClientGroup]: access to QZGlobalParam.value is prohibited
+)",
+             // 17: QZGlobalParam
+             R"(- <KZGui_GenericResp errorCode="0" errorMessage="Success" />
+- (24 more)
++ <KZGui_GenericResp errorCode="23" errorMessage="Error returned while setting survey changed flag" />
++ rows: none
++ records: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OstrandSurveyChanged]: access to QZGlobalParam.name is prohibited
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error [23] returned while setting OstrandSurveyChanged
++ error EvAppMgr::handleSurveyConfigurationInfoRequest: Error returned while setting survey changed flag
+)",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswerText request = [&] {
+            Envelope env;
+            halvorn_caller::asCaller(env, kAdmin);
+            const XmlAnswer answer = callXml(kHandler, this->request(c.change), env);
+            KzThread::waitForStartedThreads();
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+        WorldCopies world;
+        const DeniedRun whole = world.run(0, request, outcomeText);
+        EXPECT_EQ(whole.outcome, c.whole);
+        for (size_t nth = 1; nth <= c.refused.size(); ++nth) {
+            SCOPED_TRACE("write " + std::to_string(nth) + " refused");
+            world.fresh();
+            const auto [answer, changes] =
+                changesUnderFault(WriteFault{"", "", static_cast<int>(nth)}, dbPath(), request);
+            EXPECT_EQ(linesChanged(c.whole, outcomeText(answer, changes)), c.refused[nth - 1]);
+        }
+        world.fresh();
+        {
+            const FailingWrite counted("", 1000000);
+            request();
+            EXPECT_EQ(counted.writes(), static_cast<int>(c.refused.size()));
+        }
+        ASSERT_EQ(whole.reads, static_cast<int>(c.denied.size()));
+        for (int nth = 1; nth <= whole.reads; ++nth) {
+            SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+            EXPECT_EQ(linesChanged(c.whole, world.run(nth, request, outcomeText).outcome), c.denied[nth - 1]);
+        }
     }
 }
 

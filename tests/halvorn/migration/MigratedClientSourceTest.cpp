@@ -159,6 +159,16 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
          "1:1:0:0",
          "cs.new:34:0",
          ""},
+        {"an activity control whose write is refused starts nothing else",
+         6,
+         mixed,
+         "APP_ActivityControl",
+         false,
+         {},
+         {"2:64"},
+         {"61:4", "62:5", "63:0", "64:4"},
+         "1:1:0:0",
+         "cs.new:34:0"},
         {"an answer of the activity control that does not decode starts nothing else",
          6,
          mixed,
@@ -366,6 +376,29 @@ records: none
 )",
     };
     EXPECT_EQ(outcomes, expected);
+}
+
+// The request the activity control receives, read on its way to the
+// procedure, which still runs: the client by its id and the name it was
+// given, backup and restore each switched off for good.
+TEST_F(MigratedClientSource, TheActivityControlIsAskedForTheClientByIdAndName) {
+    arrange({});
+    std::string sent;
+    ServerProcedures::Native original;
+    original = ServerProcedures::registerNative("APPSetActivityControl", [&](ProcedureCall& call, std::string* error) {
+        sent = call.args()[1].asText();
+        return original(call, error);
+    });
+    const bool result = disable(5);
+    ServerProcedures::registerNative("APPSetActivityControl", std::move(original));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(xmlLines(sent), R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_EntityActivityControl>
+  <entity entityType="3" clientId="5" clientName="moved" />
+  <options activityType="1" enabled="0" reEnable="0" />
+  <options activityType="2" enabled="0" reEnable="0" />
+</App_EntityActivityControl>
+)");
 }
 
 }  // namespace migrated_client_source_test

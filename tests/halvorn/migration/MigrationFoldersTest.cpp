@@ -8,10 +8,13 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,118 @@ TEST_F(MigrationFolders, AMediaParameterThatCannotBeReadFailsWithNothingStored) 
     EXPECT_EQ(stored(true), std::vector<std::string>(3, "<none>"));
     EXPECT_EQ(stored(false), std::vector<std::string>(3, "<none>"));
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
+}
+
+// A set of each folder with its user and password, run whole and then with
+// each of its stores refused in turn: the steps stop at the refused store,
+// which answers type 0 alone; the stores before it stay, as no transaction
+// holds them.
+TEST_F(MigrationFolders, EachStoreOfASetRefusedInTurn) {
+    struct Case {
+        const char* name;
+        int64_t type;
+        const char* whole;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {"the export folder",
+         1,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_HJMDefaultImportExportPathResp requestType="1">
+  <location folder="" removeSplitDbConfigScreen="0">
+    <credentials userName="" password="" password_enc="1" />
+  </location>
+</TMMsg_HJMDefaultImportExportPathResp>
+rows:
++ QZGlobalParam id=3 name=HJM_EXPORT_DEFAULT_PATH value=/shares created=<time> modified=<time>
++ QZGlobalParam id=4 name=HJM_EXPORT_DEFAULT_PATH_USER value=backup created=<time> modified=<time>
++ QZGlobalParam id=5 name=HJM_EXPORT_DEFAULT_PATH_PASSWORD value=<sealed#1> created=<time> modified=<time>
+records: none
+)",
+         {R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="1">
+- (8 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
++ rows: none
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_EXPORT_DEFAULT_PATH]: write refused
+)",
+          R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="1">
+- (4 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
+- + QZGlobalParam id=4 name=HJM_EXPORT_DEFAULT_PATH_USER value=backup created=<time> modified=<time>
+- (1 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_EXPORT_DEFAULT_PATH_USER]: write refused
+)",
+          R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="1">
+- (4 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
+- + QZGlobalParam id=5 name=HJM_EXPORT_DEFAULT_PATH_PASSWORD value=<sealed#1> created=<time> modified=<time>
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_EXPORT_DEFAULT_PATH_PASSWORD]: write refused
+)"}},
+        {"the import folder",
+         3,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_HJMDefaultImportExportPathResp requestType="3">
+  <location folder="" removeSplitDbConfigScreen="0">
+    <credentials userName="" password="" password_enc="1" />
+  </location>
+</TMMsg_HJMDefaultImportExportPathResp>
+rows:
++ QZGlobalParam id=3 name=HJM_IMPORT_DEFAULT_PATH value=/shares created=<time> modified=<time>
++ QZGlobalParam id=4 name=HJM_IMPORT_DEFAULT_PATH_USER value=backup created=<time> modified=<time>
++ QZGlobalParam id=5 name=HJM_IMPORT_DEFAULT_PATH_PASSWORD value=<sealed#1> created=<time> modified=<time>
+records: none
+)",
+         {R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="3">
+- (8 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
++ rows: none
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_IMPORT_DEFAULT_PATH]: write refused
+)",
+          R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="3">
+- (4 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
+- + QZGlobalParam id=4 name=HJM_IMPORT_DEFAULT_PATH_USER value=backup created=<time> modified=<time>
+- (1 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_IMPORT_DEFAULT_PATH_USER]: write refused
+)",
+          R"(- <TMMsg_HJMDefaultImportExportPathResp requestType="3">
+- (4 more)
++ <TMMsg_HJMDefaultImportExportPathResp />
+- + QZGlobalParam id=5 name=HJM_IMPORT_DEFAULT_PATH_PASSWORD value=<sealed#1> created=<time> modified=<time>
++ log:
++ error KZGlobalParam: Failed to store parameter [HJM_IMPORT_DEFAULT_PATH_PASSWORD]: write refused
+)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswerText request = [&] {
+            const Outcome outcome = ask(c.type, {"/shares", "backup", kSecret});
+            return xmlAnswerText(outcome.answer.result, outcome.answer.xml);
+        };
+        WorldCopies world;
+        const std::string whole = world.run(0, request, outcomeText).outcome;
+        EXPECT_EQ(whole, c.whole);
+        world.fresh();
+        {
+            const FailingWrite counted("", 1000000);
+            request();
+            EXPECT_EQ(counted.writes(), static_cast<int>(c.refused.size()));
+        }
+        for (size_t nth = 1; nth <= c.refused.size(); ++nth) {
+            SCOPED_TRACE("write " + std::to_string(nth) + " refused");
+            world.fresh();
+            const auto [answer, changes] =
+                changesUnderFault(WriteFault{"", "", static_cast<int>(nth)}, dbPath(), request);
+            EXPECT_EQ(linesChanged(whole, outcomeText(answer, changes)), c.refused[nth - 1]);
+        }
+    }
 }
 
 }  // namespace migration_folders_test

@@ -157,6 +157,13 @@ TEST_F(HalvornUnregistrationTest, UnregistersAndCleansUpByTheKindOfRegistration)
     const std::vector<Case> cases = {
         {"a Halvorn without roles", {}, true, false, 0, kUnregistered, {"push", "connect", "marker"}},
         {"no roles and unreachable", {}, false, false, 0, kUnregistered, {"push"}},
+        {"a Halvorn row before this one: the marker still names this Halvorn",
+         {"INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (1, 0, 0, 'reserved', 'G1')"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"push", "connect", "marker"}},
         {"a router whose central server is down, forced",
          {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 1)"},
          false,
@@ -393,13 +400,20 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
     }
 }
 
+// The web server client that a service Halvorn's registration named goes
+// with it when its central server runs the global web console, and stays
+// when it does not.
 TEST_F(HalvornUnregistrationTest, AnotherWebServerClientIsDeleted) {
-    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-        "(10, 'IsGlobalWebConsoleConfigured', 7, '1', 0), (10, 'Service Halvorn Web Server Client Name', 1, 'web1', "
-        "0)");
-    EXPECT_EQ(unregister(1), (std::pair<long long, std::string>{0, ""}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE id = 41"), 0);
-    EXPECT_EQ(state(), kUnregistered);
+    for (const auto& [console, left] : {std::pair{"1", 0}, std::pair{"0", 1}}) {
+        SCOPED_TRACE(std::string("global web console ") + console);
+        restart();
+        sql(std::string("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                        "(10, 'IsGlobalWebConsoleConfigured', 7, '") +
+            console + "', 0), (10, 'Service Halvorn Web Server Client Name', 1, 'web1', 0)");
+        EXPECT_EQ(unregister(1), (std::pair<long long, std::string>{0, ""}));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE id = 41"), left);
+        EXPECT_EQ(state(), kUnregistered);
+    }
 }
 
 TEST_F(HalvornUnregistrationTest, AHalvornWithoutItsRowRemovesNoApplication) {

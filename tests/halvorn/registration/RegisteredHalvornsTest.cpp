@@ -4,7 +4,9 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "tests/halvorn/registration/FreshCaseFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WholeApp.h"
 
@@ -280,6 +282,207 @@ TEST_F(RegisteredHalvornsTest, RoleTextsFollowTheBitsInTheirOrder) {
             << c.name;
         EXPECT_EQ(bits, c.bits) << c.name;
         EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
+// Each read of a listing denied in turn, held against the whole run: for a
+// user who sees one central server's Halvorn, the router's view, and the
+// administrator's list that resets a schedule whose task was deleted. A
+// read of rights, of this Halvorn or of the registered ones that fails
+// answers no list.
+TEST_F(RegisteredHalvornsTest, EachReadDeniedOfAListing) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        uint32_t user;
+        bool router;
+        const char* whole;
+        // What each denied read changes of the whole outcome, by read.
+        std::vector<std::string> denied;
+    };
+    const Case cases[] = {
+        {"a user who sees one central server",
+         {},
+         13,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2GetRegHalvornsResp>
+  <halvorns clientId="7" clientName="cs5" hostName="cs5.lan" isMonitoringScheduled="0" isRegistered="0" halvornNumber="14" isOfflineRegistration="0">
+    <halvorn halvornId="5" halvornName="near" halvornGUID="G2*G5" />
+  </halvorns>
+</EVGui_Fk2GetRegHalvornsResp>
+rows: none
+records: none
+)",
+         {
+             // 1: APP_Halvorn
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn.
+)",
+             // 2: UMUsers
+             R"(+ log:
++ error EvSecurityMgr: Rights check [hasPermissionForUserOnEntity] for user [13] failed while reading the user: [access to UMUsers.login is prohibited]
+)",
+             // 3: UMGroups
+             R"(+ log:
++ error EvSecurityMgr: Rights check [hasPermissionForUserOnEntity] for user [13] failed while reading the groups: [access to UMGroups.allCapabilities is prohibited]
+)",
+             // 4: UMRoles
+             R"(+ log:
++ error EvSecurityMgr: Rights check [hasPermissionForUserOnEntity] for user [13] failed while reading the role associations: [access to UMRoles.capabilitiesBitMask is prohibited]
+)",
+             // 5: UMUsers
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: The clients user [13] may see were not read: [23] access to UMUsers.login is prohibited
+)",
+             // 6: UMGroups
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: The clients user [13] may see were not read: [23] access to UMGroups.allCapabilities is prohibited
+)",
+             // 7: UMRoles
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: The clients user [13] may see were not read: [23] access to UMRoles.capabilitiesBitMask is prohibited
+)",
+             // 8: UMUserandGroupEntityAssociation
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: The clients user [13] may see were not read: [-1] access to UMUserandGroupEntityAssociation.entityType is prohibited
+)",
+             // 9: APP_Client
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: The clients user [13] may see were not read: [-1] access to APP_Client.id is prohibited
+)",
+             // 10: APP_Halvorn
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn: [-1] access to APP_Halvorn.id is prohibited
+)",
+         }},
+        {"the router's view",
+         {"INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, modified) VALUES "
+          "(1048, 2, 1, 1, 0), (1048, 5, 2, 1, 0)",
+          "INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (5, 5)"},
+         1,
+         true,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2GetRegHalvornsResp>
+  <halvorns clientId="7" clientName="cs5" hostName="cs5.lan" isMonitoringScheduled="0" isRegistered="0" halvornNumber="14" isOfflineRegistration="0" isGlobalIdentityProvider="1" serviceHalvornKind="2" roleBits="5" roleText="ROUTER HALVORN,IDP HALVORN">
+    <halvorn halvornId="5" halvornName="near" halvornGUID="G2*G5" />
+  </halvorns>
+</EVGui_Fk2GetRegHalvornsResp>
+rows: none
+records: none
+)",
+         {
+             // 1: APP_Halvorn
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn.
+)",
+             // 2: UMUsers
+             R"(+ log:
++ error EvSecurityMgr: Rights check [hasPermissionForUserOnEntity] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+)",
+             // 3: APP_ComponentProp
+             R"()",
+             // 4: APP_Halvorn
+             R"(- answer: xml, result 0
+- (6 more)
++ answer: xml, result 1
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn: [-1] access to APP_Halvorn.id is prohibited
+)",
+         }},
+        {"a schedule whose task was deleted",
+         {"INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (77, 'grc', 1)",
+          "INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 1)",
+          "INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal) VALUES (3, 19, 7, 77, 5)"},
+         1,
+         false,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2GetRegHalvornsResp>
+  <halvorns clientId="10" clientName="cs3" hostName="cs3.lan" isMonitoringScheduled="0" isRegistered="1" halvornNumber="12" isOfflineRegistration="0">
+    <halvorn halvornId="3" halvornName="far" halvornGUID="G2*G3" />
+  </halvorns>
+  <halvorns clientId="11" clientName="cs4" hostName="cs4.lan" isMonitoringScheduled="0" isRegistered="0" halvornNumber="13" isOfflineRegistration="1">
+    <halvorn halvornId="4" halvornName="vault" halvornGUID="G2*G4" />
+  </halvorns>
+  <halvorns clientId="7" clientName="cs5" hostName="cs5.lan" isMonitoringScheduled="0" isRegistered="0" halvornNumber="14" isOfflineRegistration="0">
+    <halvorn halvornId="5" halvornName="near" halvornGUID="G2*G5" />
+  </halvorns>
+</EVGui_Fk2GetRegHalvornsResp>
+rows:
+- GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=77 longlongVal=5 stringVal=NULL created=0 modified=0
++ GRC_HalvornProp halvornId=3 propId=19 dataType=7 longVal=0 longlongVal=0 stringVal=NULL created=0 modified=0
+records: none
+)",
+         {
+             // 1: APP_Halvorn
+             R"(- answer: xml, result 0
+- (15 more)
++ answer: xml, result 1
++ rows: none
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn.
+)",
+             // 2: UMUsers
+             R"(+ log:
++ error EvSecurityMgr: Rights check [hasPermissionForUserOnEntity] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
+)",
+             // 3: APP_Halvorn
+             R"(- answer: xml, result 0
+- (15 more)
++ answer: xml, result 1
++ rows: none
++ log:
++ error EvAppMgr::onMsgGetRegHalvornsFk2: Error retrieving data from APP_Halvorn: [-1] access to APP_Halvorn.id is prohibited
+)",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        const AnswerText request = [&] {
+            EVGui::Fk2GetRegHalvornsReq request;
+            request.setint64(EVGui::Fk2GetRegHalvornsReqFields::isRouter, c.router ? 1 : 0);
+            Envelope envelope;
+            envelope.console(c.user);
+            const XmlAnswer answer = callXml("onMsgGetRegHalvornsFk2", request, envelope);
+            return xmlAnswerText(answer.result, answer.xml);
+        };
+        WorldCopies world;
+        const DeniedRun whole = world.run(0, request, outcomeText);
+        EXPECT_EQ(whole.outcome, c.whole);
+        ASSERT_EQ(whole.reads, static_cast<int>(c.denied.size()));
+        for (int nth = 1; nth <= whole.reads; ++nth) {
+            SCOPED_TRACE("read " + std::to_string(nth) + " denied");
+            EXPECT_EQ(linesChanged(c.whole, world.run(nth, request, outcomeText).outcome), c.denied[nth - 1]);
+        }
     }
 }
 

@@ -111,7 +111,8 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSq
     struct Case {
         const char* name;
         const char* existing;
-        const char* rows;  // every row the stage changed
+        const char* rows;               // every row the stage changed
+        const char* mapping = nullptr;  // a mapping row of the remote server kept from before
     };
     for (
         const Case& c : std::vector<Case>{
@@ -129,13 +130,26 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSq
 + APP_FirewallTPPM id=2 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=8600 toEntityType=3 toEntityId=2 toPortNumber=1433 status=1 tppmParams=
 + App_FirewallOptions id=3 clientId=2 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
 + App_FirewallOptions id=4 clientId=10 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=1 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
-)"}}) {
+)"},
+            {"an earlier mapping of the remote server replaced", nullptr,
+             R"(+ APP_Firewall id=6 clientId=2 clientGroupId=0 forClientId=10 forClientGroupId=0 restrictionType=1 flag=0
++ APP_Firewall id=7 clientId=10 clientGroupId=0 forClientId=2 forClientGroupId=0 restrictionType=1 flag=0
+- APP_FirewallTPPM id=3 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=8500 toEntityType=3 toEntityId=2 toPortNumber=1433 status=1 tppmParams=
++ APP_FirewallTPPM id=4 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=8600 toEntityType=3 toEntityId=2 toPortNumber=1433 status=1 tppmParams=
++ App_FirewallOptions id=5 clientId=2 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=0 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
++ App_FirewallOptions id=6 clientId=10 clientGroupId=0 isDMZ=0 tunnelconnectionPort=8403 keepAliveSeconds=600 tunnelInitSeconds=30 foreceSSL=0 lockDown=1 bindOpenPortsOnly=0 isRoamingClient=0 extendedProperties=<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties /> flag=0
+)",
+             "(7, 3, 10, 8500, 3, 2, 1433, 1, '')"}}) {
         sql("DELETE FROM APP_Firewall");
         sql("DELETE FROM App_FirewallOptions");
         sql("DELETE FROM APP_FirewallTPPM");
         if (c.existing)
             sql(std::string("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES ") +
                 c.existing);
+        if (c.mapping)
+            sql(std::string("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, fromPortNumber, "
+                            "toEntityType, toEntityId, toPortNumber, status, tppmParams) VALUES ") +
+                c.mapping);
         const RowSnapshot before = RowSnapshot::take();
         DBtran tran;
         std::string text;
@@ -148,7 +162,7 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSq
             << c.name;
         EXPECT_EQ(mappings(), std::vector<std::string>{"7,3,10,8600,3,2,1433,1,"}) << c.name;
     }
-    EXPECT_EQ(pushes(), 2u);
+    EXPECT_EQ(pushes(), 3u) << "one push a case";
 }
 
 TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {

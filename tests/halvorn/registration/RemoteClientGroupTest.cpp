@@ -5,6 +5,7 @@
 #include "platform/db/DbSql.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,18 @@ TEST_F(RemoteClientGroupTest, NothingStaysOutsideTheCallersTransaction) {
         DBtran tran(true);
         EXPECT_NE(manager.addClientToRemoteOQClientGroup(99, &tran), 0);  // no such client
         ASSERT_EQ(manager.addClientToRemoteOQClientGroup(40, &tran), 0);
+    }  // rolled back
+    EXPECT_TRUE(members().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientGroup"), 0);
+}
+
+// A membership that cannot be written is the call's failure: the caller
+// rolls back, and no group nor member stays.
+TEST_F(RemoteClientGroupTest, AMembershipThatCannotBeWrittenFails) {
+    {
+        DBtran tran(true);
+        const FailingWrite refused("APP_ClientGroupAssoc", 1);
+        EXPECT_NE(manager.addClientToRemoteOQClientGroup(40, &tran), 0);
     }  // rolled back
     EXPECT_TRUE(members().empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientGroup"), 0);
