@@ -209,6 +209,13 @@ void InstanceSetterCall::recordWithoutAuditArgument(unsigned long messageId) {
 
 bool InstanceSetterCall::changed() const { return const_cast<EvAlertEx&>(m_alert).getEventMsgCount() > 0; }
 
+void InstanceSetterCall::keepRecords(long count) {
+    const long dropped = m_alert.getEventMsgCount() - count;
+    if (dropped <= 0) return;
+    m_alert.keepComments(count);
+    m_audit.keepParams(m_audit.numParam() - static_cast<size_t>(dropped));
+}
+
 void InstanceSetterCall::sendRecords() {
     if (!changed()) return;
     m_alert.sendAlert(0, 0, 0);

@@ -156,6 +156,8 @@ public:
     // A change whose alert comment carries the integer 0 and whose audit parameter nothing.
     void recordWithoutAuditArgument(unsigned long messageId);
     bool changed() const;
+    // Drops every recorded change after the first `count`.
+    void keepRecords(long count);
     // The alert and the audit record when a change was recorded.
     void sendRecords();
 

@@ -39,6 +39,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,7 @@ constexpr int64_t kUnknownStatus = 90;
 constexpr long kCheckFailed = 4444;
 constexpr size_t kClientNameMax = 256, kNodeNameMax = 255;
 constexpr int kRefusalCondition = 12;
+constexpr unsigned long kLogStreamsRecord = 0x5300020B;
 
 // A node's instance name goes to the agent's command line as one argument.
 bool isPlainName(const std::string& name) {
@@ -252,8 +255,14 @@ private:
             if (id == itemId(Item::End)) {
                 const long ended = endItem();
                 if (ended != 1) {
-                    // A node not stored leaves no record of its changes.
-                    if (!m_unstored) m_call.sendRecords();
+                    // A node not stored leaves no record of its changes; the
+                    // subclients' log streams were changed all the same.
+                    if (m_unstored) {
+                        m_call.keepRecords(0);
+                        for (const auto& streams : m_streams)
+                            m_call.record(kLogStreamsRecord, {streams.first, streams.second});
+                    }
+                    m_call.sendRecords();
                     return ended;
                 }
                 continue;
@@ -309,8 +318,12 @@ private:
             const long records = m_call.alert().getEventMsgCount();
             uint32_t streams = 0;
             std::memcpy(&streams, value, std::min<size_t>(length, sizeof streams));
-            if (!dbinstance::applyLogBackupStreams(m_call, streams)) return false;
-            if (m_call.alert().getEventMsgCount() != records) m_changed = true;
+            int oldStreams = 0;
+            if (!dbinstance::applyLogBackupStreams(m_call, streams, &oldStreams)) return false;
+            if (m_call.alert().getEventMsgCount() != records) {
+                m_changed = true;
+                m_streams.emplace_back(static_cast<unsigned long>(oldStreams), static_cast<unsigned long>(streams));
+            }
         }
         return true;
     }
@@ -412,6 +425,8 @@ private:
     InstanceSetterCall& m_call;
     OracleRacInstanceInfo m_node;
     bool m_changed = false, m_unstored = false;
+    // The log-stream changes of items 10045: old and new value.
+    std::vector<std::pair<unsigned long, unsigned long>> m_streams;
 };
 
 }  // namespace

@@ -208,7 +208,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     return true;
 }
 
-bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
+bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams, int* oldStreamsOut) {
     std::list<std::string> applications;
     if (!listApplications(call, applications, call.tran())) return false;
     int oldStreams = 0;
@@ -242,6 +242,7 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
             return false;
         }
     }
+    if (oldStreamsOut) *oldStreamsOut = oldStreams;
     if (static_cast<uint32_t>(oldStreams) != streams)
         call.record(kLogStreamsRecord, {static_cast<unsigned long>(oldStreams), static_cast<unsigned long>(streams)});
     return true;

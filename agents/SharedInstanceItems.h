@@ -69,8 +69,9 @@ void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, lo
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures = {});
 
-// Item 10045 (14239 for Sybase IQ) on every subclient of the instance; false when one is not found.
-bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
+// Item 10045 (14239 for Sybase IQ) on every subclient of the instance; false when one is not found. The
+// value it replaced goes to `oldStreamsOut` when given.
+bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams, int* oldStreamsOut = nullptr);
 
 // The data paths of item 8379 (whole 48-byte records), applied at the end
 // item: kind 4 for every subclient of the instance, kind 2 for the

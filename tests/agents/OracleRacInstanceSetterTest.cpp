@@ -163,7 +163,8 @@ TEST_F(OracleRacInstanceSetterTest, NodesAreAddedChangedAndRemoved) {
 }
 
 // A node's change and its removal, each with its writes refused in turn:
-// the failure answered and nothing kept, with the line each logs.
+// the failure answered and nothing kept, with the line each logs; a node
+// not stored keeps the record of the log streams its subclients took.
 TEST_F(OracleRacInstanceSetterTest, EachWriteOfANodeRefusedInTurn) {
     const uint32_t client = racClient();
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
@@ -172,6 +173,11 @@ TEST_F(OracleRacInstanceSetterTest, EachWriteOfANodeRefusedInTurn) {
     const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
     RequestItems change = rac(2, 3, client, row, "orcl1");
     change.u32(itemId(Item::SourceClient), kClient).text(itemId(Item::OracleHome), "/u02").u32(itemId(Item::End), 0);
+    RequestItems withStreams = rac(2, 3, client, row, "orcl1");
+    withStreams.u32(itemId(Item::SourceClient), kClient)
+        .text(itemId(Item::OracleHome), "/u02")
+        .u32(itemId(Item::LogBackupStreams), 3)
+        .u32(itemId(Item::End), 0);
     const struct {
         const char* name;
         RequestItems items;
@@ -207,6 +213,84 @@ records: none
 log:
 error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
 error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [19] storing RAC instance [orcl1].
+)"},
+        {"a change with the log streams", withStreams, R"(whole, 4 writes:
+answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u01/orcl1 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_OracleRacInstance id=1 instaceId=14 clientId=5 name=orcl1 oracleHome=/u02 oracleUser= parellelInstance= InstanceOraUser= InstanceOraPasswd=<sealed#1> InstanceOraService= tnsAdmin= threadId=0 instanceNumber=0 flag=0 status=90 sbtLibName= ntPassword=
++ APP_SubClientProp id=10 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x53000215 text=Oracle home changed from [/u01/orcl1] to [/u02]
+  messageId=0x5300020B text=Log backup streams changed from [0] to [3]
+alert alertId=3021 condition=7 whomId=1 comments=Oracle home changed from [/u01/orcl1] to [/u02]\nLog backup streams changed from [0] to [3]
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u01/orcl1
+  eventMessageId=0x4A00003F commentMessageId=0x53000215 argumentType=11 sequence=1 text=/u02
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=2 text=3
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: remoteexename = ClOraAgent
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: commandLineArgs = DBSTATUS -a 2:6 -racins orcl1
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Got process rcode: 92.
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Oracle home changed from [/u01/orcl1] to [/u02]; Log backup streams changed from [0] to [3]]
+writes 1:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 2:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_SubClientProp id=9 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 3:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_SubClientProp id=10 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Errorcode [19] returned from setLogBackupStreams.
+writes 4:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows:
++ APP_SubClientProp id=10 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=8 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (racdb)
+  messageId=0x550000CE text=0x550000CE (Oracle RAC)
+  messageId=0x550000CF text=0x550000CF (orcl1)
+  messageId=0x5300020B text=Log backup streams changed from [0] to [3]
+alert alertId=3021 condition=7 whomId=1 comments=Log backup streams changed from [0] to [3]
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300020B argumentType=8 sequence=1 text=3
+log:
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Updating RAC instance [1].
+error EvAppMgr::onMsgSetOracleRacInstanceProperties: Error [19] storing RAC instance [orcl1].
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Log backup streams changed from [0] to [3]]
 )"},
         {"a removal", rac(2, 2, client, row, "orcl1"), R"(whole, 1 writes:
 answer: legacy, result 0
