@@ -68,9 +68,9 @@ constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFa
                                         .owned()
                                         .failureLine(1, "sending xml error to gui");
 
-// A dummy client: no operating system, a pseudo-client status, an agent
-// kind that stands for no machine, or a configured virtual-server pseudo
-// agent. Each failing check is logged and leaves the answer as it was.
+// A dummy client: no operating system, a pseudo-client kind (DAG, RAC, DPF,
+// Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, or
+// a configured virtual-server pseudo agent. Each failing check is logged and leaves the answer as it was.
 bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     unsigned long osId = 0;
     if (const int status = client.getOperatingSystemId(osId, tran))
@@ -81,8 +81,12 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     }
     using Test = int (KZClient::*)(bool&, void*);
     const std::pair<Test, const char*> tests[] = {
-        {&KZClient::isDAGClient, "isDAGClient failed: %s"}, {&KZClient::isRacClient, "isRacClient failed: %s"},
-        {&KZClient::isDpfClient, "isDpfClient failed: %s"}, {&KZClient::isNonNDMPClient, "isNonNDMPClient failed: %s"},
+        {&KZClient::isDAGClient, "isDAGClient failed: %s"},
+        {&KZClient::isRacClient, "isRacClient failed: %s"},
+        {&KZClient::isDpfClient, "isDpfClient failed: %s"},
+        {&KZClient::isKestrumDriveClient, "isKestrumDriveClient failed: %s"},
+        {&KZClient::isCloudConnectorClient, "isCloudConnectorClient failed: %s"},
+        {&KZClient::isNonNDMPClient, "isNonNDMPClient failed: %s"},
         {&KZClient::isNASClient, "isNasClient failed: %s"},
     };
     for (const auto& [test, line] : tests) {

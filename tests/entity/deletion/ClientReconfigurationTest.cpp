@@ -113,7 +113,8 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<std::string> after;
         std::vector<uint32_t> asked;  // of the install manager
         std::vector<std::string> workItems;
-        const char* outcome;  // the whole outcome
+        const char* outcome;         // the whole outcome
+        const char* kind = nullptr;  // a client property that makes alpha a pseudo client
     };
     const Case cases[] = {
         {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}, R"(answer: xml, result 0
@@ -351,9 +352,74 @@ error ::onMsgReconfigureClient: User [bob] does not have the right to [Agent Man
 error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
 error ::onMsgReconfigureClient: sending xml error to gui
 )"},
+        {"a Kestrum drive client, which the install manager is not asked for",
+         reconfigurationOf(5, {}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 60", "agent 70", "client 6", "client 7", "archive 1"},
+         {},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=35 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=35 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=64 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=65 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=68 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=64 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=65 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=68 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=69 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=70 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=71 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=7 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)",
+         "Kestrum Drive Client"},
+        {"a cloud connector client, which the install manager is not asked for",
+         reconfigurationOf(5, {}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 60", "agent 70", "client 6", "client 7", "archive 1"},
+         {},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=39 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=39 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=72 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=73 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=76 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=72 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=73 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=76 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=77 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=78 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=79 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=8 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)",
+         "Cloud Connector Client"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.kind)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, ?, '1', 0)",
+                {DbValue(std::string(c.kind))});
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
                  {status(InstallManagerService::kReconfigureExchangeAgents, c.exchangeAgents)});
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
@@ -376,7 +442,8 @@ error ::onMsgReconfigureClient: sending xml error to gui
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 4"), c.workItems);
         sql("DELETE FROM APP_JOVProp");
-        sql("DELETE FROM APP_ClientProp WHERE attrName = 'Deleted'");
+        sql("DELETE FROM APP_ClientProp WHERE attrName IN ('Deleted', 'Kestrum Drive Client', 'Cloud Connector "
+            "Client')");
         sql("DELETE FROM APP_WorkQueue");
         sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified) VALUES (50, 'Deleted', '1', 0), "
             "(51, 'Deleted', '1', 0), (60, 'Deleted', '1', 0), (70, 'Deleted', '1', 0), (50, 'Enable Archive', '0', "
