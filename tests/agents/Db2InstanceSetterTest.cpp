@@ -840,7 +840,7 @@ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could no
 read 3 UMBrowserSessions: as read 1 UMBrowserSessions
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
-read 6 APP_Client: as the whole run
+read 6 APP_Client: as read 1 UMBrowserSessions
 read 7 APP_Client: as read 1 UMBrowserSessions
 read 8 APP_Client: as read 1 UMBrowserSessions
 read 9 APP_ClientProp: as read 1 UMBrowserSessions

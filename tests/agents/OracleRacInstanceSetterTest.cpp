@@ -576,7 +576,11 @@ read 3 UMBrowserSessions: as read 1 UMBrowserSessions
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
 read 6 APP_Client: as the whole run
-read 7 APP_Client: as the whole run
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
 read 8 APP_Client: as read 1 UMBrowserSessions
 read 9 APP_Client: as read 1 UMBrowserSessions
 read 10 APP_ClientProp: as read 1 UMBrowserSessions

@@ -325,7 +325,12 @@ rows:
 + APP_Platform clientId=1 platformType=4 install_dir=N/A refTime=0
 + simClientApps id=1 clientId=1 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
 records: none
-read 1 APP_Client: as the whole run
+read 1 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Error [-1] looking up data
+rows: none
+records: none
 read 2 APP_Client:
 answer: false
 logged:
