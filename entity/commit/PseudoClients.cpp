@@ -146,9 +146,11 @@ bool createRows(EntityCommitHandlers& manager, EvEvent& event, unsigned long hal
         event.Error(kTag, "Unable to data store subclient");
         return false;
     }
+    // Both kinds of activity rows are written even when the first fails.
     PopulateActivity activity(tran);
-    if (activity.populateClient(event, clientId) != 1 || activity.populateClientApptype(event, clientId, appType) != 1)
-        event.Error(kTag, "Failed to Job activity.");
+    const bool clientRows = activity.populateClient(event, clientId) == 1;
+    const bool agentRows = activity.populateClientApptype(event, clientId, appType) == 1;
+    if (!clientRows || !agentRows) event.Error(kTag, "Failed to Job activity.");
 
     event.DebugLvl(kTag, 7, "Calling AppSetSpecialClientStates");
     AppSetSpecialClientStates states(tran);

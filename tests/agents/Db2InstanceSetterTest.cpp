@@ -910,7 +910,13 @@ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSes
 error EvAppMgr::onMsgSetDb2InstanceProperties: Browser session id [7] has been closed.
 read 4 APP_Client: as the whole run
 read 5 APP_jOVType: as the whole run
-read 6 APP_Client: as the whole run
+read 6 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [-1] looking up data
 read 7 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.

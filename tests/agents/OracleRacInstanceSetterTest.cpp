@@ -751,7 +751,13 @@ read 5 APP_jOVType: as the whole run
 read 6 APP_Client: the whole run but
   + log:
   + error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to get releaseID for client [5]
-read 7 APP_Client: as the whole run
+read 7 APP_Client:
+answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+log:
+error EvAppMgr::createPseudoClient: Error [-1] looking up data
 read 8 APP_Client:
 answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.

@@ -637,10 +637,13 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
     return kEntityOk;
 }
 
-unsigned long EntityStore::clientIdByName(const std::string& name, bool byHostName) {
+unsigned long EntityStore::clientIdByName(const std::string& name, bool byHostName, int* status, std::string* error) {
     std::vector<DbRow> rows;
-    std::string error;
-    if (name.empty() || ClientRows::firstNamed(name, byHostName, rows, nullptr, &error) != 0 || rows.empty()) return 0;
+    std::string readError;
+    const long rc = name.empty() ? 0 : ClientRows::firstNamed(name, byHostName, rows, nullptr, &readError);
+    if (status) *status = static_cast<int>(rc);
+    if (error) *error = readError;
+    if (rc != 0 || rows.empty()) return 0;
     return static_cast<unsigned long>(rows[0][0].asInt64());
 }
 

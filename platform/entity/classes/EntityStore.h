@@ -39,8 +39,10 @@ public:
     static int lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
                             void* tran);
     // The id of the client named `name` (by its network host name when
-    // `byHostName`), 0 when none.
-    static unsigned long clientIdByName(const std::string& name, bool byHostName);
+    // `byHostName`), 0 when none or when the read fails; the read's status
+    // and error in `status` and `error` when given.
+    static unsigned long clientIdByName(const std::string& name, bool byHostName, int* status = nullptr,
+                                        std::string* error = nullptr);
     // Writes the client's name, network host name, Rarazize host name and description.
     static int updateClientNames(const _AppClientInfo& info, std::string& error, void* tran);
     static int readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran);

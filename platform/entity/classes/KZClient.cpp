@@ -20,9 +20,19 @@ KZClient::KZClient(unsigned long halvornId, unsigned long clientId) : KZClient(c
 KZClient::KZClient(const std::string& name, bool byHostName, int)
     : KZClient(EntityStore::clientIdByName(name, byHostName)) {}
 
-KZClient::KZClient(unsigned long halvornId, const std::string& name, int, int)
-    : KZClient(halvornId, EntityStore::clientIdByName(name, false)) {
-    if (m_clientId == 0) m_nameToCreate = name;
+KZClient::KZClient(unsigned long halvornId, const std::string& name, int, int) : KZClient(halvornId, 0UL) {
+    int status = 0;
+    std::string error;
+    const unsigned long clientId = EntityStore::clientIdByName(name, false, &status, &error);
+    if (status != 0) {
+        // A name that could not be read is neither free nor taken: lookup answers the read's failure.
+        m_nameReadStatus = status;
+        m_error = error;
+    } else if (clientId != 0) {
+        setClientId(clientId);
+    } else {
+        m_nameToCreate = name;
+    }
 }
 
 KZClient::KZClient(const KZClient& other) : m_properties(static_cast<unsigned long>(other.m_clientId)) {
@@ -49,6 +59,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_newJobResultDir = other.m_newJobResultDir;
 
     m_nameToCreate = other.m_nameToCreate;
+    m_nameReadStatus = other.m_nameReadStatus;
     m_newOsId = other.m_newOsId;
     m_kinds = other.m_kinds;
     m_dagAssociated = other.m_dagAssociated;
@@ -65,6 +76,10 @@ void KZClient::setClientId(unsigned long clientId) {
 
 int KZClient::lookup(void* tran) {
     m_lookedUp = true;
+    if (m_nameReadStatus != 0) {
+        m_status = m_nameReadStatus;
+        return m_status;
+    }
     if (m_nameToCreate && m_clientId == 0) {
         m_status = kNoSuchClient;
         return m_status;

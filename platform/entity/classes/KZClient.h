@@ -52,7 +52,8 @@ public:
     // when there is none, so that lookup fails.
     KZClient(const std::string& name, bool byHostName, int unused);
     // A client of `name` to create: lookup answers 100 while no client has
-    // the name, and update then adds it with what was staged.
+    // the name, and update then adds it with what was staged; when the name
+    // cannot be read, lookup and update answer the read's failure.
     static constexpr int kNoSuchClient = 100;
     KZClient(unsigned long halvornId, const std::string& name, int, int);
     KZClient(const KZClient& other);
@@ -187,6 +188,8 @@ private:
         m_newJobResultDir;
     // A client to create: its name, operating system and kind.
     std::optional<std::string> m_nameToCreate;
+    // The failure of the read of the name to create, 0 when it was read.
+    int m_nameReadStatus = 0;
     std::optional<unsigned long> m_newOsId;
     // The marks staged for update, in the order staged.
     std::vector<KindSetter> m_kinds;

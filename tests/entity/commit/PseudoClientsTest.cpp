@@ -269,6 +269,46 @@ TEST_F(PseudoClientsTest, EachFailingStepEndsTheCreationAndLeavesNothing) {
     }
 }
 
+// A refused kind of activity rows is logged and the creation goes on: the
+// other kind is still written.
+TEST_F(PseudoClientsTest, ARefusedKindOfActivityRowsLeavesTheOtherKind) {
+    struct Case {
+        const char* refused;   // the WHEN clause of a trigger refusing the activity row
+        const char* activity;  // the client's activity rows afterwards
+    };
+    const Case cases[] = {
+        {"NEW.appTypeId = 0", "124:1\n"},
+        {"NEW.appTypeId = 124", "0:1\n"},
+    };
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, "
+        "activityType, enabled) VALUES (0, 0, 0, 0, 0, 0, 1, 1)");
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        sql(std::string("CREATE TRIGGER refuse_activity BEFORE INSERT ON APP_ActivityControl WHEN NEW.clientId <> 0 "
+                        "AND ") +
+            c.refused + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const std::string name = "os" + std::to_string(++n);
+        unsigned long long client = 0, backupSet = 0, subclient = 0;
+        EvLogCapture log(EvLogCapture::kErrors);
+        EXPECT_TRUE(manager.createPseudoClient(2, name.c_str(), "inst", client, backupSet, subclient, 124, nullptr,
+                                               false, nullptr));
+        std::string activity;
+        for (const DbRow& row : rows("SELECT appTypeId, activityType FROM APP_ActivityControl WHERE clientId = ?1 "
+                                     "ORDER BY appTypeId",
+                                     {static_cast<long long>(client)}))
+            activity += std::to_string(row[0].asInt64()) + ":" + std::to_string(row[1].asInt64()) + "\n";
+        std::string logged;
+        for (const EvLogLine& line : log.lines()) logged += "error " + line.tag + ": " + line.text + "\n";
+        EXPECT_EQ("activity:\n" + activity + "log:\n" + logged,
+                  std::string("activity:\n") + c.activity +
+                      "log:\nerror JobManager: refused\nerror EvAppMgr::createPseudoClient: Failed to Job activity.\n");
+        sql("DROP TRIGGER refuse_activity");
+    }
+}
+
 // A Db2 multi-node client made at the subclient limit less one: its own
 // entities fit, the dummy instance's subclient does not; the creation fails
 // with both lines and keeps nothing, and the limit's message is the first
@@ -325,7 +365,12 @@ rows:
 + APP_Platform clientId=1 platformType=4 install_dir=N/A refTime=0
 + simClientApps id=1 clientId=1 simOperatingSystemId=84 release= kind=4 appTypeId=0 flags=0 simPackageID=0
 records: none
-read 1 APP_Client: as the whole run
+read 1 APP_Client:
+answer: false
+logged:
+error EvAppMgr::createPseudoClient: Error [-1] looking up data
+rows: none
+records: none
 read 2 APP_Client:
 answer: false
 logged:

@@ -1097,7 +1097,13 @@ records: none
           {4, 4, kOutcome2},
           {5, 5, kOutcome3},
           {6, 6, kOutcome4},
-          {7, 8, kOutcome1},
+          {7, 7, kOutcome1},
+          {8, 8, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="-1" />
+rows: none
+records: none
+)"},
           {9, 10, kOutcome4},
           {11, 11, kOutcome5},
           {12, 12, R"(answer: xml, result 1
