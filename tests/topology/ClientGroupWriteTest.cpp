@@ -25,6 +25,7 @@
 #include "topology/TopologyHandlers.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +66,15 @@ App::PerformClientGroupReq request(const Group& g) {
 
 class ClientGroupWrite : public ClientGroupFixture {
 protected:
+    // Sealing a password needs the passwords' key: made in the test's folder.
+    void SetUp() override {
+        ClientGroupFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ClientGroupFixture::TearDown();
+    }
     XmlAnswer call(const Group& g, uint32_t user = 1) { return send(request(g), user); }
     // `req` sent by `user` on the open session, the envelope naming `userName`.
     XmlAnswer send(const App::PerformClientGroupReq& req, uint32_t user = 1, const char* userName = "") {
