@@ -1464,7 +1464,9 @@ error EvAppMgr::onMsgSetDocumentumInstanceProperties: Error [19] storing instanc
             return legacyAnswerText(answer.result, answer.reply);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -1731,7 +1731,9 @@ error EvAppMgr::onMsgSetInformixInstanceProperties: Error(1) removing applicatio
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -1506,7 +1506,9 @@ error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [19] returned from up
             return legacyAnswerText(answer.result, answer.reply);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -1769,7 +1769,9 @@ error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [19] returned fr
             return legacyAnswerText(answer.result, answer.reply);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

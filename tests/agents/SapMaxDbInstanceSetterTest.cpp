@@ -904,7 +904,9 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [79] user [1] [Comp
             return legacyAnswerText(answer.result, answer.reply);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -1886,7 +1886,9 @@ error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [TNS a
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

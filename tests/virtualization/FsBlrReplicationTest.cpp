@@ -463,7 +463,9 @@ TEST_F(FsBlrReplicationTest, ASetUpTakesTheDestinationsGuidUnlessAPairHoldsIt) {
         ASSERT_EQ(guids.size(), 1u);
         EXPECT_EQ(guids[0] == kBetaGuid, c.destinationsGuid) << guids[0];
         EXPECT_EQ(guids[0].size(), std::string(kBetaGuid).size()) << guids[0];
-        if (c.line) EXPECT_TRUE(log.contains(c.line));
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
     }
 }
 

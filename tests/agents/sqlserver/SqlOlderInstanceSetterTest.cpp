@@ -1051,7 +1051,9 @@ records: none
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -808,7 +808,9 @@ error EvAppMgr::onMsgSetSQLAppTypeProperties: Failed to set the agent's time zon
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*peer, from);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -798,7 +798,9 @@ error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to setUseVSS, error [19]
             return legacyAnswerText(answer.result, answer.reply) + receivedSince(*agent, from);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 

@@ -1225,7 +1225,9 @@ error EvAppMgr::onMsgSetSQLSubClientProperties: Failed to set index archive grou
             return legacyAnswerText(answer.result, answer.reply);
         };
         EXPECT_EQ(sweep.everyRead(run), c.outcome);
-        if (c.writes) EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        if (c.writes) {
+            EXPECT_EQ(sweep.everyWrite(run), c.writes);
+        }
     }
 }
 
