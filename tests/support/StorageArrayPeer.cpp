@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 
@@ -69,7 +70,8 @@ void StorageArrayPeer::fail(const std::string& vendor, const std::string& call, 
 }
 
 std::vector<ArrayPeerCall> StorageArrayPeer::calls() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_sessionEnded.wait_for(lock, std::chrono::seconds(10), [this] { return !m_inSession; });
     return m_calls;
 }
 
@@ -87,8 +89,17 @@ void StorageArrayPeer::serve() {
         if (::poll(fds, 2, -1) < 0 || fds[0].revents) return;
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_inSession = true;
+        }
         session(fd);
         ::close(fd);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_inSession = false;
+        }
+        m_sessionEnded.notify_all();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/PeerFailure.h"
 
 #include <cstdint>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -38,7 +39,8 @@ public:
     void on(const std::string& vendor, const std::string& call, ArrayPeerAnswer answer);
     // Fails each such call so.
     void fail(const std::string& vendor, const std::string& call, PeerFailure failure);
-    // Calls received so far, "Close" included.
+    // Calls received so far, "Close" included: waits (up to 10 s) for the
+    // connection in progress to end, since "Close" has no answer.
     std::vector<ArrayPeerCall> calls() const;
     // Adds "[StorageArrays] NAME = 127.0.0.1:port" for each name to
     // `settingsFile` and makes it the local settings file.
@@ -53,6 +55,8 @@ private:
     uint16_t m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_sessionEnded;
+    bool m_inSession = false;
     std::map<std::string, ArrayPeerAnswer> m_script;
     std::vector<ArrayPeerCall> m_calls;
 };
