@@ -7,8 +7,8 @@
 
 #include "tests/support/PeerFailure.h"
 
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>

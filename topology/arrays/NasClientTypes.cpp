@@ -162,8 +162,12 @@ long joinCluster(ArrayClientDetails& entry, const SMControlHost_t& host, std::st
     std::string vServerName, clusterName;
     vServer.getName(vServerName, tran);
     ClientProperties properties(clientId);
-    properties.setNASClientType(static_cast<int>(entry.arrayInfo.nasClientType), tran);
-    properties.setNASVServerName(entry.arrayInfo.vServer.name, tran);
+    if (int rc = properties.setNASClientType(static_cast<int>(entry.arrayInfo.nasClientType), tran))
+        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%lld]. Err[%lld]", clientId, rc),
+                        rc);
+    if (int rc = properties.setNASVServerName(entry.arrayInfo.vServer.name, tran))
+        return failWith(errorText, numbered("Cannot set NAS vServer name for Client[%lld]. Err[%lld]", clientId, rc),
+                        rc);
     std::list<unsigned long> vServers;
     KzAPP_VMToPMMap::GetAllVMsMappedToAPM(clusterId, vServers, tran);
     if (std::find(vServers.begin(), vServers.end(), clientId) == vServers.end())
@@ -262,7 +266,9 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
             return failWith(errorText, numbered("Cannot change array type for Client[%lld]. Err[%lld]", clientId, rc),
                             rc);
     }
-    properties.setNASClientType(type, tran);
+    if (int rc = properties.setNASClientType(type, tran))
+        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%lld]. Err[%lld]", clientId, rc),
+                        rc);
     if (!isVServer(type)) return 0;
     std::vector<int> clusters;
     KzAPP_VMToPMMap(tran).GetAllPMsMappedToAVM(static_cast<int>(clientId), clusters);

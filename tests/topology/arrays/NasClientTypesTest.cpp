@@ -339,43 +339,17 @@ error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long uns
 error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot change array type for Client[31]. Err[19]]
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot change array type for Client[31]. Err[19]] returned from onMsgSetClientProperties
 )"},
-                 {{5}, R"(answer: xml, result 0
+                 {{5, 6}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
-<App_GenericEntityResponse errorString="" errorCode="0" />
-rows:
-- APP_VMToPMMap VMClientId=31 PMClientId=30
-- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-+ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
-+ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
-records:
-audit operation=0x54000177 userId=1 text=0x54000177
-  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
-audit operation=0x540002AB userId=1 text=Storage array changed
-  messageId=0x550006A1 text=Array [svm1]
+<App_GenericEntityResponse errorString="Cannot set NAS Client Type for Client[31]. Err[19]" errorCode="19" />
+rows: none
+records: none
 log:
 error setArrayDetails: Configuring Array entities for [svm1]
 error setArrayDetails: Completed configuration of array[svm1]
-)"},
-                 {{6}, R"(answer: xml, result 0
-<?xml version='1.0' encoding='UTF-8'?>
-<App_GenericEntityResponse errorString="" errorCode="0" />
-rows:
-- APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
-+ APP_ClientProp id=2 componentNameId=31 attrName=NAS Client Type attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
-- APP_VMToPMMap VMClientId=31 PMClientId=30
-- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-+ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=false Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
-+ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=6 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=<time> CredentialId=0
-records:
-audit operation=0x54000177 userId=1 text=0x54000177
-  messageId=0x55000401 text=0x55000401 (svm1, cluster1)
-audit operation=0x540002AB userId=1 text=Storage array changed
-  messageId=0x550006A1 text=Array [svm1]
-log:
-error setArrayDetails: Configuring Array entities for [svm1]
-error setArrayDetails: Completed configuration of array[svm1]
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot set NAS Client Type for Client[31]. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot set NAS Client Type for Client[31]. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot set NAS Client Type for Client[31]. Err[19]] returned from onMsgSetClientProperties
 )"}})},
         {"a vServer joins a second cluster",
          [this] {
@@ -423,7 +397,21 @@ error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long uns
 error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[write refused]
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:write refused] returned from onMsgSetClientProperties
 )"},
-                 {{10, 11}, R"(answer: xml, result 0
+                 {{10}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot set NAS vServer name for Client[31]. Err[19]" errorCode="19" />
+rows: none
+records: none
+log:
+error long int checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>&, std::string&, DBtran*): Unable to get IP address list for host[svm1.lan]. Err[no address (1)]
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): SetArrayDetails: calling ConfigureSMArrayEntries with controlId[60] arrayId[svm1] clientId[31].
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Cannot set NAS vServer name for Client[31]. Err[19]
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Cannot set NAS vServer name for Client[31]. Err[19]]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[19:Cannot set NAS vServer name for Client[31]. Err[19]] returned from onMsgSetClientProperties
+)"},
+                 {{11}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Cannot map vServer Client[31] to its cluster. Err[19]" errorCode="19" />
 rows: none
@@ -549,6 +537,20 @@ audit operation=0x540002AB userId=1 text=Storage array changed
 audit operation=0x54000176 userId=1 text=0x54000176
   messageId=0x55000400 text=0x55000400 (svm1, cluster2)
 )";
+    // The client's NAS type unstored, its property unreadable on the first
+    // or on the second setting.
+    const std::string kTypeUnsetFirst = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot set NAS Client Type for Client[31]. Err[-1]" errorCode="-1" />
+rows: none
+records: none
+)";
+    const std::string kTypeUnsetSecond = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Cannot set NAS Client Type for Client[31]. Err[23]" errorCode="23" />
+rows: none
+records: none
+)";
     // The array entry's access nodes unreadable before or after its save.
     const std::string kEditNodesUnread = R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -645,7 +647,9 @@ audit operation=0x540002AB userId=1 text=Storage array changed
           {2, 2, kOutcome3},
           {3, 3, kOutcome4},
           {4, 4, kOutcome5},
-          {5, 7, kOutcome11},
+          {5, 5, kOutcome11},
+          {6, 6, kTypeUnsetFirst},
+          {7, 7, kOutcome11},
           {8, 8, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <App_GenericEntityResponse errorString="Client lookup failed for NAS vServer Client[31]" errorCode="587204332" />
@@ -735,25 +739,12 @@ records: none
 rows: none
 records: none
 )"},
-          {34, 35, kOutcome11},
+          {34, 35, kTypeUnsetSecond},
           {36, 36, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
-<App_GenericEntityResponse errorString="" errorCode="0" />
-rows:
-+ APP_VMToPMMap VMClientId=31 PMClientId=35
-+ SMArray Id=1 ClientId=31 ArrayName=svm1 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 TotalSpaceMB=0 FreeSpaceMB=0 LoginName= LoginPassword= UniqueID= SerialNumber= ProductOSVersion= ProductFirmwareVersion= ProductModel= CreationTime=<time> UpdateTime=<time> DeleteTime=NULL AdminConsole= Properties=NULL OrigHJId=2 GUID= ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
-+ SMArrayAlias ControlHostId=60 AliasName=10.0.0.31 AliasType=2
-+ SMArrayAlias ControlHostId=60 AliasName=svm1.lan AliasType=2
-+ SMArrayCtrlHostMap Id=1 ArrayId=1 ControlHostId=60 Flags=0 CreationTime=<time> DeleteTime=NULL ReserveField1=0 ReserveField2=0 ReserveField3=0 ReserveField4=0 ReserveFieldStr=
-- SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=0 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=0 OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-+ SMConfigs ConfigId=9 MasterConfigId=132 ArrayId=60 AssocId=60 AssocType=3 ShowInGUI=0 IsValid=1 EngineId=0 ValueInt=0 ValueLL=0 ValueStr=true Created=0 Modified=<time> OrigHJId=0 GUID= ReserveFieldInt1=0 ReserveFieldInt2=0 ReserveFieldInt3=0 ReserveFieldInt4=0 ReserveFieldStr=
-- SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=10 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier= CreatedTime=NULL ModifiedTime=NULL CredentialId=0
-+ SMControlHost ControlHostId=60 SnapShotEngineId=0 SnapVendorName=NetApp SMArrayId=svm1 SMHostIP= SMHostName= SMHostPortNumber=0 SMHostUserName= SMHostPassword=3 SMHostFlags=8 SMHostStatus=0 SMHostDescription= SnapShotEngineName= DeviceGroupName= SMHostOption=0 SourceId=0 OrigHJId=0 GUID= ReserveField1=0 ReserveField2=0 ReserveFieldStr= ClientId=31 SoftState=0 IsEnabled=0 IsActive=0 BrokenCode=0 ReasonCode=0 Flags=0 AdminConsole= Properties=NULL ReserveField3=0 ReserveField4=0 GroupingId=0 UniqueIdentifier=uuid-31 CreatedTime=NULL ModifiedTime=<time> CredentialId=0
-records:
-audit operation=0x540002AB userId=1 text=Storage array changed
-  messageId=0x550006A1 text=Array [svm1]
-audit operation=0x54000176 userId=1 text=0x54000176
-  messageId=0x55000400 text=0x55000400 (svm1, cluster2)
+<App_GenericEntityResponse errorString="Cannot set NAS vServer name for Client[31]. Err[23]" errorCode="23" />
+rows: none
+records: none
 )"},
           {37, 37, kOutcome11},
           {38, 38, R"(answer: xml, result 0
