@@ -95,7 +95,8 @@ int encodeTypeAnswer(long code, const std::string& text, std::string& xml) {
 constexpr auto kSetClientProperties =
     XmlFrame::ownCode(kTag, encodeTypeAnswer)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
-        .owned();
+        .owned()
+        .commitFailureLine(7, "Error in committing NAS client type details, Error [%s]");
 
 // A vServer leaving its type: its cluster mappings go (audited against the
 // first cluster), and its array entry is saved again in the plain form.

@@ -16,6 +16,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
 #include "tests/topology/arrays/EachWriteRefused.h"
 
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace nas_client_types_test {
@@ -103,6 +105,7 @@ TEST_F(NasClientTypes, ChangesThatLeaveEverythingAsItWas) {
         long long code;
         std::string text;
         std::string outcome;  // whole
+        bool refusedCommit = false;
     } cases[] = {
         {"no NAS properties", change(34, 0, 0), 1, 0, 0, "", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -153,18 +156,35 @@ log:
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): User [admin] does not have [Manager Application] permissions for Rarazize
 error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [7] [Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]]
 )"},
+        {"a vServer becomes a file server, its commit refused", change(31, 1, 0), 1, 19, 19, "constraint failed",
+         R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="constraint failed" errorCode="19" />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): commit failed: constraint failed
+)",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RowSnapshot before = RowSnapshot::take();
         EvLogCapture log;
+        std::unique_ptr<FailingCommit> refused;
+        if (c.refusedCommit) refused = std::make_unique<FailingCommit>();
         XmlAnswer answer = send(c.request, c.user);
+        refused.reset();
         EXPECT_EQ(answer.result, c.result);
         auto [code, text] = answerOf(answer.xml);
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
         // The worker logs a failed change, and only that.
-        EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0);
+        EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0 && !c.refusedCommit);
+        // A refused commit, and only that, logs the request's line of it.
+        EXPECT_EQ(log.contains("Error in committing NAS client type details, Error [" + text + "]"), c.refusedCommit);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const std::string& table : changes.tables()) EXPECT_TRUE(table.rfind("Ev", 0) == 0) << changes.describe();
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.outcome);
