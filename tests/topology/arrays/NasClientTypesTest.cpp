@@ -309,13 +309,9 @@ TEST_F(NasClientTypes, ABinaryRequestIsAnsweredInBinaryForm) {
     }
 }
 
-// A vServer becoming a file server, and one joining a second cluster, with
-// each of their reads denied in turn.
 // Each write of a change refused in turn, as a vServer leaves its type and
-// as one joins a second cluster: each step's failure answered, nothing kept.
-// The writes of the new type and vServer name are not checked: refused, the
-// next write fails in their place, or the change answers success without
-// them (writes 5 and 6 of the first case).
+// as one joins a second cluster: each step's failure answered, the new type
+// and vServer name too, nothing kept.
 TEST_F(NasClientTypes, EachWriteRefusedInTurn) {
     struct Case {
         const char* name;
@@ -460,6 +456,8 @@ error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, Bi
     }
 }
 
+// A vServer becoming a file server, and one joining a second cluster, with
+// each of their reads denied in turn.
 TEST_F(NasClientTypes, EachReadDeniedInTurn) {
     const std::string kOutcome1 = R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
