@@ -142,6 +142,17 @@ error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long uns
 error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Client lookup failed for ClientId[99] with err[524289] ]
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:Client lookup failed for ClientId[99] with err[524289] ] returned from onMsgSetClientProperties
 )"},
+        {"a client id above 2^31, read as 32 bits", change(3000000000, 1, 0), 1, 0, 1,
+         "Client lookup failed for ClientId[-1294967296] with err[", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for ClientId[-1294967296] with err[524289] " errorCode="1" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Client lookup failed for ClientId[-1294967296] with err[524289] 
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Client lookup failed for ClientId[-1294967296] with err[524289] ]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:Client lookup failed for ClientId[-1294967296] with err[524289] ] returned from onMsgSetClientProperties
+)"},
         {"a caller without Administrative Management", change(31, 1, 0), 7, -1, -1,
          "User [op] does not have the right to [Administrative Management]", R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>
