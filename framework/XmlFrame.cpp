@@ -368,11 +368,16 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     return result;
 }
 
+// A descriptor's line at `level`, its %s the text.
+void logDescriptorLine(const XmlFrame& frame, int level, const char* format, const std::string& text) {
+    std::string line = format;
+    if (size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, text);
+    EvDebug::DebugLvl(frame.tag, level, "%s", line.c_str());
+}
+
 // The descriptor's line of a failure, its %s the failure's text.
 void logFailureLine(const XmlFrame& frame, const std::string& text) {
-    std::string line = frame.failureLogLine;
-    if (size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, text);
-    EvDebug::DebugLvl(frame.tag, frame.failureLogLevel, "%s", line.c_str());
+    logDescriptorLine(frame, frame.failureLogLevel, frame.failureLogLine, text);
 }
 
 // The descriptor's browser-session check: true when the request may go on.
@@ -437,8 +442,11 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     if (result != 0 || call.failureAnswered) {
         if (owned) tran.rollback();
     } else if (owned) {
-        if (long committed = tran.commitOwned(&text))
+        if (long committed = tran.commitOwned(&text)) {
+            if (frame.commitFailureLogLine)
+                logDescriptorLine(frame, frame.commitFailureLogLevel, frame.commitFailureLogLine, text);
             result = databaseFailure(frame, committed, "Failed to commit transaction.", event, text);
+        }
     }
 
     static const std::string kNoText;

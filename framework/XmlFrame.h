@@ -463,6 +463,12 @@ public:
     constexpr XmlFrame failureLine(int level, const char* line) const {
         return with(&XmlFrame::failureLogLevel, level).with(&XmlFrame::failureLogLine, line);
     }
+    // An owned transaction whose commit fails logs `line` at `level` after
+    // the frame's own line, before the failure is answered; a %s of the line
+    // takes the database's text.
+    constexpr XmlFrame commitFailureLine(int level, const char* line) const {
+        return with(&XmlFrame::commitFailureLogLevel, level).with(&XmlFrame::commitFailureLogLine, line);
+    }
     // The console road: a transaction that cannot start or commit fails with
     // the localized text of `messageId` after the line "Failed to start
     // transaction." or "Failed to commit transaction.", not the database's text.
@@ -493,6 +499,9 @@ public:
     // The line of every failure (null: none) and its level.
     const char* failureLogLine = nullptr;
     int failureLogLevel = 1;
+    // The line of a failed commit (null: none) and its level.
+    const char* commitFailureLogLine = nullptr;
+    int commitFailureLogLevel = 1;
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool closedSessionAnswered = false;

@@ -1029,6 +1029,52 @@ TEST_F(XmlFrameTest, AFailureLineIsLoggedBeforeEveryFailure) {
     }
 }
 
+// The descriptor's commit line comes after the frame's own when the commit
+// fails, with the database's text; a worker's failure, rolled back, and a
+// success log none.
+TEST_F(XmlFrameTest, ACommitLineIsLoggedForAFailedCommitAlone) {
+    constexpr auto frame = XmlFrame::generic("XmlFrameTest")
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .owned()
+                               .commitFailureLine(7, "commit refused [%s]");
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO FrameParent (id) VALUES (3)", {}, &error), 0) << error;
+    struct Case {
+        const char* what;
+        std::function<long(XmlCall&)> worker;
+        bool logged;
+    } cases[] = {
+        // parentId 0 has no parent row: the deferred check fails at commit.
+        {"a failed commit", [](XmlCall& call) { return insertRow(call, 0); }, true},
+        {"an answered failure", [](XmlCall& call) { return call.answerFailure(3, "gone"); }, false},
+        {"the worker's code", [](XmlCall& call) { return call.fail(std::string("no disk")); }, false},
+        {"a commit", [](XmlCall& call) { return insertRow(call, 3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string xml = request();
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        std::vector<EvLogLine> logged;
+        size_t frameLine = 0, commitLine = 0, at = 0;
+        for (const EvLogLine& line : capture.lines()) {
+            ++at;
+            if (line.text.rfind("commit failed: ", 0) == 0) frameLine = at;
+            if (line.text.rfind("commit refused", 0) == 0) {
+                logged.push_back(line);
+                commitLine = at;
+            }
+        }
+        ASSERT_EQ(logged.size(), c.logged ? 1u : 0u);
+        if (!c.logged) continue;
+        EXPECT_EQ(logged[0].text, "commit refused [" + genericResponse(xml).second + "]");
+        EXPECT_EQ(logged[0].level, 7);
+        EXPECT_EQ(logged[0].tag, "XmlFrameTest");
+        EXPECT_TRUE(frameLine > 0 && frameLine < commitLine) << "the frame's own line first";
+    }
+}
+
 // On a start with a writer of its own, the request's own response answers
 // the failures the worker answered; the frame's own keep the start's writer.
 TEST_F(XmlFrameTest, TheOwnResponseAnswersTheWorkersFailuresOnAnyStart) {

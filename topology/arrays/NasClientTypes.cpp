@@ -68,7 +68,8 @@ const NasClientTypeRow* typeRowOf(int type) {
 bool isFileServer(int type) { return typeRowOf(type) && !typeRowOf(type)->vServer; }
 bool isVServer(int type) { return typeRowOf(type) && typeRowOf(type)->vServer; }
 
-std::string numbered(const char* format, long long first, long long second = 0) {
+// Ids and codes in a text as 32-bit signed numbers.
+std::string numbered(const char* format, int first, int second = 0) {
     char text[512];
     std::snprintf(text, sizeof text, format, first, second);
     return text;
@@ -95,7 +96,8 @@ int encodeTypeAnswer(long code, const std::string& text, std::string& xml) {
 constexpr auto kSetClientProperties =
     XmlFrame::ownCode(kTag, encodeTypeAnswer)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
-        .owned();
+        .owned()
+        .commitFailureLine(7, "Error in committing NAS client type details, Error [%s]");
 
 // A vServer leaving its type: its cluster mappings go (audited against the
 // first cluster), and its array entry is saved again in the plain form.
@@ -109,14 +111,13 @@ long leaveVServerType(ArrayClientDetails& entry, const std::string& clientName, 
     if (!clusters.empty()) {
         KZClient cluster(static_cast<unsigned long>(clusters.front()));
         if (int rc = cluster.lookup(tran))
-            return failWith(errorText, numbered("Client lookup failed for Cluster client[%lld]", clusters.front()), rc);
+            return failWith(errorText, numbered("Client lookup failed for Cluster client[%d]", clusters.front()), rc);
         cluster.getName(clusterName, tran);
     }
     if (int rc = KzAPP_VMToPMMap::RemoveAllMappingsForGivenClientID(clientId, true, tran))
-        return failWith(errorText,
-                        numbered("Cannot remove the cluster mappings of Client[%lld]. Err[%lld]",
-                                 static_cast<long long>(clientId), rc),
-                        rc);
+        return failWith(
+            errorText,
+            numbered("Cannot remove the cluster mappings of Client[%d]. Err[%d]", static_cast<int>(clientId), rc), rc);
     if (!clusters.empty()) auditVServerCluster(VServerClusterChange::Left, userId, clientName, clusterName, tran);
 
     SMControlHost_t host;
@@ -156,29 +157,27 @@ long joinCluster(ArrayClientDetails& entry, const SMControlHost_t& host, std::st
     if (int rc = vServer.lookup(tran)) {
         EvDebug::Error(kChangeTag, "Client lookup failed for NAS vServer Client[%d] with err[%d] ",
                        static_cast<int>(clientId), rc);
-        errorText = numbered("Client lookup failed for NAS virtual file server client[%lld]", clientId);
+        errorText = numbered("Client lookup failed for NAS virtual file server client[%d]", clientId);
         return Msg::GUIMSG_DBERROR;
     }
     std::string vServerName, clusterName;
     vServer.getName(vServerName, tran);
     ClientProperties properties(clientId);
     if (int rc = properties.setNASClientType(static_cast<int>(entry.arrayInfo.nasClientType), tran))
-        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%lld]. Err[%lld]", clientId, rc),
-                        rc);
+        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%d]. Err[%d]", clientId, rc), rc);
     if (int rc = properties.setNASVServerName(entry.arrayInfo.vServer.name, tran))
-        return failWith(errorText, numbered("Cannot set NAS vServer name for Client[%lld]. Err[%lld]", clientId, rc),
-                        rc);
+        return failWith(errorText, numbered("Cannot set NAS vServer name for Client[%d]. Err[%d]", clientId, rc), rc);
     std::list<unsigned long> vServers;
     KzAPP_VMToPMMap::GetAllVMsMappedToAPM(clusterId, vServers, tran);
     if (std::find(vServers.begin(), vServers.end(), clientId) == vServers.end())
         if (int rc = KzAPP_VMToPMMap(tran).AddEntryInVMPMMap(clientId, clusterId))
-            return failWith(errorText,
-                            numbered("Cannot map vServer Client[%lld] to its cluster. Err[%lld]", clientId, rc), rc);
+            return failWith(errorText, numbered("Cannot map vServer Client[%d] to its cluster. Err[%d]", clientId, rc),
+                            rc);
     KZClient cluster(clusterId);
     if (int rc = cluster.lookup(tran)) {
         EvDebug::Error(kChangeTag, "Client lookup failed for NAS cluster[%d] with err[%d] ",
                        static_cast<int>(clusterId), rc);
-        errorText = numbered("Client lookup failed for NAS Physical file server/Cluster client[%lld]", clusterId);
+        errorText = numbered("Client lookup failed for NAS Physical file server/Cluster client[%d]", clusterId);
         return Msg::GUIMSG_DBERROR;
     }
     cluster.getName(clusterName, tran);
@@ -235,14 +234,14 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
     const int type = static_cast<int>(entry.arrayInfo.nasClientType);
     KZClient client(clientId);
     if (int rc = client.lookup(tran))
-        return failWith(errorText, numbered("Client lookup failed for ClientId[%lld] with err[%lld] ", clientId, rc),
+        return failWith(errorText, numbered("Client lookup failed for ClientId[%d] with err[%d] ", clientId, rc),
                         kFailed);
     std::string clientName;
     client.getName(clientName, tran);
     ClientProperties properties(clientId);
     int current = 0;
     if (int rc = properties.getNASClientType(current, tran); rc != 0 && rc != kEntityNotFound)
-        return failWith(errorText, numbered("Cannot get NAS Client Type for Client[%lld]. Err[%lld]", clientId, rc),
+        return failWith(errorText, numbered("Cannot get NAS Client Type for Client[%d]. Err[%d]", clientId, rc),
                         kFailed);
     if (current == 1 && type == 3) return 0;
     if (isFileServer(current) && current != type) {
@@ -263,12 +262,10 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
     if (SMControlHostDB::getInfoByClientId(static_cast<int>(clientId), host, tran) == 0 && host.ControlHostId > 0) {
         const int bit = typeRowOf(type) ? typeRowOf(type)->arrayTypeBit : 0;
         if (int rc = SMControlHostDB::updateHostFlags(host.ControlHostId, (host.SMHostFlags & 3) | bit, tran))
-            return failWith(errorText, numbered("Cannot change array type for Client[%lld]. Err[%lld]", clientId, rc),
-                            rc);
+            return failWith(errorText, numbered("Cannot change array type for Client[%d]. Err[%d]", clientId, rc), rc);
     }
     if (int rc = properties.setNASClientType(type, tran))
-        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%lld]. Err[%lld]", clientId, rc),
-                        rc);
+        return failWith(errorText, numbered("Cannot set NAS Client Type for Client[%d]. Err[%d]", clientId, rc), rc);
     if (!isVServer(type)) return 0;
     std::vector<int> clusters;
     KzAPP_VMToPMMap(tran).GetAllPMsMappedToAVM(static_cast<int>(clientId), clusters);

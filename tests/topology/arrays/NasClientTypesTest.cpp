@@ -16,6 +16,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/topology/EachReadDenied.h"
 #include "tests/topology/arrays/EachWriteRefused.h"
 
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace nas_client_types_test {
@@ -103,6 +105,7 @@ TEST_F(NasClientTypes, ChangesThatLeaveEverythingAsItWas) {
         long long code;
         std::string text;
         std::string outcome;  // whole
+        bool refusedCommit = false;
     } cases[] = {
         {"no NAS properties", change(34, 0, 0), 1, 0, 0, "", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -139,6 +142,17 @@ error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long uns
 error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Client lookup failed for ClientId[99] with err[524289] ]
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:Client lookup failed for ClientId[99] with err[524289] ] returned from onMsgSetClientProperties
 )"},
+        {"a client id above 2^31, read as 32 bits", change(3000000000, 1, 0), 1, 0, 1,
+         "Client lookup failed for ClientId[-1294967296] with err[", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Client lookup failed for ClientId[-1294967296] with err[524289] " errorCode="1" />
+rows: none
+records: none
+log:
+error long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*): Client lookup failed for ClientId[-1294967296] with err[524289] 
+error long int EvAppMgr::onMsgChangeNASClientType(MessageInfo*, long unsigned int, std::string&, std::string&, DBtran*, BinaryBuffer*): Error in changing NAS Client type. Err[Client lookup failed for ClientId[-1294967296] with err[524289] ]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): Error[1:Client lookup failed for ClientId[-1294967296] with err[524289] ] returned from onMsgSetClientProperties
+)"},
         {"a caller without Administrative Management", change(31, 1, 0), 7, -1, -1,
          "User [op] does not have the right to [Administrative Management]", R"(answer: xml, result -1
 <?xml version='1.0' encoding='UTF-8'?>
@@ -153,18 +167,35 @@ log:
 error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): User [admin] does not have [Manager Application] permissions for Rarazize
 error EvAlertEx: Alert [1020] condition [12] client [0] agent [0] user [7] [Permission denied for [Array Management Operation] on the Halvorn: User [op] does not have the right to [Administrative Management] on [Halvorn [2]]]
 )"},
+        {"a vServer becomes a file server, its commit refused", change(31, 1, 0), 1, 19, 19, "constraint failed",
+         R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="constraint failed" errorCode="19" />
+rows: none
+records: none
+log:
+error setArrayDetails: Configuring Array entities for [svm1]
+error setArrayDetails: Completed configuration of array[svm1]
+error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, BinaryBuffer*): commit failed: constraint failed
+)",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RowSnapshot before = RowSnapshot::take();
         EvLogCapture log;
+        std::unique_ptr<FailingCommit> refused;
+        if (c.refusedCommit) refused = std::make_unique<FailingCommit>();
         XmlAnswer answer = send(c.request, c.user);
+        refused.reset();
         EXPECT_EQ(answer.result, c.result);
         auto [code, text] = answerOf(answer.xml);
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
         // The worker logs a failed change, and only that.
-        EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0);
+        EXPECT_EQ(log.contains("Error in changing NAS Client type. Err[" + text + "]"), c.code > 0 && !c.refusedCommit);
+        // A refused commit, and only that, logs the request's line of it.
+        EXPECT_EQ(log.contains("Error in committing NAS client type details, Error [" + text + "]"), c.refusedCommit);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const std::string& table : changes.tables()) EXPECT_TRUE(table.rfind("Ev", 0) == 0) << changes.describe();
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), c.outcome);
@@ -289,13 +320,9 @@ TEST_F(NasClientTypes, ABinaryRequestIsAnsweredInBinaryForm) {
     }
 }
 
-// A vServer becoming a file server, and one joining a second cluster, with
-// each of their reads denied in turn.
 // Each write of a change refused in turn, as a vServer leaves its type and
-// as one joins a second cluster: each step's failure answered, nothing kept.
-// The writes of the new type and vServer name are not checked: refused, the
-// next write fails in their place, or the change answers success without
-// them (writes 5 and 6 of the first case).
+// as one joins a second cluster: each step's failure answered, the new type
+// and vServer name too, nothing kept.
 TEST_F(NasClientTypes, EachWriteRefusedInTurn) {
     struct Case {
         const char* name;
@@ -440,6 +467,8 @@ error long int EvAppMgr::onMsgSetClientProperties(MessageInfo*, std::string&, Bi
     }
 }
 
+// A vServer becoming a file server, and one joining a second cluster, with
+// each of their reads denied in turn.
 TEST_F(NasClientTypes, EachReadDeniedInTurn) {
     const std::string kOutcome1 = R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
