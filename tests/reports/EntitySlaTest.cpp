@@ -7,6 +7,7 @@
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
@@ -161,6 +162,45 @@ TEST_F(EntitySla, TheReasonFieldThreeAndDaysCarryToLaterGroups) {
     EXPECT_EQ(second.getstring(Entry::excludeReason), "skipped kinds carry too");
     EXPECT_EQ(second.getint64(Entry::reEnableInterval), 6);
     EXPECT_EQ(second.getint64(Entry::slaDays), 2);
+}
+
+// The plan's procedure gets the user, the plan, the locale and options with
+// an empty reason and interval 0, whatever the entry or an earlier one holds.
+TEST_F(EntitySla, APlanIsSentNoReasonAndNoInterval) {
+    std::vector<std::string> calls;
+    ServerProcedures::Native stored;
+    stored = ServerProcedures::registerNative("AppPlanSLAOptionsSetV2", [&](ProcedureCall& call, std::string* error) {
+        std::string text;
+        for (const DbValue& arg : call.args()) text += (text.empty() ? "" : " | ") + arg.asText();
+        calls.push_back(text);
+        return stored(call, error);
+    });
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = set({{28, kGroup, 0, "carried", 6, 2}, {158, kPlan, 1, "own", 9, 3}});
+    ServerProcedures::registerNative("AppPlanSLAOptionsSetV2", stored);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=2 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=6 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ App_PlanProp id=1 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+)");
+    EXPECT_EQ(calls, (std::vector<std::string>{"1 | 1 | 0 | <?xml version='1.0' encoding='UTF-8'?><Api_SLAOptions "
+                                               "reEnableInterval=\"0\" excludeReason=\"\" excludeFromSla=\"1\" />"}));
 }
 
 TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
