@@ -424,6 +424,65 @@ TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
     for (size_t i = 1; i < stored.size(); ++i) EXPECT_EQ(stored[i].getint64(Entry::excludeFromSla), 0) << i;
 }
 
+// Alice manages the agents of client 5 only: its subclient's entity is
+// found through the subclient's own ids, the other kinds are refused.
+TEST_F(EntitySla, AnAgentManagerOfTheClientSetsOnlyItsEntities) {
+    struct Case {
+        SlaEntry entry;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {{7, kSubclient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=1 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
+)"},
+        {{3, kClient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {{28, kGroup, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="User [alice] does not have the right to [Client Group Management] on [Client group [20]]" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: User [10] may not make this request: User [alice] does not have the right to [Client Group Management] on [Client group [20]]
+)"},
+        {{158, kPlan, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: User [10] may not make this request: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.kind);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = set({c.entry}, 10);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 TEST_F(EntitySla, RequestsThatGetNoReply) {
     Envelope env;
     env->userId = kAdmin;
