@@ -1169,4 +1169,75 @@ records: none
     }
 }
 
+// An owner whose commit is refused: a subclient's service failing stops the
+// request with its status in the reply, a client's returns it without one.
+TEST_F(EntitySla, EachOwnerWithItsCommitRefused) {
+    struct Case {
+        const char* name;
+        SlaEntry entry;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a Halvorn", {1, 2, std::nullopt, std::nullopt, std::nullopt, 5}, R"(answer: xml, result 19
+rows: none
+records: none
+log:
+error KZHalvorn: commit failed: constraint failed
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [19] returned while setting halvorn SLA interval
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during client update phase.
+)"},
+        {"a client group", {28, kGroup, 1, std::nullopt, 4, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::SetClientGroup: commit failed: constraint failed
+error EvAppMgr::SetClientGroup: Error. Failed to commit transaction for clientgroup merge. ErrorCode [19]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [] in processing update client group request for Id [20] Name []. 
+)"},
+        {"a plan", {158, kPlan, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)"},
+        {"a subclient", {7, kSubclient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during subclient update phase.
+)"},
+        {"a client", {3, kClient, 1}, R"(answer: xml, result 19
+rows: none
+records: none
+log:
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during client update phase.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingCommit refused;
+            answer = set({c.entry, {3, kClient, 1}});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 }  // namespace entity_sla_test
