@@ -7,6 +7,7 @@
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
@@ -161,6 +162,45 @@ TEST_F(EntitySla, TheReasonFieldThreeAndDaysCarryToLaterGroups) {
     EXPECT_EQ(second.getstring(Entry::excludeReason), "skipped kinds carry too");
     EXPECT_EQ(second.getint64(Entry::reEnableInterval), 6);
     EXPECT_EQ(second.getint64(Entry::slaDays), 2);
+}
+
+// The plan's procedure gets the user, the plan, the locale and options with
+// an empty reason and interval 0, whatever the entry or an earlier one holds.
+TEST_F(EntitySla, APlanIsSentNoReasonAndNoInterval) {
+    std::vector<std::string> calls;
+    ServerProcedures::Native stored;
+    stored = ServerProcedures::registerNative("AppPlanSLAOptionsSetV2", [&](ProcedureCall& call, std::string* error) {
+        std::string text;
+        for (const DbValue& arg : call.args()) text += (text.empty() ? "" : " | ") + arg.asText();
+        calls.push_back(text);
+        return stored(call, error);
+    });
+    const RowSnapshot before = RowSnapshot::take();
+    const XmlAnswer answer = set({{28, kGroup, 0, "carried", 6, 2}, {158, kPlan, 1, "own", 9, 3}});
+    ServerProcedures::registerNative("AppPlanSLAOptionsSetV2", stored);
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
+- APP_ClientGroup id=20 name=Web servers description=NULL flag=0 status=0 userId=0 refTime=0 modified=0 fwPorts= origHJId=0 GUID=
++ APP_ClientGroup id=20 name=Web servers description= flag=0 status=0 userId=1 refTime=0 modified=<time> fwPorts= origHJId=2 GUID=
++ APP_ComponentProp id=1 componentType=8 componentId=20 propertyTypeId=3950 dataType=7 longVal=2 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=2 componentType=8 componentId=20 propertyTypeId=3951 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=3 componentType=8 componentId=20 propertyTypeId=3952 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=4 componentType=8 componentId=20 propertyTypeId=3953 dataType=7 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=5 componentType=8 componentId=20 propertyTypeId=3954 dataType=1 longVal=0 longlongVal=0 stringVal= created=<time> modified=0
++ APP_ComponentProp id=6 componentType=8 componentId=20 propertyTypeId=3200 dataType=10 longVal=1 longlongVal=0 stringVal= created=<time> modified=0
++ App_PlanProp id=1 componentNameId=1 attrName=Exclude From SLA attrVal=1 modified=0
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA client group completed for client groupId [20]
+error EvAppMgr::onMsgSetSLAPropertyReq: Include/Exclude SLA plan completed for plan [1]
+)");
+    EXPECT_EQ(calls, (std::vector<std::string>{"1 | 1 | 0 | <?xml version='1.0' encoding='UTF-8'?><Api_SLAOptions "
+                                               "reEnableInterval=\"0\" excludeReason=\"\" excludeFromSla=\"1\" />"}));
 }
 
 TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
@@ -382,6 +422,65 @@ TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
         read({{1, 2}, {28, kGroup}, {158, kPlan}, {7, kSubclient}, {3, kClient}});
     EXPECT_EQ(stored[0].getint64(Entry::slaDays), 1);
     for (size_t i = 1; i < stored.size(); ++i) EXPECT_EQ(stored[i].getint64(Entry::excludeFromSla), 0) << i;
+}
+
+// Alice manages the agents of client 5 only: its subclient's entity is
+// found through the subclient's own ids, the other kinds are refused.
+TEST_F(EntitySla, AnAgentManagerOfTheClientSetsOnlyItsEntities) {
+    struct Case {
+        SlaEntry entry;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {{7, kSubclient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_SubClientProp id=1 componentNameId=101 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: Update to Subclient properties completed successfully.
+)"},
+        {{3, kClient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="0" errorMessage="" />
+</App_SetSLAPropertyResp>
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=ExcludeFromSLA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+        {{28, kGroup, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="User [alice] does not have the right to [Client Group Management] on [Client group [20]]" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: User [10] may not make this request: User [alice] does not have the right to [Client Group Management] on [Client group [20]]
+)"},
+        {{158, kPlan, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" errorMessage="User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSLAPropertyReq: User [10] may not make this request: User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.kind);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = set({c.entry}, 10);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 TEST_F(EntitySla, RequestsThatGetNoReply) {
@@ -1064,6 +1163,77 @@ records: none
         {
             const FailingWrite refused("", 1);
             answer = set({c.entry});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
+// An owner whose commit is refused: a subclient's service failing stops the
+// request with its status in the reply, a client's returns it without one.
+TEST_F(EntitySla, EachOwnerWithItsCommitRefused) {
+    struct Case {
+        const char* name;
+        SlaEntry entry;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a Halvorn", {1, 2, std::nullopt, std::nullopt, std::nullopt, 5}, R"(answer: xml, result 19
+rows: none
+records: none
+log:
+error KZHalvorn: commit failed: constraint failed
+error EvAppMgr::onMsgSetHalvornLevelSLAReq: Error [19] returned while setting halvorn SLA interval
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during client update phase.
+)"},
+        {"a client group", {28, kGroup, 1, std::nullopt, 4, 3}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error EvAppMgr::SetClientGroup: commit failed: constraint failed
+error EvAppMgr::SetClientGroup: Error. Failed to commit transaction for clientgroup merge. ErrorCode [19]
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [] in processing update client group request for Id [20] Name []. 
+)"},
+        {"a plan", {158, kPlan, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="-1" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+)"},
+        {"a subclient", {7, kSubclient, 1}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_SetSLAPropertyResp>
+  <response errorCode="19" />
+</App_SetSLAPropertyResp>
+rows: none
+records: none
+log:
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during subclient update phase.
+)"},
+        {"a client", {3, kClient, 1}, R"(answer: xml, result 19
+rows: none
+records: none
+log:
+error LibConfigApp: commit failed: constraint failed
+error EvAppMgr::onMsgSetSLAPropertyReq: Error [19] during client update phase.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const FailingCommit refused;
+            answer = set({c.entry, {3, kClient, 1}});
         }
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
                   c.outcome);

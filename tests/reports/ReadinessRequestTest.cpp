@@ -410,20 +410,88 @@ TEST_F(ReadinessRequestTest, FailuresAnswerTheConsolesGenericResponse) {
     EXPECT_EQ(check(xmlWanted, kVera).failure().first, 1);
 }
 
+// Each pre-check answered in both modes, its whole outcome compared: the
+// pages' text with both readiness numbers, or the XML response untouched.
 TEST_F(ReadinessRequestTest, TheMediaServerPreCheck) {
     ClientPeer peer;
     struct Case {
         const char* what;
         const char* host;  // null: no MMHost row
         bool reachable;
-        std::string page;  // a part of both pages
+        const char* pages;
+        const char* xml;
     };
     const Case cases[] = {
-        {"without a media-manager row", nullptr, true, ""},
-        {"offline", "(6, 0, 1, 0, 0)", true, "1 media server is offline or disabled: [echo.lan]."},
-        {"unreachable", "(6, 1, 1, 0, 0)", false,
-         "The media server [echo] cannot be reached: the host name is unknown to this server"},
-        {"powered off by power management", "(6, 0, 1, 7, 32768)", false, "<H3>echo</H3>"},
+        {"without a media-manager row", nullptr, true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp />
+rows:
++ RptHJReadinessRun id=1 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows:
++ RptHJReadinessRun id=2 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)"},
+        {"offline", "(6, 0, 1, 0, 0)", true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="1 media server is offline or disabled: [echo.lan]." detailPage="1 media server is offline or disabled: [echo.lan]." clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=3 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows:
++ RptHJReadinessRun id=4 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)"},
+        {"disabled", "(6, 1, 0, 0, 0)", true, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="1 media server is offline or disabled: [echo.lan]." detailPage="1 media server is offline or disabled: [echo.lan]." clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=5 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows:
++ RptHJReadinessRun id=6 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)"},
+        {"unreachable", "(6, 1, 1, 0, 0)", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="The media server [echo] cannot be reached: the host name is unknown to this server" detailPage="The media server [echo] cannot be reached: the host name is unknown to this server" clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=7 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows:
++ RptHJReadinessRun id=8 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)"},
+        {"powered off by power management", "(6, 0, 1, 7, 32768)", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_CheckReadinessResp summaryPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;echo&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;/P&gt;&lt;P&gt;Media server: offline or disabled&lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" detailPage="&lt;HTML&gt;&lt;BODY&gt;&lt;H3&gt;echo&lt;/H3&gt;&lt;P&gt;Network: Not Ready (the host name is unknown to this server)&lt;BR&gt;cs.lan to echo.lan&lt;/P&gt;&lt;P&gt;Media server: offline or disabled&lt;/P&gt;&lt;/BODY&gt;&lt;/HTML&gt;" clientReady="0" mediaServerReady="0" />
+rows:
++ RptHJReadinessRun id=9 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)",
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Rpt_CheckReadinessXmlResp />
+rows:
++ RptHJReadinessRun id=10 mode=0 clientId=6 userId=1 options= created=<time>
+records: none
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -438,20 +506,12 @@ TEST_F(ReadinessRequestTest, TheMediaServerPreCheck) {
         EVGui::CheckReadinessReq message = request(11, kEcho);
         message.setint64(Q::checkKinds, 0);
         message.setint64(Q::leaveOutMediaServer, 1);
-        const EVGui::CheckReadinessResp answer = pages(check(message));
-        EXPECT_EQ(answer.getint64(A::clientReady), 0);
-        EXPECT_EQ(answer.getint64(A::mediaServerReady), 0);
-        if (c.page.empty()) {
-            EXPECT_EQ(answer, EVGui::CheckReadinessResp());
-        } else {
-            EXPECT_TRUE(shows(answer.getstring(A::summaryPage), c.page)) << answer.getstring(A::summaryPage);
-            EXPECT_TRUE(shows(answer.getstring(A::detailPage), c.page));
-        }
-        message.setint64(Q::xmlResponse, 1);
-        const XmlAnswer xml = check(message);
-        EXPECT_EQ(xml.result, 0);
-        if (c.host && std::string(c.what) != "powered off by power management") {
-            EXPECT_EQ(xml.decode<Rpt::CheckReadinessXmlResp>(), Rpt::CheckReadinessXmlResp());
+        for (const bool xml : {false, true}) {
+            message.setint64(Q::xmlResponse, xml ? 1 : 0);
+            const RowSnapshot before = RowSnapshot::take();
+            const XmlAnswer answer = check(message);
+            EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                      xml ? c.xml : c.pages);
         }
     }
 }

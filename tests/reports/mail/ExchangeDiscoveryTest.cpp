@@ -270,7 +270,8 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         unsigned long clientId;
         unsigned long appType;
         long code;
-        long returned;  // the instance and backup-set lookup returns its own status
+        long returned;        // the instance and backup-set lookup returns its own status
+        const char* outcome;  // the answer's text with the rows and records of the run
         const char* text = nullptr;
         bool withEntity = true;
     };
@@ -280,9 +281,45 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
          kPseudo,
          137,
          static_cast<long>(Msg::NoProxyReachable),
-         0},
-        {"client 1", {}, 1, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0},
-        {"no entity", {}, kPseudo, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0, nullptr, false},
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587206029" errorMessage="Failed to begin discovery. Could not connect to any of the given proxies." />
+rows: none
+records: none
+log:
+error AttemptSessionAttach: Cannot reach client [21] at [node-a.lan*node-a*0*0]: 0x80070057 client machine 'node-a.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error getPhysicalClientForO365: AttemptSessionAttach to client id  [21/node-a] failed
+error getPhysicalClientForO365: No proxy member servers found
+error discoverExchange: Failed to get member server for exchange mailbox discovery for pseudoclient 20
+error discoverExchange: Failed to begin discovery. Could not connect to any of the given proxies.
+)"},
+        {"client 1", {}, 1, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203666" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error discoverExchange: Could not get client information from request
+error discoverExchange: XML Message unserialization failed.
+)"},
+        {"no entity",
+         {},
+         kPseudo,
+         137,
+         static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203666" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error discoverExchange: Missing entity information
+error discoverExchange: XML Message unserialization failed.
+)",
+         nullptr,
+         false},
         {"two instances",
          {"INSERT INTO APP_InstanceName (id, name) VALUES (61, 'second')",
           "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (82, 20, "
@@ -290,19 +327,52 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
          kPseudo,
          137,
          static_cast<long>(Msg::DiscoveryNotBegun),
-         static_cast<long>(Msg::DiscoveryNotBegun)},
+         static_cast<long>(Msg::DiscoveryNotBegun),
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error AttemptSessionAttach: Cannot reach client [21] at [node-a.lan*node-a*0*0]: 0x80070057 client machine 'node-a.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error getPhysicalClientForO365: AttemptSessionAttach to client id  [21/node-a] failed
+error getPhysicalClientForO365: Using client [22/node-b] for discovery
+error getExchangeUserOrJournalBackupset: More than one instance found [2]
+error getExchangeUserOrJournalBackupset: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)"},
         {"no default subclient",
          {"UPDATE APP_Application SET subclientStatus = 0"},
          kPseudo,
          137,
          static_cast<long>(Msg::DiscoveryNotBegun),
-         0},
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587203225" errorMessage="Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details." />
+rows: none
+records: none
+log:
+error AttemptSessionAttach: Cannot reach client [21] at [node-a.lan*node-a*0*0]: 0x80070057 client machine 'node-a.lan' has no entry in the client directory [Connect at CKzNetwork:110]
+error getPhysicalClientForO365: AttemptSessionAttach to client id  [21/node-a] failed
+error getPhysicalClientForO365: Using client [22/node-b] for discovery
+error discoverExchange: Failed to find default subclient for: halvorn=2 client=20 appType=137 instance=60 backupSet=70
+error discoverExchange: Failed to begin discovery process.  Please see onMsgGetNewFound in VoVizU.log for details.
+)"},
         {"type not accepted",
          {"UPDATE APP_Application SET appTypeId = 106", "UPDATE APP_JOVName SET appTypeId = 106 WHERE clientId = 20"},
          kPseudo,
          106,
          static_cast<long>(Msg::ApplicationTypeNotSupported),
          0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587204410" errorMessage="Morvane Specified not supported" />
+rows: none
+records: none
+log:
+error discoverExchange: Specified apptypeId [106] is not supported
+error discoverExchange: Morvane Specified not supported
+)",
          "Morvane Specified not supported"},
     };
     for (const Case& c : cases) {
@@ -318,10 +388,13 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         }
         std::string xml;
         const size_t before = toolRuns();
+        const RowSnapshot rows = RowSnapshot::take();
         WholeApp whole;
         ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
         EXPECT_EQ(manager.discoverExchange(request, xml, false), c.returned);
         XmlAnswer answer{0, xml};
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), rows.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_EQ(answer.failure().first, c.code);
         if (c.text) {
             EXPECT_EQ(answer.failure().second, c.text);

@@ -4,6 +4,8 @@
 #include "reports/mail/MailDashboard.h"
 #include "reports/mail/ReportsMailHandlers.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
 
@@ -177,6 +179,26 @@ TEST_F(MailDashboardTest, QueuedRequestEndsWithUrlAndMethodAndKeepsThePasswordSe
     EXPECT_EQ(openPassword(queued.get<std::string>("password")), "s3cret");
     EXPECT_TRUE(log.contains(" Submitting WorkQueue Request for ClientId :[21], WebUrl : "));
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+}
+
+// Without a usable key folder the password cannot be sealed: nothing is
+// queued, the body stays as given and the failure is the queueing's.
+TEST_F(MailDashboardTest, APasswordThatCannotBeSealedIsNotQueued) {
+    setenv("KZ_KEY_DIR", tempDir().file("platform.ini/keys").c_str(), 1);
+    std::string json = userBody(0);
+    const std::string given = json;
+    const RowSnapshot before = RowSnapshot::take();
+    const int status =
+        buildMilvaneUserInfoAndSubmitWorkQueueRequest("http://mail1.example:1430/api/user", "POST", 21, json);
+    EXPECT_EQ(outcomeText("status " + std::to_string(status) + "\n", before.changesTo(RowSnapshot::take())),
+              R"(status 1000
+rows: none
+records: none
+log:
+error KZPassword: Cannot open key file <tmp>/platform.ini/keys/password.key: Not a directory
+error buildMilvaneUserInfoAndSubmitWorkQueueRequest: A password of the request could not be sealed; the request is not queued.
+)");
+    EXPECT_EQ(json, given);
 }
 
 TEST_F(MailDashboardTest, QueuedBodyThatIsNoObjectGoesAsUrlAndMethodAlone) {

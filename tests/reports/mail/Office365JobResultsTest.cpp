@@ -11,7 +11,9 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 
@@ -176,6 +178,7 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         const char* name;
         Move request;
         long code;
+        const char* outcome;  // the answer with the rows and records of the run
     };
     Move noClient, quoted, tooLong, bob, otherType, noProxy;
     noClient.clientGiven = false;
@@ -186,18 +189,74 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
     tooLong.directory = "D:\\" + std::string(1020, 'x');
     bob.user = kBob;
     const Case cases[] = {
-        {"no client id", noClient, Msg::JobResultsDirectoryNotSet},
-        {"a quote in the directory", quoted, Msg::JobResultsDirectoryNotSet},
-        {"an argument line over 1023 characters", tooLong, Msg::JobResultsDirectoryNotSet},
-        {"no management of the pseudo client", bob, -1},
-        {"an account of an agent type without accounts", otherType, 1},
-        {"no member server for the agent type", noProxy, 1},
+        {"no client id", noClient, Msg::JobResultsDirectoryNotSet, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587202741" errorMessage="" />
+rows: none
+records: none
+log:
+error EvAppMgr::jobResultDirUpdateO365: Client Id, application type or Job Result Directory not set
+)"},
+        {"a quote in the directory", quoted, Msg::JobResultsDirectoryNotSet, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587202741" errorMessage="" />
+rows: none
+records: none
+log:
+error getPhysicalClientForO365: Using client [5/alpha] for discovery
+error EvAppMgr::jobResultDirUpdateO365: Proxy Client ID 5
+error EvAppMgr::jobResultDirUpdateO365: Proxy client name[alpha] mangled name[alpha.lan*alpha*0*0]
+error EvAppMgr::jobResultDirUpdateO365: The directory [D:\\a"b\\JobResults] cannot be passed to moveDir.exe.
+)"},
+        {"an argument line over 1023 characters", tooLong, Msg::JobResultsDirectoryNotSet, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="587202741" errorMessage="" />
+rows: none
+records: none
+log:
+error getPhysicalClientForO365: Using client [5/alpha] for discovery
+error EvAppMgr::jobResultDirUpdateO365: Proxy Client ID 5
+error EvAppMgr::jobResultDirUpdateO365: Proxy client name[alpha] mangled name[alpha.lan*alpha*0*0]
+error EvAppMgr::jobResultDirUpdateO365: The directory [D:\\xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\JobResults] cannot be passed to moveDir.exe.
+)"},
+        {"no management of the pseudo client", bob, -1, R"(answer: xml, result -1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User [bob] does not have the right to [Agent Management] on [Client [20]]" />
+rows: none
+records: none
+log:
+error EvAppMgr::jobResultDirUpdateO365: User [11] may not make this request: User [bob] does not have the right to [Agent Management] on [Client [20]]
+error EvAppMgr::jobResultDirUpdateO365: User [bob] does not have the right to [Agent Management] on [Client [20]]
+)"},
+        {"an account of an agent type without accounts", otherType, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="" />
+rows: none
+records: none
+log:
+error EvAppMgr::addO365AdminAccount: Unknown AppType : 33
+error EvAppMgr::jobResultDirUpdateO365: Failed to add directory admin to client [Errocode 1]
+)"},
+        {"no member server for the agent type", noProxy, 1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="" />
+rows: none
+records: none
+log:
+error getPhysicalClientForO365: No proxy member servers found
+error EvAppMgr::jobResultDirUpdateO365: Failed to get member server for exchange pseudoclient 20
+)"},
     };
     pseudoClientOf(137);
     proxyAnswers(exits(0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(move(c.request).failure().first, c.code);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = move(c.request);
+        EXPECT_EQ(answer.failure().first, c.code);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         EXPECT_TRUE(runs().empty());
         EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     }

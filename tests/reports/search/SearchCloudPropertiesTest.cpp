@@ -14,6 +14,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -305,6 +306,84 @@ TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
 }
 
+// A step the engine refuses fails the request at that step: the answer is
+// the request's text and nothing of it, earlier steps included, is kept.
+TEST_F(SearchCloudProperties, AStepTheEngineRefusesFailsTheRequest) {
+    const long long cloudId = addCloud("Mine");
+    addCloud("Theirs");
+    struct Case {
+        const char* what;
+        Change change;
+        int failingWrite;  // of APP_ComponentProp; 0: none fails
+        const char* outcome;
+    };
+    const auto with = [](Change change, const std::function<void(Change&)>& set) {
+        set(change);
+        return change;
+    };
+    const Case cases[] = {
+        {"a rename to another cloud's name",
+         with({cloudId, "Mine"},
+              [](Change& c) {
+                  c.description = "lost";
+                  c.newName = "Theirs";
+              }),
+         0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save Search Engines." />
+rows: none
+records: none
+log:
+error setFASTCloudProperties: ErrorCode [524293] returned from setNewSearchEngineName.
+)"},
+        {"a rename of a cloud that is not stored", with({404, "Gone"}, [](Change& c) { c.newName = "Back"; }), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save Search Engines." />
+rows: none
+records: none
+log:
+error setFASTCloudProperties: ErrorCode [524289] returned from setNewSearchEngineName.
+)"},
+        {"large files of a cloud that is not stored", with({404, "Gone"}, [](Change& c) { c.largeFiles = 1; }), 0,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save Search Engines." />
+rows: none
+records: none
+log:
+error setFASTCloudProperties: ErrorCode [524289] returned from setUseLargeFiles.
+)"},
+        {"large files whose write fails after the rename",
+         with({cloudId, "Mine"},
+              [](Change& c) {
+                  c.newName = "Renamed";
+                  c.largeFiles = 1;
+              }),
+         2,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to save Search Engines." />
+rows: none
+records: none
+log:
+error setFASTCloudProperties: ErrorCode [19] returned from setUseLargeFiles.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecords();
+        std::optional<FailingWrite> refused;
+        if (c.failingWrite != 0) refused.emplace("APP_ComponentProp", c.failingWrite);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = set(c.change);
+        refused.reset();
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 TEST_F(SearchCloudProperties, ATransactionThatCannotStartOrCommitAnswersTheRequestsText) {
     const long long cloudId = addCloud("Held", {7});
     Change change{cloudId, "Held"};
@@ -348,9 +427,23 @@ TEST_F(SearchCloudProperties, UndecodableCurrentPropertiesCommitNothing) {
     change.description = "lost";
     change.settings = true;
     change.preview = 1;
+    const RowSnapshot before = RowSnapshot::take();
     const XmlAnswer answer = set(change);
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    // The getter answers the procedure's text the same way.
+    const XmlAnswer read = get(cloudId);
     ServerProcedures::registerNative("AppGetCloudDetails", stored);
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "details unreadable"}));
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), changes), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="details unreadable" />
+rows: none
+records: none
+)");
+    EXPECT_EQ(xmlAnswerText(read.result, read.xml), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="details unreadable" />
+)");
     EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
     EXPECT_TRUE(settingKeys(cloudId).empty());
 }
