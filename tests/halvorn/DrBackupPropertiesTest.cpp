@@ -390,6 +390,54 @@ records: none
     EXPECT_TRUE(std::filesystem::is_directory(folder("dumps")));
 }
 
+// A set whose transaction cannot start, or whose DR user cannot be stored,
+// fails whole: nothing of its transaction stays.
+TEST_F(DrBackupProperties, ALockedDatabaseOrAnUnstoredUserFailsTheSet) {
+    sql("INSERT INTO KZLogonAccounts (name, password, uid, gid) VALUES ('druser', ?1, ?2, ?3)",
+        {sealPassword("dr-secret"), static_cast<long long>(getuid()), static_cast<long long>(getgid())});
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("dumps"));
+    p->setint64(Properties::fullBackups, 4);
+    p->setint64(Properties::isShare, 0);
+    p->setint64(Properties::useCredentials, 1);
+    auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
+    account->setstring(Account::userName, "druser");
+    account->setpstringobject(Account::password, FkProtectedText{sealPassword("dr-secret"), 5});
+    const struct {
+        const char* name;
+        WriteFault fault;
+        const char* outcome;
+    } cases[] = {
+        {"a held lock", WriteFault::heldLock(), R"(answer: xml, result 5
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="5" errorString="database is locked" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): database is locked
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [database is locked]
+)"},
+        {"the user's row refused", WriteFault{"user", "APP_HalvornSetting", 1}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="19" errorString="write refused" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [write refused]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf([&] { return underFault(c.fault, dbPath(), [&] { return set(r); }); }), c.outcome);
+    }
+}
+
 TEST_F(DrBackupProperties, AzureServiceStoresTheRegistrationAccount) {
     ClientPeer peer;
     cloudService(peer, KZCloudAzureService::kInitialize, 0);
