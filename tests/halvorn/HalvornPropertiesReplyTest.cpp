@@ -136,6 +136,8 @@ TEST_F(HalvornPropertiesReply, StoredValuesAndTheirRewrites) {
         {"HideSRMAgentlessNode", "0", 16062, 0},
         {"Password History Count", "5", 9799, 5},
         {"MaxEvents", "5000", 7109, 5000},
+        {"PreventAdminAccessToUserData", "1", 9652, 1},
+        {"PreventAdminAccessToUserData", "not a flag", 9652, 0},
     };
     for (const Case& c : cases) {
         param(c.name, c.stored);
