@@ -6,12 +6,17 @@
 #include "platform/entity/stores/KZHalvorn.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/HalvornCaller.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -185,6 +190,234 @@ TEST_F(BrowseRecoveryOptions, SetFailingAtPointInTimeKeepsWhatWasStoredWithoutAu
     EXPECT_EQ(recordedAudits(), std::vector<std::string>{});
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
     EXPECT_EQ(recordedEvents(), std::vector<std::string>{});
+}
+
+// A set that asks for pruning and the exact index, each of its writes
+// failing in turn, and a get of the stored pruning with each of its reads
+// failing: each answered whole, as the lines it changes of the whole run.
+TEST_F(BrowseRecoveryOptions, EachWriteOfASetAndEachReadOfAGetFailing) {
+    const EVGui::BrowseRecoveryOptionsSetReq request = change({{2, 1}, {15, 1}, {16, 7}, {17, 8}, {18, 9}});
+    const auto outcome = [](const std::function<XmlAnswer()>& run) {
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = run();
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+    };
+    WorldCopies world;
+    int writes = 0;
+    const std::string whole = outcome([&] {
+        const FailingWrite counted("", 1000);
+        const XmlAnswer answer = set(request);
+        writes = counted.writes();
+        return answer;
+    });
+    std::vector<std::string> failing;
+    for (int nth = 1; nth <= writes; ++nth) {
+        world.fresh();
+        failing.push_back(outcome([&] {
+            const FailingWrite fault("", nth);
+            return set(request);
+        }));
+    }
+    EXPECT_EQ(whole, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
++ QZGlobalParam id=10 name=Qr8ComplianceUserRestoreSuspended value=0 created=<time> modified=<time>
++ QZGlobalParam id=11 name=ExchangeDelegateSearch value=0 created=<time> modified=<time>
++ QZGlobalParam id=12 name=IndexPruningEnabled value=1 created=<time> modified=<time>
++ QZGlobalParam id=13 name=IndexPruningProperty.1 value=7 created=<time> modified=<time>
++ QZGlobalParam id=14 name=IndexPruningProperty.2 value=8 created=<time> modified=<time>
++ QZGlobalParam id=15 name=IndexPruningProperty.3 value=9 created=<time> modified=<time>
++ QZGlobalParam id=16 name=WaitForIndex value=0 created=<time> modified=<time>
++ QZGlobalParam id=17 name=DoNotShowIndexRestoreJobsInHistory value=0 created=<time> modified=<time>
++ QZGlobalParam id=3 name=OverwriteStubsOnRecall value=0 created=<time> modified=<time>
++ QZGlobalParam id=4 name=ConfirmKillRestore value=0 created=<time> modified=<time>
++ QZGlobalParam id=5 name=AutoCopyPrecedence value=0 created=<time> modified=<time>
++ QZGlobalParam id=6 name=RestoreAppleEncodedFiles value=0 created=<time> modified=<time>
++ QZGlobalParam id=7 name=ShowAgedData value=0 created=<time> modified=<time>
++ QZGlobalParam id=8 name=Qr8EndUserRestoreSuspended value=0 created=<time> modified=<time>
++ QZGlobalParam id=9 name=AllowPointInTimeRestore value=0 created=<time> modified=<time>
+records: none
+)");
+    std::vector<std::string> changed;
+    for (const std::string& run : failing) changed.push_back(linesChanged(whole, run));
+    EXPECT_EQ(changed, (std::vector<std::string>{
+                           R"(- <KZGui_GenericResp />
+- (17 more)
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
++ rows: none
++ log:
++ error KZGlobalParam: Failed to store parameter [OverwriteStubsOnRecall]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setOverwriteStubsOnRecall.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=4 name=ConfirmKillRestore value=0 created=<time> modified=<time>
+- (5 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [ConfirmKillRestore]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setConfirmKillRestore.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=5 name=AutoCopyPrecedence value=0 created=<time> modified=<time>
+- (4 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [AutoCopyPrecedence]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setAutoCopyPrecedence.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=6 name=RestoreAppleEncodedFiles value=0 created=<time> modified=<time>
+- (3 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [RestoreAppleEncodedFiles]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setRestoreAppleEncodedFilesOption.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=7 name=ShowAgedData value=0 created=<time> modified=<time>
+- (2 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [ShowAgedData]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from showAgedData.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=8 name=Qr8EndUserRestoreSuspended value=0 created=<time> modified=<time>
+- (1 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [Qr8EndUserRestoreSuspended]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setQr8EndUserRestoreSuspenededState.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
+- + QZGlobalParam id=9 name=AllowPointInTimeRestore value=0 created=<time> modified=<time>
++ log:
++ error KZGlobalParam: Failed to store parameter [AllowPointInTimeRestore]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from pointInTime.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- (8 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [Qr8ComplianceUserRestoreSuspended]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setQr8ComplianceUserRestoreSuspenededState.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=11 name=ExchangeDelegateSearch value=0 created=<time> modified=<time>
+- (6 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [ExchangeDelegateSearch]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setExchangeDelegateSearch.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=12 name=IndexPruningEnabled value=1 created=<time> modified=<time>
+- (5 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [IndexPruningEnabled]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setEnableIndexPruning.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=13 name=IndexPruningProperty.1 value=7 created=<time> modified=<time>
+- (4 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [IndexPruningProperty.1]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setIndexPruningProperties.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=13 name=IndexPruningProperty.1 value=7 created=<time> modified=<time>
+- (4 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [IndexPruningProperty.2]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setIndexPruningProperties.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=13 name=IndexPruningProperty.1 value=7 created=<time> modified=<time>
+- (4 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [IndexPruningProperty.3]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setIndexPruningProperties.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=16 name=WaitForIndex value=0 created=<time> modified=<time>
+- (1 more)
++ log:
++ error KZGlobalParam: Failed to store parameter [WaitForIndex]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setWaitForIndexProp.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+- + QZGlobalParam id=17 name=DoNotShowIndexRestoreJobsInHistory value=0 created=<time> modified=<time>
++ log:
++ error KZGlobalParam: Failed to store parameter [DoNotShowIndexRestoreJobsInHistory]: write refused
++ error onMsgSetBrowseRecoveryOptions: Error returned from setDoNotShowIndexRestoreJobsInHistoryProp.
+)",
+                           R"(- <KZGui_GenericResp />
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to save Browse Recovery Options." />
+- + APP_HalvornSetting id=1 halvornId=2 name=UseExactIndexForRestore position=0 value=1 created=<time> modified=0
+)",
+                       }));
+
+    world.fresh();
+    KZGlobalParam params;
+    params.set(SHOW_AGED_DATA, 1);
+    params.set("IndexPruningEnabled", "1");
+    params.setIndexPruningProperties(7, 8, 9);
+    const auto getting = [] {
+        const XmlAnswer answer = get();
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    WorldCopies stored;
+    const DeniedRun read = stored.run(0, getting);
+    std::vector<std::string> denied;
+    for (int nth = 1; nth <= read.reads; ++nth)
+        denied.push_back(linesChanged(read.outcome, stored.run(nth, getting).outcome));
+    EXPECT_EQ(read.outcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BrowseRecoveryOptionsGetResp>
+  <options showAgedData="1" useExactIndex="0" confirmKillRestore="0" autoCopyPrecedence="0" endUserRestoreSuspended="0" complianceUserRestoreSuspended="0" restoreAppleEncodedFiles="0" exchangeDelegateSearch="0" pointInTime="0" overwriteStubsOnRecall="0" hideSystemStateOnFull="0" globalPageSize="0" indexPruning="1" indexPruningFirst="7" indexPruningSecond="8" indexPruningThird="9" waitForIndex="0" hideIndexRestoreJobs="0">
+    <webSearchServer clientId="0" />
+  </options>
+</EVGui_BrowseRecoveryOptionsGetResp>
+rows: none
+records: none
+)");
+    // Each read failing fails the get alike.
+    EXPECT_EQ(denied, std::vector<std::string>(static_cast<size_t>(read.reads), R"(- answer: xml, result 0
++ answer: xml, result 1
+- <EVGui_BrowseRecoveryOptionsGetResp>
+- (4 more)
++ <KZGui_GenericResp errorCode="1" errorMessage="Failed to get Browse Recovery Options." />
+)"));
 }
 
 TEST_F(BrowseRecoveryOptions, SetIsRefusedWithoutTheRightOrTheRecord) {

@@ -414,6 +414,18 @@ log:
 error KZGlobalParam: Failed to store parameter [MSSQLUseWindowsAuth]: cannot modify QZGlobalParam because it is a view
 error ::onHalvornParametersReturn: Unable to setMSSQLUseWindowsAuth, error [1]
 )"},
+        {"a stored SQL Server authentication that cannot be read",
+         {{"MSSQLUseWindowsAuth", "0"}},
+         [&] { return then(RequestItems().u32(16003, 1)); },
+         {nullptr, 0, "QZGlobalParam"},
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to change SQL authentication settings at [Halvorn] level.
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [MSSQLUseWindowsAuth]: integer overflow
+)"},
         {"the ER account emptied, which cannot be stored",
          {},
          [] { return RequestItems().u32(7139, 0); },

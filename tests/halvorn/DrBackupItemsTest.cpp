@@ -385,6 +385,41 @@ records: none
 log:
 error ::onHalvornParametersReturn: Error [1] returned from setPrePostUserPassword
 )"},
+        // A stored value whose row cannot be read: the item is not stored.
+        {"a stored command that cannot be read", true, [] { return command(4136, "before.sh"); },
+         [] { return command(4136, "later.sh"); }, nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Pre/Post Commands in Rarazize database.\n
+rows:
++ APP_WorkQueue id=28 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error ::onHalvornParametersReturn: Unable to getPreCommand, error [1]
+)"},
+        {"a stored user that cannot be read", true, [this] { return user("runner", 1); },
+         [this] { return user("other", 1); }, nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows: none
+records: none
+log:
+error ::onHalvornParametersReturn: Unable to getPrePostUserName, error [1]
+)"},
+        {"a stored password that cannot be read", true, [this] { return password("secret"); },
+         [this] { return password("other"); }, nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to configure Replication Set.
+rows: none
+records: none
+log:
+error ::onHalvornParametersReturn: Error [1] returned from getPrePostUserPassword.
+)"},
+        {"a stored VSS switch that cannot be read", true, [] { return RequestItems().u32(16263, 1); },
+         [] { return RequestItems().u32(16263, 0); }, nullptr, 0, "APP_SubClientProp", R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Backup Use VSS Enabled in Rarazize database.\n
+rows:
++ APP_WorkQueue id=32 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error ::onHalvornParametersReturn: Unable to isUseVSSEnabled, error [1]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace dr_backup_properties_test {
 
 namespace Properties = Api::DRBackupPropertiesFields;
@@ -322,6 +324,117 @@ TEST_F(DrBackupProperties, DestinationUserWhoCannotLogOnIsRefused) {
         EXPECT_EQ(std::filesystem::exists(folder("dumps")), c.answer.first == 0);
         EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM),
                   c.answer.first == 0 ? std::optional<std::string>(folder("dumps")) : std::nullopt);
+    }
+}
+
+// A DR user who logs on is stored with the destination; the same user sent
+// again without a password keeps the stored one and changes nothing; a
+// share without a user name clears the stored user.
+TEST_F(DrBackupProperties, DestinationUserWhoLogsOnIsStoredAndCleared) {
+    sql("INSERT INTO KZLogonAccounts (name, password, uid, gid) VALUES ('druser', ?1, ?2, ?3)",
+        {sealPassword("dr-secret"), static_cast<long long>(getuid()), static_cast<long long>(getgid())});
+    const auto withUser = [&](const char* name, const char* password) {
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        p->setstring(Properties::path, folder("dumps"));
+        p->setint64(Properties::isShare, 0);
+        p->setint64(Properties::useCredentials, 1);
+        auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
+        account->setstring(Account::userName, name);
+        if (password) account->setpstringobject(Account::password, FkProtectedText{sealPassword(password), 5});
+        return r;
+    };
+    const struct {
+        const char* name;
+        Api::SetDRBackupPropertiesReq request;
+        const char* outcome;
+    } steps[] = {
+        {"a new user", withUser("druser", "dr-secret"), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=ERPassword position=0 value=<sealed#1> created=<time> modified=0
++ APP_HalvornSetting id=2 halvornId=2 name=ERUserName position=0 value=druser created=<time> modified=0
++ QZGlobalParam id=3 name=DRDumpLocation value=<tmp>/dumps created=<time> modified=<time>
+records: none
+)"},
+        {"the same user without a password", withUser("druser", nullptr), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+)"},
+        {"no user name", withUser("", "dr-secret"), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="0" errorString="Success" />
+</Api_SetDRBackupPropertiesResp>
+rows:
+- APP_HalvornSetting id=1 halvornId=2 name=ERPassword position=0 value=<sealed#1> created=<time> modified=0
+- APP_HalvornSetting id=2 halvornId=2 name=ERUserName position=0 value=druser created=<time> modified=0
++ APP_HalvornSetting id=1 halvornId=2 name=ERPassword position=0 value=<sealed#1> created=<time> modified=<time>
++ APP_HalvornSetting id=2 halvornId=2 name=ERUserName position=0 value=druser created=<time> modified=<time>
++ APP_HalvornSetting id=3 halvornId=2 name=ERPassword position=0 value= created=<time> modified=0
++ APP_HalvornSetting id=4 halvornId=2 name=ERUserName position=0 value= created=<time> modified=0
+records: none
+)"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(outcomeOf([&] { return set(step.request); }), step.outcome);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder("dumps")));
+}
+
+// A set whose transaction cannot start, or whose DR user cannot be stored,
+// fails whole: nothing of its transaction stays.
+TEST_F(DrBackupProperties, ALockedDatabaseOrAnUnstoredUserFailsTheSet) {
+    sql("INSERT INTO KZLogonAccounts (name, password, uid, gid) VALUES ('druser', ?1, ?2, ?3)",
+        {sealPassword("dr-secret"), static_cast<long long>(getuid()), static_cast<long long>(getgid())});
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("dumps"));
+    p->setint64(Properties::fullBackups, 4);
+    p->setint64(Properties::isShare, 0);
+    p->setint64(Properties::useCredentials, 1);
+    auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
+    account->setstring(Account::userName, "druser");
+    account->setpstringobject(Account::password, FkProtectedText{sealPassword("dr-secret"), 5});
+    const struct {
+        const char* name;
+        WriteFault fault;
+        const char* outcome;
+    } cases[] = {
+        {"a held lock", WriteFault::heldLock(), R"(answer: xml, result 5
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="5" errorString="database is locked" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): database is locked
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [database is locked]
+)"},
+        {"the user's row refused", WriteFault{"user", "APP_HalvornSetting", 1}, R"(answer: xml, result 19
+<?xml version='1.0' encoding='UTF-8'?>
+<Api_SetDRBackupPropertiesResp>
+  <response errorCode="19" errorString="write refused" />
+</Api_SetDRBackupPropertiesResp>
+rows: none
+records: none
+log:
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): write refused
+error int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo*, unsigned long, std::string&): Error Setting DR Backup Properties, Error [write refused]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf([&] { return underFault(c.fault, dbPath(), [&] { return set(r); }); }), c.outcome);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,10 +228,12 @@ TEST_F(FinancialCalendar, MonthsOfACalendarThatCopiesUseMarkTheCopies) {
 }
 
 TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
+    static constexpr const char* kFailedFy = "Failed to Configure Calendar [FY].";
     struct Case {
         const char* name;
         RequestItems items;
-        const char* failingTable;  // a write of it fails, or none
+        std::optional<WriteFault> fault;  // the request's writes fail so, or none
+        const char* text = kFailedFy;
     };
     auto addWithMonth = [] {
         RequestItems items = calendar(0, "FY");
@@ -243,22 +246,25 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
     shortNumbers.u32(kAction, 1);
     shortNumbers.add(kMonth, "12345678", 8);
     const Case cases[] = {
-        {"a month store that fails", addWithMonth(), "APP_CustomCalendarMonth"},
-        {"an item shorter than its layout", shortNumbers, nullptr},
+        {"a month store that fails", addWithMonth(), WriteFault{"first month", "APP_CustomCalendarMonth", 1}},
+        // Before any item: no name read yet.
+        {"a transaction that cannot start", addWithMonth(), WriteFault::heldLock(), "Failed to Configure Calendar []."},
+        {"a commit the database refuses", addWithMonth(), WriteFault::refusedCommit()},
+        {"an item shorter than its layout", shortNumbers, std::nullopt},
         {"a modify of a calendar that does not exist",
          [] {
              RequestItems items = calendar(77, "FY");
              items.u32(kAction, 3);
              return items;
          }(),
-         nullptr},
+         std::nullopt},
         {"a delete of a calendar that does not exist",
          [] {
              RequestItems items = calendar(77, "FY");
              items.u32(kAction, 2);
              return items;
          }(),
-         nullptr},
+         std::nullopt},
         {"months of a calendar that does not exist",
          [] {
              RequestItems items = calendar(77, "FY");
@@ -266,7 +272,7 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
              end(items);
              return items;
          }(),
-         nullptr},
+         std::nullopt},
         {"months before the calendar is added",
          [] {
              RequestItems items = calendar(0, "FY");
@@ -275,19 +281,14 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
              items.u32(kAction, 1);
              return items;
          }(),
-         nullptr},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LegacyAnswer answer;
-        if (c.failingTable) {
-            FailingWrite fault(c.failingTable, 1);
-            answer = send(c.items);
-        } else {
-            answer = send(c.items);
-        }
+        const LegacyAnswer answer =
+            c.fault ? underFault(*c.fault, dbPath(), [&] { return send(c.items); }) : send(c.items);
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), "Failed to Configure Calendar [FY].");
+        EXPECT_EQ(answer.reply.statusText(), c.text);
         EXPECT_TRUE(calendars().empty());
         EXPECT_EQ(months(), 0);
     }

@@ -173,6 +173,21 @@ TEST_F(GlobalParams, ChangeStoresEveryPairOrNone) {
     EXPECT_EQ(stored(longest), "5");
 }
 
+// A transaction that cannot start or commit stores none of the pairs.
+TEST_F(GlobalParams, ATransactionThatCannotStartOrCommitStoresNone) {
+    KZGlobalParam().set("MaxEvents", 100);
+    for (const WriteFault& fault : {WriteFault::heldLock(), WriteFault::refusedCommit()}) {
+        SCOPED_TRACE(fault.name);
+        const XmlAnswer answer = underFault(fault, dbPath(), [] {
+            return set(change({{"MaxEvents", "200"}, {"JobAliveRetry", "3"}}, kAdmin), kAdmin);
+        });
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(),
+                  (GenericFailure{1, "There was a problem initializing a database transaction."}));
+        EXPECT_EQ(stored("MaxEvents"), "100");
+        EXPECT_EQ(stored("JobAliveRetry"), std::nullopt);
+    }
+}
+
 TEST_F(GlobalParams, UndecodableRequestsComeBackAsTheyCame) {
     Envelope env;
     env->userId = kAdmin;

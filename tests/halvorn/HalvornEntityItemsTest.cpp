@@ -183,6 +183,44 @@ TEST_F(HalvornEntityItems, ArchiveGroupIsStoredAtOnce) {
     EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002CC"});
 }
 
+// A stored archive group that cannot be read, or a new one that cannot be
+// stored, collects its failure and records nothing.
+TEST_F(HalvornEntityItems, ArchiveGroupThatCannotBeReadOrStored) {
+    const struct {
+        const char* name;
+        apply_outcome::Faults faults;
+        const char* outcome;
+    } cases[] = {
+        {"unreadable", {nullptr, 0, "QZGlobalParam"}, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.\n
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [MaxEvents]: integer overflow
+error KZGlobalParam: Failed to read parameter [ERArchiveGroup]: integer overflow
+error ::onHalvornParametersReturn: Error [1] returned by getERArchiveGroup.
+)"},
+        {"refused", {"QZGlobalParam", 1, nullptr}, R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save Disaster Recovery Archive Group in Rarazize database.\n
+rows:
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error KZGlobalParam: Failed to store parameter [ERArchiveGroup]: write refused
+error ::onHalvornParametersReturn: Error [19] returned by setERArchiveGroup.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        storeParameter("ERArchiveGroup", "7");
+        RequestItems items;
+        items.numbered(2231, 12, "dr-policy");
+        EXPECT_EQ(apply_outcome::outcomeOf([&] { return apply(items); }, c.faults), c.outcome);
+    }
+}
+
 TEST_F(HalvornEntityItems, NetworkRetryOfTheHalvornsClient) {
     struct Case {
         const char* name;

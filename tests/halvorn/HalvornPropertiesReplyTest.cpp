@@ -9,7 +9,10 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <arpa/inet.h>
@@ -133,6 +136,8 @@ TEST_F(HalvornPropertiesReply, StoredValuesAndTheirRewrites) {
         {"HideSRMAgentlessNode", "0", 16062, 0},
         {"Password History Count", "5", 9799, 5},
         {"MaxEvents", "5000", 7109, 5000},
+        {"PreventAdminAccessToUserData", "1", 9652, 1},
+        {"PreventAdminAccessToUserData", "not a flag", 9652, 0},
     };
     for (const Case& c : cases) {
         param(c.name, c.stored);
@@ -305,6 +310,29 @@ TEST_F(HalvornPropertiesReply, DrBackupSubclientItems) {
     const Reply refused = load(kAlice, 10).reply;
     EXPECT_EQ(open(refused.item(5513)), "");
     EXPECT_EQ(refused.item(4134).data, numbered(0, "pre-scan")) << "the commands are no credentials";
+}
+
+// Stored DR subclient values that cannot be read come as none; the reply
+// goes on.
+TEST_F(HalvornPropertiesReply, DrBackupSubclientValuesThatCannotBeReadComeEmpty) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId) VALUES (77, 2, 1000)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(77, 'UsePrePostUser', 7, '1', 1, 0), (77, 'PrePostUserName', 1, 'dr-user', 1, 0), "
+        "(77, 'UseVSS', 7, '1', 1, 0), (77, 'PreCommand:1', 1, 'pre-scan', 1, 0), "
+        "(77, 'PostCommand:2', 1, 'post-backup', 1, 0)");
+    const RowSnapshot before = RowSnapshot::take();
+    Reply reply;
+    {
+        const FailingRead unreadable("APP_SubClientProp", 1);
+        reply = load().reply;
+    }
+    for (uint32_t id : {4134u, 4135u, 4136u, 4137u}) EXPECT_EQ(reply.item(id).data, numbered(0, "")) << id;
+    EXPECT_EQ(reply.item(16263).u32(), 0u);
+    EXPECT_EQ(open(reply.item(5513)), std::string(4, '\0'));
+    // The subclient's values are read once: the first read's failure is logged.
+    EXPECT_EQ(errorLinesText(before.changesTo(RowSnapshot::take())),
+              "error GetIISServerSetting: dockLink ptr is NULL\n"
+              "error ::onMsgGetHalvornParameters: Unable to getPreCommand, error [1]\n");
 }
 
 TEST_F(HalvornPropertiesReply, UpdateBaselineRows) {

@@ -187,6 +187,7 @@ TEST_F(OwnerCapabilities, EachOwnersRunWhole) {
         const char* failingTable;  // its first write fails
         bool lastReadFails;
         const char* outcome;
+        int deniedRead = 0;  // this read denied, or none (lastReadFails: the last)
     };
     const auto get = [] { return call("onMsgGetEntityOwnersCapabilities", "<App_GetEntityOwnerCapabilitiesReq />"); };
     const auto add = [] { return setOwners({64}, 2); };
@@ -231,6 +232,17 @@ log:
 error KZGlobalParam: Failed to store parameter [SystemOwnerCapabilities]: access to QZGlobalParam.name is prohibited
 error EvAppMgr::onMsgSetEntityOwnersCapabilities: Error [23] returned from setSystemOwnerCapabilities
 )"},
+        // Its third read, after the rights and the model.
+        {"an older add whose stored mask cannot be read", true, add, nullptr, false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="23" errorMessage="Failed to Set Client Owner Capabilities" />
+rows: none
+records: none
+log:
+error KZGlobalParam: Failed to read parameter [SystemOwnerCapabilities]: access to QZGlobalParam.value is prohibited
+error EvAppMgr::onMsgSetEntityOwnersCapabilities: Error [23] returned from getSystemOwnerCapabilities
+)",
+         3},
         {"an older add whose mask cannot be stored", true, add, "QZGlobalParam", false, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="19" errorMessage="Failed to Set Client Owner Capabilities" />
@@ -284,7 +296,7 @@ error int EvAppMgr::onMsgSetEntityOwnersCapabilities(MessageInfo*, std::string&)
         {
             std::optional<FailingWrite> fault;
             if (c.failingTable) fault.emplace(c.failingTable, 1);
-            const DeniedRead denied(reads);
+            const DeniedRead denied(c.deniedRead ? c.deniedRead : reads);
             answer = c.run();
         }
         const std::string got =

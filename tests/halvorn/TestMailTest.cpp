@@ -11,15 +11,18 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +45,7 @@ struct Smtp {
     std::optional<std::string> user;
     std::optional<std::string> password;
     std::optional<std::string> sender = std::string("sender@example.com");
+    int passwordForm = 1;  // 1 plain, else a stored form
 
     Smtp& withServer(std::string name) { return set(server, std::move(name)); }
     Smtp& withPort(long long number) { return set(port, std::optional<long long>(number)); }
@@ -49,6 +53,10 @@ struct Smtp {
     Smtp& withUser(std::string name) { return set(user, std::optional<std::string>(std::move(name))); }
     Smtp& withPassword(std::string text) { return set(password, std::optional<std::string>(std::move(text))); }
     Smtp& withSender(std::optional<std::string> address) { return set(sender, std::move(address)); }
+    Smtp& withSealedPassword(const std::string& text) {
+        set(passwordForm, 5);
+        return withPassword(sealPassword(text));
+    }
 
 private:
     template <class T>
@@ -67,7 +75,8 @@ App::SendTestMailReq requestOf(const Smtp& smtp) {
     if (smtp.user || smtp.password) {
         auto* account = record->getObjectAccessor<Common::UserPassword>(true, Server::credentials);
         if (smtp.user) account->setstring(Credentials::userName, *smtp.user);
-        if (smtp.password) account->setpstringobject(Credentials::password, FkProtectedText{*smtp.password, 1});
+        if (smtp.password)
+            account->setpstringobject(Credentials::password, FkProtectedText{*smtp.password, smtp.passwordForm});
     }
     if (smtp.sender)
         record->getObjectAccessor<App::MailSender>(true, Server::sender)
@@ -84,6 +93,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("SSL_CERT_FILE");
+        KZPlatformInfo::setSettingsFile("");
         PasswordKeyFixture::TearDown();
     }
     struct Answer {
@@ -416,6 +426,102 @@ TEST_F(TestMail, AStoredAccountWithoutItsPartsIsRefused) {
         EXPECT_EQ(xmlLines(refused.xml), c.answer);
         EXPECT_FALSE(peer.connected());
     }
+}
+
+// The body names the OEM's "e-mail" property; a password the request holds
+// in its stored form is opened before the login, one that does not open is
+// refused before the server is reached.
+TEST_F(TestMail, TheOemsAddressIsInTheBodyAndAStoredRequestPasswordOpens) {
+    const std::string settings = tempDir().file("platform.ini");
+    std::ofstream(settings) << "[Brand]\nnOEMID = 7\n[OEM 7]\ne-mail = support@example.com\n";
+    KZPlatformInfo::setSettingsFile(settings);
+    SmtpPeer peer(encrypting(), certificates());
+    trust(peer);
+    const Answer sent =
+        send(requestOf(Smtp().withPort(peer.port()).withAuthentication().withUser("mailer").withSealedPassword("pw")));
+    EXPECT_EQ(sent.code, 0) << sent.text;
+    ASSERT_TRUE(peer.finished());
+    ASSERT_GE(peer.commands().size(), 4u);
+    EXPECT_EQ(peer.commands()[3], std::string("AUTH PLAIN ") + '\0' + "mailer" + '\0' + "pw");
+    // The message after its date and id.
+    const std::string& message = peer.message();
+    EXPECT_EQ(message.substr(std::min(message.find("From: "), message.size())),
+              "From: <sender@example.com>\nTo: <admin@example.com>\nSubject: Test Mail.\nMIME-Version: 1.0\n"
+              "Content-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: 8bit\n\n"
+              "This email was sent automatically by support@example.com while testing the settings of your "
+              "account.\n");
+
+    SmtpPeer unreached({});
+    const Answer refused = send(requestOf(Smtp()
+                                              .withPort(unreached.port())
+                                              .withAuthentication()
+                                              .withUser("mailer")
+                                              .withSealedPassword("pw")
+                                              .withPassword("not a stored form")));
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(xmlLines(refused.xml), R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_GenericEntityResponse errorString="Failed to process the SMTP password." errorCode="587204219" />
+)");
+    EXPECT_FALSE(unreached.connected());
+}
+
+// A send with the stored account, each of its reads failing in turn: a
+// failed read of the stored account or of the caller is its own answer and
+// never reaches the server; the answer whole, by the table of the read.
+TEST_F(TestMail, EachReadOfAStoredAccountSendFailingIsAnsweredWhole) {
+    // Each run with a peer of its own, the account stored for it: the table
+    // of the read denied, then the outcome.
+    const auto run = [&](int nth, std::string& outcome) {
+        SmtpPeer peer(encrypting(), certificates());
+        trust(peer);
+        storeAccount("127.0.0.1", peer.port());
+        const RowSnapshot before = RowSnapshot::take();
+        Answer answer;
+        int reads = 0;
+        {
+            const DeniedRead denied(nth);
+            answer = send(requestOf(Smtp().withPort(peer.port()).withAuthentication()));
+            outcome = denied.deniedTable();
+            reads = denied.reads();
+        }
+        if (answer.code == 0) peer.finished();  // else no session: no wait for one
+        outcome += ": " + outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        return reads;
+    };
+    std::string whole;
+    const int reads = run(0, whole);
+    std::vector<std::string> outcomes;
+    for (int nth = 1; nth <= reads; ++nth) {
+        std::string outcome;
+        run(nth, outcome);
+        outcomes.push_back(outcome);
+    }
+    const auto answered = [](const std::string& table, const std::string& response, const std::string& log = "") {
+        return table + ": answer: xml, result 0\n<?xml version='1.0' encoding='UTF-8'?>\n" + response +
+               "\nrows: none\nrecords: none\n" + (log.empty() ? "" : "log:\n" + log + "\n");
+    };
+    const std::string sent = R"(<App_GenericEntityResponse errorString="Mail sent successfully." errorCode="0" />)";
+    const std::string noUser =
+        R"(<App_GenericEntityResponse errorString="Failed to get the SMTP username information." errorCode="587204218" />)";
+    EXPECT_EQ(whole, answered("", sent));
+    EXPECT_EQ(
+        outcomes,
+        (std::vector<std::string>{
+            answered("APP_HalvornSetting", noUser),  // the server
+            answered("APP_HalvornSetting", noUser),  // its port
+            answered("APP_HalvornSetting", noUser),  // the user name
+            answered(
+                "APP_HalvornSetting",
+                R"(<App_GenericEntityResponse errorString="Failed to process the SMTP password." errorCode="587204219" />)"),
+            // An unread encryption setting asks for none.
+            answered("QZGlobalParam", sent,
+                     "error KZGlobalParam: Failed to read parameter [bUseEncryptedMailServer]: access to "
+                     "QZGlobalParam.value is prohibited"),
+            answered(
+                "UMUsers",
+                R"(<App_GenericEntityResponse errorString="Could not find logged in user information. Please check vovizu.log for more details." errorCode="23" />)"),
+            answered("", sent),
+        }));
 }
 
 }  // namespace test_mail_test

@@ -223,6 +223,12 @@ TEST_F(MetricsSettingsRead, PrivateSideSitesAndForwarding) {
     EXPECT_EQ(*forwarded, target);
     set(OSTRAND_SURVEY_FORWARD, std::string());
     EXPECT_EQ(side(true).getint64(Config::forwarding), 0);
+    // A stored target that does not decode leaves both fields out, as an unread one.
+    set(OSTRAND_SURVEY_FORWARD, std::string("<EVGui_HttpServerConfig"));
+    const EVGui::HalvornSurveyConfiguration undecoded = side(true);
+    EXPECT_FALSE(undecoded.isSet(Config::forwarding.pos));
+    EXPECT_FALSE(undecoded.isSet(Config::forwardingTarget.pos));
+    EXPECT_EQ(undecoded.getint64(Config::enabled), config.getint64(Config::enabled)) << "the rest is read";
 }
 
 TEST_F(MetricsSettingsRead, MetricsConfigurationCarriesBothSides) {

@@ -56,6 +56,7 @@ struct Change {
     std::string downloadSite, uploadSite;
     bool forwarding = false;
     std::string forwardingServer;
+    bool alsoThisMetricsServer = false;  // a second server entry, shown by its message
 };
 
 class MetricsSettingsUpdate : public RightsFixture {
@@ -107,6 +108,11 @@ protected:
             EVGui::MetricsTieringHttpServer server;
             server.setstring(EVGui::MetricsTieringHttpServerFields::server, c.forwardingServer);
             servers.push_back(server);
+            if (c.alsoThisMetricsServer) {
+                EVGui::MetricsTieringHttpServer own;
+                own.setint64(EVGui::MetricsTieringHttpServerFields::shownByMessage, 1);
+                servers.push_back(own);
+            }
             config.setObjectAccessor(Config::forwardingTarget, target);
         }
         EVGui::SetRarazizeSurveyConfigurationReq req;
@@ -336,6 +342,26 @@ TEST_F(MetricsSettingsUpdate, ForwardingStoresTheTargetAndMarksTheChange) {
     EXPECT_NE(std::find(recorded.begin(), recorded.end(),
                         "540001A7 Metrics forwarding servers changed from [] to [tier1.example]"),
               recorded.end());
+}
+
+// The audit names each server of the target, this Halvorn's metrics server
+// by its message.
+TEST_F(MetricsSettingsUpdate, ForwardingServersAreNamedInTheirOrder) {
+    Change change;
+    change.privateSide = true;
+    change.forwarding = true;
+    change.forwardingServer = "tier1.example";
+    change.alsoThisMetricsServer = true;
+    EXPECT_EQ(send(change), kSuccess);
+    EXPECT_EQ(audits(), (std::vector<std::string>{
+                            "5400019F Private metrics reporting enabled",
+                            "540001A6 Forwarding of private metrics enabled",
+                            "540001A7 Metrics forwarding servers changed from [] to [tier1.example,This Halvorn's "
+                            "metrics server]",
+                            "540001A4 Metrics data collection time changed from [] to [2:00 am]",
+                            "540001A2 Metrics upload frequency changed from [-1] to [7] days",
+                            "540001A5 Metrics client groups changed from [] to [All Client Groups]",
+                        }));
 }
 
 TEST_F(MetricsSettingsUpdate, FailedStoreFailsTheRequestAndRollsBack) {

@@ -98,7 +98,7 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         const char* name;
         int clientId;
         std::vector<std::vector<int>> paths;
-        std::string fault;  // "lock", or a table whose first write fails
+        std::string fault;  // "lock", "commit", or a table whose first write fails
         bool result;
         std::vector<std::string> activitiesOff, records, paths_;
         std::string host, client;
@@ -132,6 +132,16 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
          6,
          mixed,
          "MMDataPath",
+         false,
+         {"1", "2"},
+         {"2:64"},
+         {"61:4", "62:5", "63:0", "64:4"},
+         "1:1:0:0",
+         "cs.new:34:0"},
+        {"a refused commit rolls back but keeps the activities off",
+         6,
+         mixed,
+         "commit",
          false,
          {"1", "2"},
          {"2:64"},
@@ -210,7 +220,10 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
             std::unique_ptr<HeldDatabaseLock> lock;
             std::unique_ptr<FailingWrite> write;
             if (c.fault == "lock") lock = std::make_unique<HeldDatabaseLock>(dbPath());
-            if (!c.fault.empty() && c.fault != "lock") write = std::make_unique<FailingWrite>(c.fault, 1);
+            std::unique_ptr<FailingCommit> commit;
+            if (c.fault == "commit") commit = std::make_unique<FailingCommit>(2);  // the transaction's
+            if (!c.fault.empty() && c.fault != "lock" && c.fault != "commit")
+                write = std::make_unique<FailingWrite>(c.fault, 1);
             std::unique_ptr<ReplacedProcedure> answering;
             if (c.answer)
                 answering = std::make_unique<ReplacedProcedure>("APPSetActivityControl",

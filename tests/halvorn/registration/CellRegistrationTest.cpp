@@ -17,6 +17,7 @@
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,24 @@ protected:
         std::vector<std::vector<PeerReply>> turns;
         for (PeerReply& reply : replies) turns.push_back({reply});
         peer->onEach(kXml, turns);
+    }
+    // The merged central server cs2 names web1, the web server of its service
+    // Halvorn, by its id there; the peer answers its capture with `status`.
+    void serviceWebServer(const std::string& id, uint32_t status) {
+        sql("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '" +
+            id +
+            "', 0), "
+            "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0); END");
+        script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+        using Odshjm = ODSHJMClientForRemoteOQ;
+        peer->on(
+            Odshjm::kCaptureClients,
+            {ClientPeer::single(
+                Odshjm::kCaptureClients + 1,
+                ClientPeer::be32(status) + "<RemoteClients oqGUID=\"" + kRemoteGuid + "\"><APP_Client><row id=\"" + id +
+                    "\" name=\"web1\" GUID=\"C-WEB1\"/></APP_Client></RemoteClients>" + std::string(1, '\0'))});
     }
     Outcome registration(const EVGui::Fk2CellRegReq& request, unsigned long caller = 1) {
         envelope.console(static_cast<uint32_t>(caller));
@@ -465,6 +484,28 @@ TEST_F(CellRegistrationTest, AFailedFirstCommitStoresNothingOfTheRegistration) {
     EXPECT_TRUE(auditTexts().empty());
 }
 
+// A registration whose own transaction cannot start reaches no peer and
+// answers status 1 with the entry's text.
+TEST_F(CellRegistrationTest, ATransactionThatCannotStartEndsTheRegistrationFirst) {
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+    Outcome outcome;
+    {
+        const HeldDatabaseLock lock(dbPath());
+        outcome = registration(request({}));
+    }
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.whole, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="0" status="1" message="Halvorn registration failed. Check Vovizu.log for detailed information." />
+rows: none
+records: none
+log:
+error EvAppMgr::registerNewHalvorn: Failed to start transaction.
+)");
+    EXPECT_TRUE(peer->received().empty());
+    EXPECT_TRUE(registeredRows().empty());
+}
+
 TEST_F(CellRegistrationTest, TheRemoteServerMustBeReachedAndNotThisOne) {
     struct Case {
         const char* name;
@@ -548,6 +589,37 @@ TEST_F(CellRegistrationTest, AMetricsRegistrationMapsTheRemoteSideToTheSqlServer
     EXPECT_EQ(sent.getStringArg("sGUID"), "C1");
 }
 
+// A web server client that cannot be brought ends the registration with
+// its text; what the stages before it stored stays.
+TEST_F(CellRegistrationTest, AWebServerThatCannotBeBroughtIsTheAnswer) {
+    serviceWebServer("41", 1);
+    const Outcome outcome = registration(request({false, false, false, false, true}));
+    EXPECT_EQ(outcome.status, -1);
+    EXPECT_EQ(outcome.text, "Failed to create remote webserver client.");
+    // The outcome but the certificates, whose texts differ from run to run.
+    std::string kept;
+    std::istringstream lines(outcome.whole);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("+ APP_Certificate ", 0) != 0) kept += line + "\n";
+    EXPECT_EQ(kept, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_Fk2CellRegResp clientId="3" status="-1" message="Failed to create remote webserver client." />
+rows:
++ APP_Client id=3 name=cs2 simOperatingSystemId=0 net_hostname=cs2.lan client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=3 GUID=C2 specialClientFlags=0 displayName=
++ APP_ClientProp id=1 componentNameId=3 attrName=Service Halvorn Web Server Client Id attrType=7 attrVal=41 created=0 modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=3 attrName=Service Halvorn Web Server Client Name attrType=1 attrVal=web1 created=0 modified=0 hjpId=0
++ APP_Halvorn id=3 number=7 clientId=3 parentId=0 aliasName=far flags=0 refTime=0 userName= userPassword= smtpServer= timeZone= ipAddress= modified=<time> hjOpMode=0 drIpAddress= encNumber= oqGUID=<guid#1> type=1
++ APP_HalvornInfo halvornId=3 HJHostName=cs2.lan sqlInstance=INST2 sqlAccessInfo=3:remote-access firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
++ GRC_HalvornProp halvornId=3 propId=15 dataType=1 longVal=0 longlongVal=0 stringVal=3 created=<time> modified=0
++ GRC_HalvornProp halvornId=3 propId=27 dataType=2 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=<time>
+records: none
+log:
+error ODSHJMClientForRemoteOQ: The central server [cs2.lan] refused to capture its clients: [1] <RemoteClients oqGUID="<guid#1>"><APP_Client><row id="41" name="web1" GUID="C-WEB1"/></APP_Client></RemoteClients>
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to capture clients to xml from remote OQ [3:cs2].
+error EvAppMgr::registerNewHalvorn: Error: [Failed to create remote webserver client.] , response [<App_GenericResp errorCode="587204919" errorMessage="The clients of the remote Halvorn could not be added for restore." />]
+)");
+}
+
 // The merged central server names the web server of its service Halvorn by
 // its id there (1 the least) and name; the web server comes as a pseudo client.
 TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
@@ -556,19 +628,7 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
         SCOPED_TRACE(id);
         world.fresh();
         freshPeer();
-        sql("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
-            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-            "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '" +
-            id +
-            "', 0), "
-            "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0); END");
-        script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
-        using Odshjm = ODSHJMClientForRemoteOQ;
-        peer->on(Odshjm::kCaptureClients,
-                 {ClientPeer::single(
-                     Odshjm::kCaptureClients + 1,
-                     ClientPeer::be32(0) + "<RemoteClients oqGUID=\"" + kRemoteGuid + "\"><APP_Client><row id=\"" + id +
-                         "\" name=\"web1\" GUID=\"C-WEB1\"/></APP_Client></RemoteClients>" + std::string(1, '\0'))});
+        serviceWebServer(id, 0);
         forgetRecords();
         const Outcome outcome = registration(request({false, false, false, false, true}));
         EXPECT_EQ(outcome.status, 1014);
@@ -576,7 +636,7 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
                   std::vector<std::string>{"web1:512"});
         std::string asked;
         for (const PeerMessage& message : peer->received())
-            if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
+            if (message.messageType == ODSHJMClientForRemoteOQ::kCaptureClients) asked = message.payload;
         EXPECT_NE(asked.find("web1"), std::string::npos);
         // The web server is a pseudo client: no certificate, no audit of clients added for restore.
         EXPECT_EQ(recordedAudits(),

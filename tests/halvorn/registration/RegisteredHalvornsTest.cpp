@@ -8,7 +8,9 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,25 @@ TEST_F(RegisteredHalvornsTest, AScheduleWhoseTaskWasDeletedIsResetWhileListed) {
     EXPECT_EQ(column("SELECT longVal || ':' || longlongVal FROM GRC_HalvornProp WHERE halvornId = 3 AND "
                      "propId = 19"),
               std::vector<std::string>{"0:0"});
+}
+
+// A reset that cannot be stored answers no list: the schedule stays as it was.
+TEST_F(RegisteredHalvornsTest, AScheduleThatCannotBeResetAnswersNoList) {
+    sql("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (77, 'grc', 1)");
+    sql("INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 1)");
+    sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal) VALUES (3, 19, 7, 77, 5)");
+    const RowSnapshot before = RowSnapshot::take();
+    long result = 0;
+    {
+        const FailingWrite refused("GRC_HalvornProp", 1);
+        EXPECT_EQ(listed(1, false, &result), std::vector<std::string>{"(no answer)"});
+    }
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), R"(rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetRegHalvornsFk2: Error: Failed to update table GRC_HalvornProp.
+)");
 }
 
 TEST_F(RegisteredHalvornsTest, RouterModeListsTheServiceHalvornsWithTheirRoles) {

@@ -14,6 +14,7 @@
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,9 @@ TEST_F(RouterRegistrationTest, ARefusalOrFailureKeepsNothing) {
         unsigned long user;
         std::string reply;
         std::string text;
+        std::optional<WriteFault> fault;  // the stage's writes fail so, or none
     };
+    const std::string accepted = routerReply(routerMetadata(), 0, "router-cfg");
     const std::vector<Case> cases = {
         {"a router that refuses", 1, routerReply(routerMetadata(), 5, "router-cfg", "router refused"),
          "router refused"},
@@ -141,17 +144,30 @@ TEST_F(RouterRegistrationTest, ARefusalOrFailureKeepsNothing) {
         {"a router without a GUID", 1, routerReply("<App_HalvornMetadata />", 0, "router-cfg"),
          "The router's GUID is missing."},
         {"a caller who does not manage this Halvorn", 10, routerReply(routerMetadata(), 0, "router-cfg"), "alice"},
+        {"redirects that cannot be saved", 1, accepted, "write refused",
+         WriteFault{"redirects", "MHJ_RouterRedirects", 1}},
+        {"metadata that cannot be stored", 1, accepted, "The router Halvorn's metadata could not be stored.",
+         WriteFault{"metadata", "APP_HalvornMetadata", 1}},
+        {"a configuration that cannot be stored", 1, accepted, "Failed to set default halvorn configuration.",
+         WriteFault{"configuration", "APP_DefaultHalvornConfiguration", 1}},
+        {"a commit the database refuses", 1, accepted, "constraint failed", WriteFault::refusedCommit()},
     };
     for (const Case& c : cases) {
         replies(c.reply);
         DBtran tran;
         std::string message;
-        EXPECT_EQ(registerAs(c.user, false, tran, message), -1) << c.name;
+        // The stage's transaction ends inside the fault, which is lifted outside any.
+        const auto run = [&] {
+            const int status = registerAs(c.user, false, tran, message);
+            if (tran.isStarted()) tran.rollbackTran();
+            return status;
+        };
+        const int status = c.fault ? underFault(*c.fault, dbPath(), run) : run();
+        EXPECT_EQ(status, -1) << c.name;
         if (c.text.empty())
             EXPECT_EQ(message, "") << c.name;
         else
             EXPECT_NE(message.find(c.text), std::string::npos) << c.name << ": " << message;
-        if (tran.isStarted()) tran.rollbackTran();
         EXPECT_EQ(queryText("SELECT configuration FROM APP_DefaultHalvornConfiguration"), "local-cfg") << c.name;
         EXPECT_EQ(queryText("SELECT COUNT(*) FROM MHJ_RouterRedirects"), "0") << c.name;
         EXPECT_EQ(queryText("SELECT COUNT(*) FROM APP_HalvornMetadata"), "0") << c.name;
