@@ -137,13 +137,14 @@ TEST_F(RouterRegistrationTest, ARefusalOrFailureKeepsNothing) {
     };
     const std::string accepted = routerReply(routerMetadata(), 0, "router-cfg");
     const std::vector<Case> cases = {
-        {"a router that refuses", 1, routerReply(routerMetadata(), 5, "router-cfg", "router refused"),
-         "router refused"},
-        {"no result from the router", 1, routerReply(routerMetadata(), std::nullopt, "router-cfg"), ""},
-        {"metadata that does not decode", 1, routerReply("<not xml", 0, "router-cfg"), ""},
+        {"a router that refuses", 1, routerReply(routerMetadata(), 5, "router-cfg", "router refused"), "router refused",
+         std::nullopt},
+        {"no result from the router", 1, routerReply(routerMetadata(), std::nullopt, "router-cfg"), "", std::nullopt},
+        {"metadata that does not decode", 1, routerReply("<not xml", 0, "router-cfg"), "", std::nullopt},
         {"a router without a GUID", 1, routerReply("<App_HalvornMetadata />", 0, "router-cfg"),
-         "The router's GUID is missing."},
-        {"a caller who does not manage this Halvorn", 10, routerReply(routerMetadata(), 0, "router-cfg"), "alice"},
+         "The router's GUID is missing.", std::nullopt},
+        {"a caller who does not manage this Halvorn", 10, routerReply(routerMetadata(), 0, "router-cfg"), "alice",
+         std::nullopt},
         {"redirects that cannot be saved", 1, accepted, "write refused",
          WriteFault{"redirects", "MHJ_RouterRedirects", 1}},
         {"metadata that cannot be stored", 1, accepted, "The router Halvorn's metadata could not be stored.",
