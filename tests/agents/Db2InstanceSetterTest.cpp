@@ -166,6 +166,15 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
                                     "  53000202 [0]",
                                 }));
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%db2-secret%'"), 0);
+
+    // The same values again change nothing and record nothing.
+    RequestItems same = db2(3);
+    same.u32(itemId(Item::Db2AutoDetect), 1).u32(itemId(Item::Db2WordWidth), 64);
+    sealedItem(same, Item::Db2Password, "db2-secret");
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer again = send(same);
+    EXPECT_EQ(outcomeText(legacyAnswerText(again.result, again.reply), before.changesTo(RowSnapshot::take())),
+              "answer: legacy, result 0\nstatus code 1 request 0x29: \nrows: none\nrecords: none\n");
 }
 
 // The status command's code decides; its transport failure is the setup's.
@@ -343,19 +352,26 @@ TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
     }
 }
 
-// A partitioned create in the older security model whose owners cannot be
-// written (the procedure answers a failure or no row): nothing is kept.
-// Read whole.
+// A partitioned create whose owners cannot be written (in the older model
+// the owners procedure answers a failure or no row; in the new one the
+// user's owner row is refused): nothing is kept. Read whole.
 TEST_F(Db2InstanceSetterTest, APartitionedClientWhoseOwnersCannotBeWrittenLeavesNothing) {
-    sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
-    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', '0', 0, 0)");
     auto agent = serverAgent(0);
     struct Case {
         const char* name;
-        std::vector<DbRow> answer;
+        const char* model;
+        std::vector<DbRow> owners;  // the owners procedure's answer
+        const char* refusal;        // a trigger's condition on the owner rows; empty: none
         const char* outcome;
     } cases[] = {
-        {"a failure code", {{DbValue(4), DbValue("owners refused")}}, R"(answer: legacy, result 1
+        {"the new model's owner row refused", "1", {}, "NEW.userId <> 0", R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetDb2InstanceProperties: Failed set owner permissions
+)"},
+        {"a failure code", "0", {{DbValue(4), DbValue("owners refused")}}, "", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
@@ -363,7 +379,7 @@ log:
 error onMsgSetDb2InstanceProperties: Error returned from Qr8UpdateWBAClientOwners, [4], [owners refused]
 error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner of the client
 )"},
-        {"no row", {}, R"(answer: legacy, result 1
+        {"no row", "0", {}, "", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
@@ -374,10 +390,19 @@ error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReplacedProcedure owners("Qr8UpdateWBAClientOwners", [&c](ProcedureCall& call, std::string*) {
-            call.result = c.answer;
-            return 0;
-        });
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {std::string(c.model)});
+        std::unique_ptr<ReplacedProcedure> owners;
+        if (std::string(c.model) == "0")
+            owners = std::make_unique<ReplacedProcedure>("Qr8UpdateWBAClientOwners",
+                                                         [&c](ProcedureCall& call, std::string*) {
+                                                             call.result = c.owners;
+                                                             return 0;
+                                                         });
+        if (*c.refusal)
+            sql(std::string("CREATE TRIGGER refuseOwner BEFORE INSERT ON UMUserandGroupEntityAssociation WHEN ") +
+                c.refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         RequestItems items = db2(1, "dpf1", kPartitioned);
         items.text(itemId(Item::PseudoClientName), "dpfdb");
         end(items);
@@ -385,6 +410,7 @@ error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
+        sql("DROP TRIGGER IF EXISTS refuseOwner");
     }
     EXPECT_TRUE(statusCommands(*agent).empty());
 }
