@@ -167,14 +167,61 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
                                 }));
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%db2-secret%'"), 0);
 
-    // The same values again change nothing and record nothing.
-    RequestItems same = db2(3);
-    same.u32(itemId(Item::Db2AutoDetect), 1).u32(itemId(Item::Db2WordWidth), 64);
-    sealedItem(same, Item::Db2Password, "db2-secret");
-    const RowSnapshot before = RowSnapshot::take();
-    const LegacyAnswer again = send(same);
-    EXPECT_EQ(outcomeText(legacyAnswerText(again.result, again.reply), before.changesTo(RowSnapshot::take())),
-              "answer: legacy, result 0\nstatus code 1 request 0x29: \nrows: none\nrecords: none\n");
+    // The same values again change nothing and record nothing; others record
+    // the auto-detect flag's clearing and the old and new word widths.
+    struct Repeat {
+        uint32_t autoDetect, wordWidth;
+        const char* password;
+        const char* outcome;
+    } repeats[] = {
+        {1, 64, "db2-secret", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {0, 32, "db2-other", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=10 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=11 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=64 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=12 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=64 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2 on Unix)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x5300023A text=Db2 auto-detect turned off
+  messageId=0x5300023B text=Db2 word width changed from [64] to [32]
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Db2 auto-detect turned off\nDb2 word width changed from [64] to [32]\nInformix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300023A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023A argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=11 sequence=2 text=64
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=11 sequence=2 text=32
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Db2 auto-detect turned off; Db2 word width changed from [64] to [32]; Informix password changed]
+)"},
+    };
+    for (const Repeat& r : repeats) {
+        SCOPED_TRACE(r.password);
+        forgetAuditsAndAlerts();
+        RequestItems next = db2(3);
+        next.u32(itemId(Item::Db2AutoDetect), r.autoDetect).u32(itemId(Item::Db2WordWidth), r.wordWidth);
+        sealedItem(next, Item::Db2Password, r.password);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer again = send(next);
+        EXPECT_EQ(outcomeText(legacyAnswerText(again.result, again.reply), before.changesTo(RowSnapshot::take())),
+                  r.outcome);
+    }
 }
 
 // The status command's code decides; its transport failure is the setup's.
