@@ -166,6 +166,62 @@ TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
                                     "  53000202 [0]",
                                 }));
     EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%db2-secret%'"), 0);
+
+    // The same values again change nothing and record nothing; others record
+    // the auto-detect flag's clearing and the old and new word widths.
+    struct Repeat {
+        uint32_t autoDetect, wordWidth;
+        const char* password;
+        const char* outcome;
+    } repeats[] = {
+        {1, 64, "db2-secret", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {0, 32, "db2-other", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=10 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=11 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=64 created=<time> modified=0 hjpId=0
+- APP_InstanceProp id=12 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=10 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=11 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=64 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=12 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=13 componentNameId=14 attrName=Auto Detect attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=DB2 Word Width attrType=7 attrVal=32 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=Domain Password attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (DB2 on Unix)
+  messageId=0x550000CF text=0x550000CF (db2inst1)
+  messageId=0x5300023A text=Db2 auto-detect turned off
+  messageId=0x5300023B text=Db2 word width changed from [64] to [32]
+  messageId=0x53000202 text=Informix password changed
+alert alertId=3021 condition=7 whomId=1 comments=Db2 auto-detect turned off\nDb2 word width changed from [64] to [32]\nInformix password changed
+  eventMessageId=0x4A00003F commentMessageId=0x5300023A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023A argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=11 sequence=2 text=64
+  eventMessageId=0x4A00003F commentMessageId=0x5300023B argumentType=11 sequence=2 text=32
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x53000202 argumentType=8 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [Db2 auto-detect turned off; Db2 word width changed from [64] to [32]; Informix password changed]
+)"},
+    };
+    for (const Repeat& r : repeats) {
+        SCOPED_TRACE(r.password);
+        forgetAuditsAndAlerts();
+        RequestItems next = db2(3);
+        next.u32(itemId(Item::Db2AutoDetect), r.autoDetect).u32(itemId(Item::Db2WordWidth), r.wordWidth);
+        sealedItem(next, Item::Db2Password, r.password);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer again = send(next);
+        EXPECT_EQ(outcomeText(legacyAnswerText(again.result, again.reply), before.changesTo(RowSnapshot::take())),
+                  r.outcome);
+    }
 }
 
 // The status command's code decides; its transport failure is the setup's.
@@ -343,19 +399,26 @@ TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
     }
 }
 
-// A partitioned create in the older security model whose owners cannot be
-// written (the procedure answers a failure or no row): nothing is kept.
-// Read whole.
+// A partitioned create whose owners cannot be written (in the older model
+// the owners procedure answers a failure or no row; in the new one the
+// user's owner row is refused): nothing is kept. Read whole.
 TEST_F(Db2InstanceSetterTest, APartitionedClientWhoseOwnersCannotBeWrittenLeavesNothing) {
-    sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
-    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', '0', 0, 0)");
     auto agent = serverAgent(0);
     struct Case {
         const char* name;
-        std::vector<DbRow> answer;
+        const char* model;
+        std::vector<DbRow> owners;  // the owners procedure's answer
+        const char* refusal;        // a trigger's condition on the owner rows; empty: none
         const char* outcome;
     } cases[] = {
-        {"a failure code", {{DbValue(4), DbValue("owners refused")}}, R"(answer: legacy, result 1
+        {"the new model's owner row refused", "1", {}, "NEW.userId <> 0", R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error onMsgSetDb2InstanceProperties: Failed set owner permissions
+)"},
+        {"a failure code", "0", {{DbValue(4), DbValue("owners refused")}}, "", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
@@ -363,7 +426,7 @@ log:
 error onMsgSetDb2InstanceProperties: Error returned from Qr8UpdateWBAClientOwners, [4], [owners refused]
 error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner of the client
 )"},
-        {"no row", {}, R"(answer: legacy, result 1
+        {"no row", "0", {}, "", R"(answer: legacy, result 1
 status code 0 request 0x29: The instance properties could not be set.
 rows: none
 records: none
@@ -374,10 +437,19 @@ error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReplacedProcedure owners("Qr8UpdateWBAClientOwners", [&c](ProcedureCall& call, std::string*) {
-            call.result = c.answer;
-            return 0;
-        });
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {std::string(c.model)});
+        std::unique_ptr<ReplacedProcedure> owners;
+        if (std::string(c.model) == "0")
+            owners = std::make_unique<ReplacedProcedure>("Qr8UpdateWBAClientOwners",
+                                                         [&c](ProcedureCall& call, std::string*) {
+                                                             call.result = c.owners;
+                                                             return 0;
+                                                         });
+        if (*c.refusal)
+            sql(std::string("CREATE TRIGGER refuseOwner BEFORE INSERT ON UMUserandGroupEntityAssociation WHEN ") +
+                c.refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         RequestItems items = db2(1, "dpf1", kPartitioned);
         items.text(itemId(Item::PseudoClientName), "dpfdb");
         end(items);
@@ -385,6 +457,7 @@ error onMsgSetDb2InstanceProperties: Could not set the user [admin] as the owner
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
+        sql("DROP TRIGGER IF EXISTS refuseOwner");
     }
     EXPECT_TRUE(statusCommands(*agent).empty());
 }

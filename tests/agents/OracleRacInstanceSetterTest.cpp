@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -114,6 +115,160 @@ TEST_F(OracleRacInstanceSetterTest, ARefusedRefreshStillCreatesThePseudoClient) 
     ASSERT_NE(client, 0u);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE objectId = ?1", {client}), 1);
+}
+
+// Each step of the owner's rights on the new pseudo client, taking its other
+// road or failing: a failed step fails the create and keeps nothing, a
+// refused client-group refresh is logged and passes, an association answered
+// with a message but code 0 passes, an owner row of the older model is
+// updated or written. Read whole, as the lines that differ from the run in
+// the new model.
+TEST_F(OracleRacInstanceSetterTest, EachStepOfTheOwnersRights) {
+    const auto model = [](const char* value) {
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {std::string(value)});
+    };
+    const auto associationAnswers = [](std::vector<DbRow> rows, int code) {
+        return std::make_unique<ReplacedProcedure>("sec_AssociatePseudoClient",
+                                                   [rows, code](ProcedureCall& call, std::string* error) {
+                                                       call.result = rows;
+                                                       if (code != 0) *error = "association refused";
+                                                       return code;
+                                                   });
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ReplacedProcedure>()> setUp;  // in the run's world
+        const char* changed;
+    } cases[] = {
+        {"code 0 with a message",
+         [&] {
+             return associationAnswers({{DbValue(0), DbValue("a note")}}, 0);
+         },
+         R"(- + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=1
+)"},
+        {"the association fails", [&] { return associationAnswers({}, 5); },
+         R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The instance properties could not be set.
+- + APP_Application id=6 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (16 more)
+- + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=6 entityType=2009 objectId=10 ownerUserId=1
+- (2 more)
++ log:
++ error EvAppMgr::onMsgSetOracleInstanceProperties: Failed to execute sec_AssociatePseudoClient [5].
+)"},
+        {"the client-group refresh refused",
+         [] {
+             sql("CREATE TRIGGER refuseWork BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'refused'); "
+                 "END");
+             return nullptr;
+         },
+         R"(- + APP_WorkQueue id=1 token=29 clientId=10 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessSCGUpdate><header><user id="1" /></header></App_ProcessSCGUpdate> flags=0 queued=<time>
++ log:
++ error CWorkQueueRequest: Work item [29] for client [10] not queued: refused
++ error onMsgSetOracleInstanceProperties: Failed to push work token [WORK_TOKEN_SCG_UPDATE_CLIENT] to refresh smart client group for the client [10]
+)"},
+        {"the older model",
+         [&] {
+             model("0");
+             return nullptr;
+         },
+         R"(- + QZGlobalParam id=3 name=Use New Security Model value=1 created=0 modified=0
+- (1 more)
++ + QZGlobalParam id=4 name=Use New Security Model value=0 created=0 modified=0
++ + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=3 entityType=2009 objectId=10 ownerUserId=1
+)"},
+        {"the older model, an owner row there",
+         [&] {
+             model("0");
+             sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
+                 "objectId, ownerUserId) VALUES (0, 0, 0, 1, 2009, 10, 7)");
+             return nullptr;
+         },
+         R"(- + QZGlobalParam id=3 name=Use New Security Model value=1 created=0 modified=0
+- (1 more)
++ + QZGlobalParam id=4 name=Use New Security Model value=0 created=0 modified=0
++ + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=3 entityType=2009 objectId=10 ownerUserId=1
++ + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=3 entityType=2009 objectId=10 ownerUserId=7
+)"},
+        {"the older model, the owner row's update refused",
+         [&] {
+             model("0");
+             sql("CREATE TRIGGER refuseOwner BEFORE UPDATE ON UMUserandGroupEntityAssociation BEGIN SELECT "
+                 "RAISE(ABORT, 'refused'); END");
+             return nullptr;
+         },
+         R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The instance properties could not be set.
+- + APP_Application id=6 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (20 more)
++ + QZGlobalParam id=4 name=Use New Security Model value=0 created=0 modified=0
++ log:
++ error onMsgSetOracleInstanceProperties: Failed to update the table UMUserandGroupEntityAssociation with error [19]
+)"},
+        {"the older model, no owner row from the association",
+         [&] {
+             model("0");
+             return associationAnswers({{DbValue(0), DbValue("")}}, 0);
+         },
+         R"(- + QZGlobalParam id=3 name=Use New Security Model value=1 created=0 modified=0
+- (1 more)
++ + QZGlobalParam id=4 name=Use New Security Model value=0 created=0 modified=0
++ + UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=3 entityType=2009 objectId=10 ownerUserId=1
+)"},
+        {"the older model, the owner row's insert refused",
+         [&] {
+             model("0");
+             sql("CREATE TRIGGER refuseOwner BEFORE INSERT ON UMUserandGroupEntityAssociation BEGIN SELECT "
+                 "RAISE(ABORT, 'refused'); END");
+             return associationAnswers({{DbValue(0), DbValue("")}}, 0);
+         },
+         R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The instance properties could not be set.
+- + APP_Application id=6 clientId=10 appTypeId=80 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (20 more)
++ + QZGlobalParam id=4 name=Use New Security Model value=0 created=0 modified=0
++ log:
++ error onMsgSetOracleInstanceProperties: Failed to update the table UMUserandGroupEntityAssociation with error [19]
+)"},
+    };
+    RequestItems items = rac(1, 1, kClient, 0, "orcl");
+    items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
+    WorldCopies world;
+    const auto create = [&](const std::function<std::unique_ptr<ReplacedProcedure>()>& setUp) {
+        return world
+            .run(
+                0,
+                [&] {
+                    const std::unique_ptr<ReplacedProcedure> replaced = setUp();
+                    const LegacyAnswer answer = send(items);
+                    return legacyAnswerText(answer.result, answer.reply);
+                },
+                outcomeText)
+            .outcome;
+    };
+    const std::string whole = create([&] {
+        model("1");
+        return nullptr;
+    });
+    EXPECT_NE(whole.find("+ UMUserandGroupEntityAssociation userId=0 groupId=0 providerId=0 capabilities=6"),
+              std::string::npos)
+        << whole;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(linesChanged(whole, create([&] {
+                                   model("1");
+                                   return c.setUp();
+                               })),
+                  c.changed);
+    }
 }
 
 // The status command runs on the nodes of the name in turn: the first node

@@ -3,6 +3,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -58,18 +60,31 @@ protected:
 
 // The request goes to the proxy it names, else the setting's, unchanged; the
 // reply's text is the answer. No proxy to use answers 1 and a failed
-// exchange 0, both with an empty text.
+// exchange 0, both with an empty text. Read whole, with the debug line the
+// road logs.
 TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
     const std::string answerXml = "<Jov_EnterpriseAppsReqResp message=\"done\" />";
+    const std::string answered = R"(answer: xml, result 0
+<Jov_EnterpriseAppsReqResp message="done" />
+rows: none
+records: none
+)";
+    const std::string notForwarded = R"(answer: xml, result 1
+rows: none
+records: none
+)";
+    const std::string failedRead = R"(
+error EvAppMgr::onMsgEnterpriseAppsReqResp: ReadResponseFromKzsession failed. Error code [1]
+)";
+    const std::string emptyAnswer = "answer: xml, result 0\nrows: none\nrecords: none\nlog:\n";
     struct Case {
         const char* what;
         std::string proxy, setting;
         std::vector<PeerReply> replies;  // to the request
         uint32_t attachStatus, user;
-        long result;
         std::string host;  // the proxy sent to; empty: nothing sent
-        bool answered;     // the text is the reply, else empty
         std::string logLine;
+        std::string outcome;
     } cases[] = {
         {"named proxy over the setting",
          "clone2",
@@ -77,64 +92,104 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          {ClientPeer::single(kResponse, answerXml + '\0')},
          0,
          kAdmin,
-         0,
          "clone2",
-         true,
-         "ReadResponseFromKzsession succeeded"},
+         "ReadResponseFromKzsession succeeded",
+         answered},
         {"the setting's proxy",
          "",
          "clone1",
          {ClientPeer::single(kResponse, answerXml + '\0')},
          0,
          kAdmin,
-         0,
          "clone1",
-         true,
-         ""},
-        {"no proxy at all", "", "", {}, 0, kAdmin, 1, "", false, "Registry key Morvane/CloneTabProxy is not set"},
+         "ReadResponseFromKzsession succeeded",
+         answered},
+        {"no proxy at all", "", "", {}, 0, kAdmin, "", "Registry key Morvane/CloneTabProxy is not set", notForwarded},
         {"an unknown proxy",
          "nobody",
          "",
          {},
          0,
          kAdmin,
-         1,
          "",
-         false,
-         "Unable to get client ID for client name [nobody]"},
-        {"release 15", "old", "", {}, 0, kAdmin, 1, "", false, ""},
-        {"no right on the proxy", "clone1", "", {}, 0, 11, 1, "", false, ""},
+         "Unable to get client ID for client name [nobody]",
+         notForwarded},
+        {"release 15", "old", "", {}, 0, kAdmin, "", "", notForwarded},
+        {"no right on the proxy",
+         "clone1",
+         "",
+         {},
+         0,
+         11,
+         "",
+         "",
+         notForwarded + "log:\nerror EvAppMgr::onMsgEnterpriseAppsReqResp: User [bob] does not have the right to "
+                        "[Browse] on [Client [20]]\n"},
         {"a refused response type",
          "clone1",
          "",
          {ClientPeer::single(kRequest, answerXml + '\0')},
          0,
          kAdmin,
-         0,
          "clone1",
-         false,
-         "Received unknown responseType: [16272]"},
-        {"the attach refused", "clone1", "", {}, 3, kAdmin, 0, "", false, "attach failed with Error"},
+         "",
+         emptyAnswer + "error ReadResponseFromKzsession: Received unknown responseType: [16272]" + failedRead},
+        {"the attach refused",
+         "clone1",
+         "",
+         {},
+         3,
+         kAdmin,
+         "",
+         "",
+         emptyAnswer + "error EvAppMgr::onMsgEnterpriseAppsReqResp: attach failed with Error [0x80070003 the machine "
+                       "'clone1.lan*clone1*0*0' refused the attach: refused [Attach_RemoteDLL at CKzNetwork:110]] "
+                       "srcClientId=[20]\n"},
         {"no reply within the limit",
          "clone1",
          "",
          {},
          0,
          kAdmin,
-         0,
          "clone1",
-         false,
-         "ulMessageType = [0], dataWasReceived = [0]"},
+         "",
+         emptyAnswer + "error ReadResponseFromKzsession: ulMessageType = [0], dataWasReceived = [0]" + failedRead},
         {"the session breaks",
          "clone1",
          "",
          {ClientPeer::hangUp()},
          0,
          kAdmin,
-         0,
          "clone1",
-         false,
-         "ReadResponseFromKzsession failed. Error code [1]"},
+         "",
+         emptyAnswer +
+             "error ReadResponseFromKzsession: receiveMessage failed with Error [0x80072746 the client "
+             "machine closed the session [ReceiveXDRMessage at CKzNetwork:110]]" +
+             failedRead},
+        {"a message header of the request's type",
+         "clone1",
+         "",
+         {ClientPeer::raw(kResponse, ClientPeer::be32(kRequest) +
+                                         ClientPeer::be32(static_cast<uint32_t>(answerXml.size() + 1)) + answerXml +
+                                         '\0')},
+         0,
+         kAdmin,
+         "clone1",
+         "",
+         emptyAnswer +
+             "error ReadResponseFromKzsession: h->type[16272] != responseType[16273]\n"
+             "error ReadResponseFromKzsession: netEncodeDecode failed for h->type [16272]" +
+             failedRead},
+        {"a message header announcing more than came",
+         "clone1",
+         "",
+         {ClientPeer::raw(kResponse, ClientPeer::be32(kResponse) + ClientPeer::be32(4096) + answerXml + '\0')},
+         0,
+         kAdmin,
+         "clone1",
+         "",
+         emptyAnswer + "error ReadResponseFromKzsession: h->size [4096] is more than the [45] bytes received" +
+             failedRead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,9 +203,10 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
         Envelope env;
         env->userId = c.user;
         EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXmlText("onMsgEnterpriseAppsReqResp", sent, env);
-        EXPECT_EQ(answer.result, c.result);
-        EXPECT_EQ(answer.xml, c.answered ? answerXml : std::string());
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
         std::vector<std::string> requests;
         for (const PeerMessage& message : library.received())
             if (message.messageType == kRequest) requests.push_back(message.payload);
@@ -172,7 +228,8 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
 }
 
 // The proxy gets the request as it came, the log only the log forms of the
-// outer and inner messages: a password in the inner text never reaches it.
+// outer and inner messages (a reply's inner text that is no message by its
+// size): a password in the inner text never reaches it. Its lines whole.
 TEST_F(EnterpriseAppsProxyTest, TheLogShowsNoPasswordOfTheInnerText) {
     Jov::OraEBSReqResp inner;
     inner.getObjectAccessor<Jov::Record504>(true, Jov::OraEBSReqRespFields::layout)
@@ -201,7 +258,26 @@ TEST_F(EnterpriseAppsProxyTest, TheLogShowsNoPasswordOfTheInnerText) {
     for (const PeerMessage& message : library.received())
         if (message.messageType == kRequest) request = message.payload;
     EXPECT_EQ(request, sent);
-    EXPECT_TRUE(log.contains("Request XML ["));
+    std::vector<std::string> lines;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag != "FkMessage") lines.push_back(line.tag + ": " + line.text);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "EvAppMgr::onMsgEnterpriseAppsReqResp: trying to attach to remote host [clone1.lan*clone1*0*0]",
+                  "EvAppMgr::onMsgEnterpriseAppsReqResp: attached to remote host [clone1.lan*clone1*0*0] "
+                  "srcClientId=[20]",
+                  "EvAppMgr::onMsgEnterpriseAppsReqResp: Request XML [<Jov_EnterpriseAppsReqResp "
+                  "message=\"&lt;Jov_OraEBSReqResp&gt;&lt;layout&gt;&lt;cloneProxy clientName=&quot;clone1&quot; "
+                  "/&gt;&lt;/layout&gt;&lt;/Jov_OraEBSReqResp&gt;\" />]",
+                  "EvAppMgr::onMsgEnterpriseAppsReqResp: Receiving response...",
+                  "ReadResponseFromKzsession: responseType = [16273], dataWasReceived = [1]",
+                  "ReadResponseFromKzsession: Before decode. h->type=[-1858142208], h->size=[1006632960]",
+                  "ReadResponseFromKzsession: After decode. h->type=[16273], h->size=[60]",
+                  "ReadResponseFromKzsession: XML Response: [<Jov_EnterpriseAppsReqResp message=\"(19 bytes, not "
+                  "a message)\" />]",
+                  "EvAppMgr::onMsgEnterpriseAppsReqResp: ReadResponseFromKzsession succeeded",
+              }))
+        << "the outer and inner log forms, no password";
     EXPECT_FALSE(log.contains("s3cret"));
 }
 
