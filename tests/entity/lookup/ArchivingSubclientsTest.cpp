@@ -3,6 +3,7 @@
 // ILM class against content and filters, the data rules before the flag
 // word, and a closed session before the sealed user.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
@@ -82,6 +83,14 @@ protected:
         ASSERT_EQ(conf.updateFiles(list), 0);
     }
 
+    // The whole outcome of subclient `subclient`'s block, its sealed items opened.
+    template <class Conf>
+    std::string outcome(unsigned long subclient) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = sent<Conf>(subclient);
+        return pageOutcomeText(result, reply, m_secure, before);
+    }
+
     template <class Conf>
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<Conf>(
@@ -138,6 +147,150 @@ TEST_F(ArchivingSubclients, MailboxArchivingSendsConfiguredMailboxesOrContentPat
     EXPECT_EQ(word(paths, 9055), 0u);  // no recall-link bit for type 82
 }
 
+// Mailbox archiving's block whole with each of its settings and every rule
+// bit stored, for type 45 (mailboxes) and type 82 (content paths, none of the
+// discovery, recall-link or OWA rows); a flag that cannot be read still goes out.
+TEST_F(ArchivingSubclients, MailboxArchivingBlockWhole) {
+    store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    content(kPathList, {"\\\\server\\share"});
+    const std::string everyRule =
+        std::to_string(0x1 | 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x2000 | 0x8000 | 0x10000 | 0x20000 | 0x40000 | 0x100000);
+    const std::pair<const char*, const char*> settings[] = {
+        {"Backup Level", "2"},
+        {"LowDiskSpaceWatermark", "11"},
+        {"HighDiskSpaceWatermark", "12"},
+        {"LowSizeWatermark", "13"},
+        {"HighSizeWatermark", "14"},
+        {"MailBoxArchivalTime", "15"},
+        {"MinMsgSize", "16"},
+        {"StubRetentionTime", "17"},
+        {"NewIndexCycle", "18"},
+        {"PSTSpecificFolder", "pst folder"},
+        {"PSTFileLocation", "D:\\pst"},
+        {"CreatePSTSpecificFolder", "1"},
+        {"PSTimpersonateUserName", "corp\\archiver"},
+        {"ContentIndexingWordCount", "19"},
+        {"UseSpaceWatermark", "1"},
+        {"UseSizeWatermark", "1"},
+        {"DoNotMigrateUnreadMessages", "1"},
+        {"LocalOSTMigration", "1"},
+        {"LeaveBodyWithStub", "1"},
+        {"AutoAddNewMailBoxToDefault", "1"},
+        {"StorageGrpForDiscContent", "1"},
+        {"ActiveDirGrpForDiscContent", "1"},
+        {"WildCardForDiscContent", "1"},
+        {"RecallLinkBody", "1"},
+        {"OWAServerName", "owa1"},
+        {"ArchiveEverything", "1"},
+        {"ArchiveSourceOnlineMailbox", "1"},
+        {"ArchiveSourceArchiveMailbox", "1"},
+        {"ArchiveSourcePST", "1"},
+        {"ReferenceCopySubclient", "1"},
+        {"RefCopyFirstBackupDone", "1"},
+        {"DeletePSTFileOnly", "1"},
+        {"FoldersToMigrate", "Inbox"},
+        {"DMRuleFlag", everyRule.c_str()},
+        {"ArchiverRules", "rule one"},
+    };
+    for (unsigned long sc : {kMailbox, kPathList})
+        for (const auto& [name, value] : settings) property(sc, name, value);
+    const struct {
+        unsigned long subclient;
+        const char* outcome;
+    } cases[] = {
+        {kMailbox, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
+  8540 MailboxContainer: \x00\x00\x00\x00Users
+  8541 MailboxName: \x00\x00\x00\x00a box
+  8542 MailboxDisplayName: \x00\x00\x00\x00A
+  9007 MailboxStoreName: \x00\x00\x00\x00Store 1
+  9444 ContentAutoDiscovered: \x00\x00\x00\x00 (0)
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9051 LowDiskSpaceWatermark: \x0B\x00\x00\x00 (11)
+  9052 HighDiskSpaceWatermark: \x0C\x00\x00\x00 (12)
+  9053 LowSizeWatermark: \r\x00\x00\x00 (13)
+  9054 HighSizeWatermark: \x0E\x00\x00\x00 (14)
+  9056 NumDaysOld: \x0F\x00\x00\x00 (15)
+  9057 MinFileSize: \x10\x00\x00\x00 (16)
+  9058 StubRetentionTime: \x11\x00\x00\x00 (17)
+  9059 NewIndexCycle: \x12\x00\x00\x00 (18)
+  16023 PstSpecificFolder: pst folder
+  9060 PstFileLocation: D:\\pst
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  15965 PstImpersonateUser: sealed(corp\\archiver)
+  15989 ContentIndexWordCount: \x13\x00\x00\x00 (19)
+  9055 SubclientPropertiesFlags: \x07\x1E\xA1lD\xE0\x00$
+  9476 OwaServerName: owa1 (828471151)
+  9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
+  9263 FolderToMigrate: Inbox
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+        {kPathList, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x01\x00\x00\x00\\\\server\\share
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9051 LowDiskSpaceWatermark: \x0B\x00\x00\x00 (11)
+  9052 HighDiskSpaceWatermark: \x0C\x00\x00\x00 (12)
+  9053 LowSizeWatermark: \r\x00\x00\x00 (13)
+  9054 HighSizeWatermark: \x0E\x00\x00\x00 (14)
+  9056 NumDaysOld: \x0F\x00\x00\x00 (15)
+  9057 MinFileSize: \x10\x00\x00\x00 (16)
+  9058 StubRetentionTime: \x11\x00\x00\x00 (17)
+  9059 NewIndexCycle: \x12\x00\x00\x00 (18)
+  16023 PstSpecificFolder: pst folder
+  9060 PstFileLocation: D:\\pst
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  15965 PstImpersonateUser: sealed(corp\\archiver)
+  15989 ContentIndexWordCount: \x13\x00\x00\x00 (19)
+  9055 SubclientPropertiesFlags: \x07\x1E\x01hD\xE0\x00 
+  9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
+  9263 FolderToMigrate: Inbox
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subclient);
+        EXPECT_EQ(outcome<MsXchg2KMBoxDataMigratorSubclient>(c.subclient), c.outcome);
+    }
+    const std::string whole = outcome<MsXchg2KMBoxDataMigratorSubclient>(kMailbox);
+    property(kMailbox, "CreatePSTSpecificFolder", "maybe");
+    EXPECT_EQ(linesChanged(whole, outcome<MsXchg2KMBoxDataMigratorSubclient>(kMailbox)),
+              R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
++   9465 CreatePstSpecificFolder: \x00\x00\x00\x00 (0)
+)");
+}
+
 TEST_F(ArchivingSubclients, ClosedSessionStopsBeforeThePstUser) {
     Reply reply = sent<MsXchg2KMBoxDataMigratorSubclient>(kMailbox, kClosedSession);
     EXPECT_EQ(result, 0);
@@ -161,6 +314,80 @@ TEST_F(ArchivingSubclients, ArchiverSendsItsOwnSettingsAndWords) {
     EXPECT_EQ(word(reply, 9055), 0x100000u);
     EXPECT_EQ(word(reply, 9523), 0x4000000u);
     EXPECT_NE(reply.item(9002).data.find("rule one"), std::string::npos);
+}
+
+// The archiver's block whole with each of its settings stored and a mining
+// subclient named; then a flag that cannot be read leaves its item out.
+TEST_F(ArchivingSubclients, ArchiverBlockWholeAndFlagsThatCannotBeRead) {
+    store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    const std::pair<const char*, const char*> settings[] = {
+        {"Backup Level", "2"},
+        {"NewIndexCycle", "3"},
+        {"ContentIndexingWordCount", "4"},
+        {"NumberJobMessages", "500"},
+        {"NumberJobHours", "6"},
+        {"DeleteArchivedMessages", "1"},
+        {"ReferenceCopySubclient", "1"},
+        {"RefCopyFirstBackupDone", "1"},
+        {"CompleteJobMAPIError", "1"},
+        {"DonotSingleInstanceEmailEnabled", "1"},
+        {"CreatePSTSpecificFolder", "1"},
+        {"UseIncremental", "7"},
+        {"MiningClient", "5"},
+        {"MiningBackupSet", "71"},
+        {"ArchiverRules", "rule one"},
+    };
+    for (const auto& [name, value] : settings) property(kArchiver, name, value);
+    const std::string whole = outcome<MsXchgArchiverSubclient>(kArchiver);
+    EXPECT_EQ(whole, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
+  8540 MailboxContainer: \x00\x00\x00\x00Users
+  8541 MailboxName: \x00\x00\x00\x00a box
+  8542 MailboxDisplayName: \x00\x00\x00\x00A
+  9007 MailboxStoreName: \x00\x00\x00\x00Store 1
+  9444 ContentAutoDiscovered: \x00\x00\x00\x00 (0)
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9059 NewIndexCycle: \x03\x00\x00\x00 (3)
+  15989 ContentIndexWordCount: \x04\x00\x00\x00 (4)
+  9710 ArchiverJobMessages: \xF4\x01\x00\x00 (500)
+  9711 ArchiverJobHours: \x06\x00\x00\x00 (6)
+  9055 SubclientPropertiesFlags: \x00\x00\x10\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags:  @\x00\x04\x00\x00\x00\x00
+  16009 NoSingleInstance: \x01\x00\x00\x00 (1)
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  16095 UseIncremental: \x07\x00\x00\x00 (7)
+  9457 MiningClient: \x05\x00\x00\x00 (5)
+  9462 MiningBackupSet: G\x00\x00\x00 (71)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)");
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"DonotSingleInstanceEmailEnabled", R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
+)"},
+        {"CreatePSTSpecificFolder", R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+)"},
+    };
+    for (const auto& [flag, changed] : unreadable) {
+        SCOPED_TRACE(flag);
+        property(kArchiver, flag, "maybe");
+        EXPECT_EQ(linesChanged(whole, outcome<MsXchgArchiverSubclient>(kArchiver)), changed);
+        property(kArchiver, flag, "1");
+    }
 }
 
 TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
