@@ -83,6 +83,13 @@ protected:
         ASSERT_EQ(conf.updateFiles(list), 0);
     }
 
+    static void filters(unsigned long subclient, int kind, std::initializer_list<const char*> paths) {
+        SubclientConf conf(subclient);
+        BackupContent list;
+        for (const char* path : paths) list.addToContent(path);
+        ASSERT_EQ(conf.updateFilters(kind, list), 0);
+    }
+
     // The whole outcome of subclient `subclient`'s block, its sealed items opened.
     template <class Conf>
     std::string outcome(unsigned long subclient) {
@@ -153,6 +160,10 @@ TEST_F(ArchivingSubclients, MailboxArchivingSendsConfiguredMailboxesOrContentPat
 TEST_F(ArchivingSubclients, MailboxArchivingBlockWhole) {
     store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
     content(kPathList, {"\\\\server\\share"});
+    for (unsigned long sc : {kMailbox, kPathList}) {
+        filters(sc, 2, {"*.pst"});
+        filters(sc, 12, {"Junk"});
+    }
     const std::string everyRule =
         std::to_string(0x1 | 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x2000 | 0x8000 | 0x10000 | 0x20000 | 0x40000 | 0x100000);
     const std::pair<const char*, const char*> settings[] = {
@@ -189,6 +200,7 @@ TEST_F(ArchivingSubclients, MailboxArchivingBlockWhole) {
         {"RefCopyFirstBackupDone", "1"},
         {"DeletePSTFileOnly", "1"},
         {"FoldersToMigrate", "Inbox"},
+        {"MiningClient", "5"},
         {"DMRuleFlag", everyRule.c_str()},
         {"ArchiverRules", "rule one"},
     };
@@ -211,6 +223,8 @@ items type 1011
   8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
   8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
   8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x02\x00\x00\x00*.pst
+  2017 Filter: \x0C\x00\x00\x00Junk
   8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
   8540 MailboxContainer: \x00\x00\x00\x00Users
   8541 MailboxName: \x00\x00\x00\x00a box
@@ -235,6 +249,7 @@ items type 1011
   9476 OwaServerName: owa1 (828471151)
   9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
   9263 FolderToMigrate: Inbox
+  9457 MiningClient: \x05\x00\x00\x00 (5)
   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
   2052 End: \x04\x08\x00\x00 (2052)
 end type 1011
@@ -254,6 +269,8 @@ items type 1011
   8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
   8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
   8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x02\x00\x00\x00*.pst
+  2017 Filter: \x0C\x00\x00\x00Junk
   2017 Filter: \x01\x00\x00\x00\\\\server\\share
   8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
   9051 LowDiskSpaceWatermark: \x0B\x00\x00\x00 (11)
@@ -272,6 +289,7 @@ items type 1011
   9055 SubclientPropertiesFlags: \x07\x1E\x01hD\xE0\x00 
   9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
   9263 FolderToMigrate: Inbox
+  9457 MiningClient: \x05\x00\x00\x00 (5)
   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
   2052 End: \x04\x08\x00\x00 (2052)
 end type 1011
@@ -320,6 +338,7 @@ TEST_F(ArchivingSubclients, ArchiverSendsItsOwnSettingsAndWords) {
 // subclient named; then a flag that cannot be read leaves its item out.
 TEST_F(ArchivingSubclients, ArchiverBlockWholeAndFlagsThatCannotBeRead) {
     store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    filters(kArchiver, 3, {"Deleted Items"});
     const std::pair<const char*, const char*> settings[] = {
         {"Backup Level", "2"},
         {"NewIndexCycle", "3"},
@@ -352,6 +371,7 @@ items type 1011
   8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
   8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
   8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x03\x00\x00\x00Deleted Items
   8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
   8540 MailboxContainer: \x00\x00\x00\x00Users
   8541 MailboxName: \x00\x00\x00\x00a box
@@ -376,17 +396,31 @@ end type 1011
 rows: none
 records: none
 )");
-    const std::pair<const char*, const char*> unreadable[] = {
-        {"DonotSingleInstanceEmailEnabled", R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
+    const struct {
+        const char* flag;
+        const char* value;  // none stored when null
+        const char* changed;
+    } cases[] = {
+        {"DonotSingleInstanceEmailEnabled", "maybe", R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
 )"},
-        {"CreatePSTSpecificFolder", R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+        {"CreatePSTSpecificFolder", "maybe", R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+)"},
+        {"DonotSingleInstanceEmailEnabled", nullptr, R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
++   16009 NoSingleInstance: \x00\x00\x00\x00 (0)
+)"},
+        {"CreatePSTSpecificFolder", nullptr, R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
++   9465 CreatePstSpecificFolder: \x00\x00\x00\x00 (0)
 )"},
     };
-    for (const auto& [flag, changed] : unreadable) {
-        SCOPED_TRACE(flag);
-        property(kArchiver, flag, "maybe");
-        EXPECT_EQ(linesChanged(whole, outcome<MsXchgArchiverSubclient>(kArchiver)), changed);
-        property(kArchiver, flag, "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + (c.value ? " " : " none"));
+        if (c.value)
+            property(kArchiver, c.flag, c.value);
+        else
+            sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2",
+                {DbValue(static_cast<long long>(kArchiver)), DbValue(std::string(c.flag))});
+        EXPECT_EQ(linesChanged(whole, outcome<MsXchgArchiverSubclient>(kArchiver)), c.changed);
+        property(kArchiver, c.flag, "1");
     }
 }
 
@@ -421,8 +455,8 @@ TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
     EXPECT_EQ(filesIlm.item(15974).data, u32(1));
 }
 
-// A NetApp archiving subclient's block whole, each data rule with its own value and the filer's
-// user opened from its sealed item.
+// A NetApp archiving subclient's block whole, each data rule with its own value, a filter after
+// the content and the filer's user opened from its sealed item.
 TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
     const std::pair<const char*, const char*> rules[] = {
         {"LowPercentFreeDiskSpace", "11"},
@@ -437,10 +471,15 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
         {"StubRetentionTime", "20"},
         {"Filer Name", "filer1"},
         {"Filer User Name", "root"},
+        {"FpolicySubClient", "1"},
     };
     for (const auto& [name, value] : rules) property(kNetApp, name, value);
+    filters(kNetApp, 2, {"*.tmp"});
+    const RowSnapshot before = RowSnapshot::take();
     const Reply reply = sent<NTAPDataMigratorSubclientConfiguration>(kNetApp);
     EXPECT_EQ(result, 1);
+    // Nothing changed, nothing logged.
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), "rows: none\nrecords: none\n");
     std::string text;
     for (const ReplyItem& item : reply.items())
         text += std::to_string(item.id) + " " +
@@ -453,8 +492,9 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
 2391 \x01\x00\x00\x00
 2392 \x01\x00\x00\x00
 2393 \x01\x00\x00\x00
-9055 \x00\x00\x00\x00\x00\x00\x00\x00
+9055 \x00\x00\x00\x80\x00\x00\x00\x00
 9523 \x00\x00\x00\x00\x00\x00\x00\x00
+2017 \x02\x00\x00\x00*.tmp
 8524 \x00\x00\x00\x00Full Backup Time
 8525 \x00\x00\x00\x00Incre Backup Time
 8526 \x00\x00\x00\x00Diff Backup Time
@@ -474,6 +514,109 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
 15955 opened root
 2052 \x04\x08\x00\x00
 )");
+}
+
+// File archiving's block whole with its content, a filter, the UNC user and
+// the proxy stub stored, for type 58 and for type 85 (no snapshot copy items).
+TEST_F(ArchivingSubclients, FileArchivingBlockWhole) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"ProxyStubSubClient", "1"}, {"IncludeSRMaction", "1"},        {"ProxyStubPortNumber", "8400"},
+        {"ProxyStubPath", "/stub"},  {"ProxyStubAddress", "stub.lan"}, {"UNCPathUserName", "corp\\unc"},
+    };
+    const struct {
+        unsigned long subclient;
+        const char* outcome;
+    } cases[] = {
+        {kFiles, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2017 Filter: \x01\x00\x00\x00/data
+  2017 Filter: \x02\x00\x00\x00*.bak
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00corp\\unc)
+  10200 ProxyStubSubclient: \x01\x00\x00\x00 (1)
+  10215 IncludeSrmAction: \x01\x00\x00\x00 (1)
+  10203 ProxyStubPort: \xD0 \x00\x00 (8400)
+  10201 ProxyStubAddress: /stub
+  10202 ProxyStubHostAddress: stub.lan
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+        {kClassifier, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2017 Filter: \x01\x00\x00\x00/data
+  2017 Filter: \x02\x00\x00\x00*.bak
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00corp\\unc)
+  10200 ProxyStubSubclient: \x01\x00\x00\x00 (1)
+  10215 IncludeSrmAction: \x01\x00\x00\x00 (1)
+  10203 ProxyStubPort: \xD0 \x00\x00 (8400)
+  10201 ProxyStubAddress: /stub
+  10202 ProxyStubHostAddress: stub.lan
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subclient);
+        for (const auto& [name, value] : settings) property(c.subclient, name, value);
+        content(c.subclient, {"/data"});
+        filters(c.subclient, 2, {"*.bak"});
+        EXPECT_EQ(outcome<WinFSDataMigratorSubclientConfiguration>(c.subclient), c.outcome);
+    }
 }
 
 TEST_F(ArchivingSubclients, FileArchivingSendsTheFlagWordAfterTheDataRules) {
