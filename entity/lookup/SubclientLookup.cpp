@@ -372,7 +372,11 @@ std::optional<long> sendSubclient(const SubclientPass& pass, unsigned long id, c
                          deleted || uninstalled,
                          pass.request.includeCommandLine};
     LegacyItems& items = pass.items;
-    if (sendGroupA(pass.manager, items, block) == Flow::Skip) return std::nullopt;
+    switch (sendGroupA(pass.manager, items, block)) {
+    case Flow::Skip: return std::nullopt;
+    case Flow::Stop: return 0;
+    case Flow::Next: break;
+    }
     if (browse::storagePoliciesOnly(pass.info)) {
         if (sendGroupB(pass.manager, items, block) == Flow::Stop) return 0;
         return std::nullopt;

@@ -3,6 +3,7 @@
 // ILM class against content and filters, the data rules before the flag
 // word, and a closed session before the sealed user.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
@@ -82,6 +83,21 @@ protected:
         ASSERT_EQ(conf.updateFiles(list), 0);
     }
 
+    static void filters(unsigned long subclient, int kind, std::initializer_list<const char*> paths) {
+        SubclientConf conf(subclient);
+        BackupContent list;
+        for (const char* path : paths) list.addToContent(path);
+        ASSERT_EQ(conf.updateFilters(kind, list), 0);
+    }
+
+    // The whole outcome of subclient `subclient`'s block, its sealed items opened.
+    template <class Conf>
+    std::string outcome(unsigned long subclient) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = sent<Conf>(subclient);
+        return pageOutcomeText(result, reply, m_secure, before);
+    }
+
     template <class Conf>
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<Conf>(
@@ -138,6 +154,161 @@ TEST_F(ArchivingSubclients, MailboxArchivingSendsConfiguredMailboxesOrContentPat
     EXPECT_EQ(word(paths, 9055), 0u);  // no recall-link bit for type 82
 }
 
+// Mailbox archiving's block whole with each of its settings and every rule
+// bit stored, for type 45 (mailboxes) and type 82 (content paths, none of the
+// discovery, recall-link or OWA rows); a flag that cannot be read still goes out.
+TEST_F(ArchivingSubclients, MailboxArchivingBlockWhole) {
+    store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    content(kPathList, {"\\\\server\\share"});
+    for (unsigned long sc : {kMailbox, kPathList}) {
+        filters(sc, 2, {"*.pst"});
+        filters(sc, 12, {"Junk"});
+    }
+    const std::string everyRule =
+        std::to_string(0x1 | 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x2000 | 0x8000 | 0x10000 | 0x20000 | 0x40000 | 0x100000);
+    const std::pair<const char*, const char*> settings[] = {
+        {"Backup Level", "2"},
+        {"LowDiskSpaceWatermark", "11"},
+        {"HighDiskSpaceWatermark", "12"},
+        {"LowSizeWatermark", "13"},
+        {"HighSizeWatermark", "14"},
+        {"MailBoxArchivalTime", "15"},
+        {"MinMsgSize", "16"},
+        {"StubRetentionTime", "17"},
+        {"NewIndexCycle", "18"},
+        {"PSTSpecificFolder", "pst folder"},
+        {"PSTFileLocation", "D:\\pst"},
+        {"CreatePSTSpecificFolder", "1"},
+        {"PSTimpersonateUserName", "corp\\archiver"},
+        {"ContentIndexingWordCount", "19"},
+        {"UseSpaceWatermark", "1"},
+        {"UseSizeWatermark", "1"},
+        {"DoNotMigrateUnreadMessages", "1"},
+        {"LocalOSTMigration", "1"},
+        {"LeaveBodyWithStub", "1"},
+        {"AutoAddNewMailBoxToDefault", "1"},
+        {"StorageGrpForDiscContent", "1"},
+        {"ActiveDirGrpForDiscContent", "1"},
+        {"WildCardForDiscContent", "1"},
+        {"RecallLinkBody", "1"},
+        {"OWAServerName", "owa1"},
+        {"ArchiveEverything", "1"},
+        {"ArchiveSourceOnlineMailbox", "1"},
+        {"ArchiveSourceArchiveMailbox", "1"},
+        {"ArchiveSourcePST", "1"},
+        {"ReferenceCopySubclient", "1"},
+        {"RefCopyFirstBackupDone", "1"},
+        {"DeletePSTFileOnly", "1"},
+        {"FoldersToMigrate", "Inbox"},
+        {"MiningClient", "5"},
+        {"DMRuleFlag", everyRule.c_str()},
+        {"ArchiverRules", "rule one"},
+    };
+    for (unsigned long sc : {kMailbox, kPathList})
+        for (const auto& [name, value] : settings) property(sc, name, value);
+    const struct {
+        unsigned long subclient;
+        const char* outcome;
+    } cases[] = {
+        {kMailbox, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x02\x00\x00\x00*.pst
+  2017 Filter: \x0C\x00\x00\x00Junk
+  8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
+  8540 MailboxContainer: \x00\x00\x00\x00Users
+  8541 MailboxName: \x00\x00\x00\x00a box
+  8542 MailboxDisplayName: \x00\x00\x00\x00A
+  9007 MailboxStoreName: \x00\x00\x00\x00Store 1
+  9444 ContentAutoDiscovered: \x00\x00\x00\x00 (0)
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9051 LowDiskSpaceWatermark: \x0B\x00\x00\x00 (11)
+  9052 HighDiskSpaceWatermark: \x0C\x00\x00\x00 (12)
+  9053 LowSizeWatermark: \r\x00\x00\x00 (13)
+  9054 HighSizeWatermark: \x0E\x00\x00\x00 (14)
+  9056 NumDaysOld: \x0F\x00\x00\x00 (15)
+  9057 MinFileSize: \x10\x00\x00\x00 (16)
+  9058 StubRetentionTime: \x11\x00\x00\x00 (17)
+  9059 NewIndexCycle: \x12\x00\x00\x00 (18)
+  16023 PstSpecificFolder: pst folder
+  9060 PstFileLocation: D:\\pst
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  15965 PstImpersonateUser: sealed(corp\\archiver)
+  15989 ContentIndexWordCount: \x13\x00\x00\x00 (19)
+  9055 SubclientPropertiesFlags: \x07\x1E\xA1lD\xE0\x00$
+  9476 OwaServerName: owa1 (828471151)
+  9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
+  9263 FolderToMigrate: Inbox
+  9457 MiningClient: \x05\x00\x00\x00 (5)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+        {kPathList, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x02\x00\x00\x00*.pst
+  2017 Filter: \x0C\x00\x00\x00Junk
+  2017 Filter: \x01\x00\x00\x00\\\\server\\share
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9051 LowDiskSpaceWatermark: \x0B\x00\x00\x00 (11)
+  9052 HighDiskSpaceWatermark: \x0C\x00\x00\x00 (12)
+  9053 LowSizeWatermark: \r\x00\x00\x00 (13)
+  9054 HighSizeWatermark: \x0E\x00\x00\x00 (14)
+  9056 NumDaysOld: \x0F\x00\x00\x00 (15)
+  9057 MinFileSize: \x10\x00\x00\x00 (16)
+  9058 StubRetentionTime: \x11\x00\x00\x00 (17)
+  9059 NewIndexCycle: \x12\x00\x00\x00 (18)
+  16023 PstSpecificFolder: pst folder
+  9060 PstFileLocation: D:\\pst
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  15965 PstImpersonateUser: sealed(corp\\archiver)
+  15989 ContentIndexWordCount: \x13\x00\x00\x00 (19)
+  9055 SubclientPropertiesFlags: \x07\x1E\x01hD\xE0\x00 
+  9523 ReferenceCopyFlags: >D\x00\x00\x00\x00\x00\x00
+  9263 FolderToMigrate: Inbox
+  9457 MiningClient: \x05\x00\x00\x00 (5)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subclient);
+        EXPECT_EQ(outcome<MsXchg2KMBoxDataMigratorSubclient>(c.subclient), c.outcome);
+    }
+    const std::string whole = outcome<MsXchg2KMBoxDataMigratorSubclient>(kMailbox);
+    property(kMailbox, "CreatePSTSpecificFolder", "maybe");
+    EXPECT_EQ(linesChanged(whole, outcome<MsXchg2KMBoxDataMigratorSubclient>(kMailbox)),
+              R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
++   9465 CreatePstSpecificFolder: \x00\x00\x00\x00 (0)
+)");
+}
+
 TEST_F(ArchivingSubclients, ClosedSessionStopsBeforeThePstUser) {
     Reply reply = sent<MsXchg2KMBoxDataMigratorSubclient>(kMailbox, kClosedSession);
     EXPECT_EQ(result, 0);
@@ -161,6 +332,96 @@ TEST_F(ArchivingSubclients, ArchiverSendsItsOwnSettingsAndWords) {
     EXPECT_EQ(word(reply, 9055), 0x100000u);
     EXPECT_EQ(word(reply, 9523), 0x4000000u);
     EXPECT_NE(reply.item(9002).data.find("rule one"), std::string::npos);
+}
+
+// The archiver's block whole with each of its settings stored and a mining
+// subclient named; then a flag that cannot be read leaves its item out.
+TEST_F(ArchivingSubclients, ArchiverBlockWholeAndFlagsThatCannotBeRead) {
+    store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    filters(kArchiver, 3, {"Deleted Items"});
+    const std::pair<const char*, const char*> settings[] = {
+        {"Backup Level", "2"},
+        {"NewIndexCycle", "3"},
+        {"ContentIndexingWordCount", "4"},
+        {"NumberJobMessages", "500"},
+        {"NumberJobHours", "6"},
+        {"DeleteArchivedMessages", "1"},
+        {"ReferenceCopySubclient", "1"},
+        {"RefCopyFirstBackupDone", "1"},
+        {"CompleteJobMAPIError", "1"},
+        {"DonotSingleInstanceEmailEnabled", "1"},
+        {"CreatePSTSpecificFolder", "1"},
+        {"UseIncremental", "7"},
+        {"MiningClient", "5"},
+        {"MiningBackupSet", "71"},
+        {"ArchiverRules", "rule one"},
+    };
+    for (const auto& [name, value] : settings) property(kArchiver, name, value);
+    const std::string whole = outcome<MsXchgArchiverSubclient>(kArchiver);
+    EXPECT_EQ(whole, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  8511 VersionNumber: \x00\x00\x00\x000
+  2017 Filter: \x03\x00\x00\x00Deleted Items
+  8539 AgentContentEntry: \x00\x00\x00\x00/o=corp/a\x12Store 1
+  8540 MailboxContainer: \x00\x00\x00\x00Users
+  8541 MailboxName: \x00\x00\x00\x00a box
+  8542 MailboxDisplayName: \x00\x00\x00\x00A
+  9007 MailboxStoreName: \x00\x00\x00\x00Store 1
+  9444 ContentAutoDiscovered: \x00\x00\x00\x00 (0)
+  8550 ExchangeBackupLevel: \x02\x00\x00\x00 (2)
+  9059 NewIndexCycle: \x03\x00\x00\x00 (3)
+  15989 ContentIndexWordCount: \x04\x00\x00\x00 (4)
+  9710 ArchiverJobMessages: \xF4\x01\x00\x00 (500)
+  9711 ArchiverJobHours: \x06\x00\x00\x00 (6)
+  9055 SubclientPropertiesFlags: \x00\x00\x10\x00\x00\x00\x00\x00
+  9523 ReferenceCopyFlags:  @\x00\x04\x00\x00\x00\x00
+  16009 NoSingleInstance: \x01\x00\x00\x00 (1)
+  9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+  16095 UseIncremental: \x07\x00\x00\x00 (7)
+  9457 MiningClient: \x05\x00\x00\x00 (5)
+  9462 MiningBackupSet: G\x00\x00\x00 (71)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)");
+    const struct {
+        const char* flag;
+        const char* value;  // none stored when null
+        const char* changed;
+    } cases[] = {
+        {"DonotSingleInstanceEmailEnabled", "maybe", R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
+)"},
+        {"CreatePSTSpecificFolder", "maybe", R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
+)"},
+        {"DonotSingleInstanceEmailEnabled", nullptr, R"(-   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
++   16009 NoSingleInstance: \x00\x00\x00\x00 (0)
+)"},
+        {"CreatePSTSpecificFolder", nullptr, R"(-   9465 CreatePstSpecificFolder: \x01\x00\x00\x00 (1)
++   9465 CreatePstSpecificFolder: \x00\x00\x00\x00 (0)
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + (c.value ? " " : " none"));
+        if (c.value)
+            property(kArchiver, c.flag, c.value);
+        else
+            sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2",
+                {DbValue(static_cast<long long>(kArchiver)), DbValue(std::string(c.flag))});
+        EXPECT_EQ(linesChanged(whole, outcome<MsXchgArchiverSubclient>(kArchiver)), c.changed);
+        property(kArchiver, c.flag, "1");
+    }
 }
 
 TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
@@ -194,8 +455,8 @@ TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
     EXPECT_EQ(filesIlm.item(15974).data, u32(1));
 }
 
-// A NetApp archiving subclient's block whole, each data rule with its own value and the filer's
-// user opened from its sealed item.
+// A NetApp archiving subclient's block whole, each data rule with its own value, a filter after
+// the content and the filer's user opened from its sealed item.
 TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
     const std::pair<const char*, const char*> rules[] = {
         {"LowPercentFreeDiskSpace", "11"},
@@ -210,10 +471,15 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
         {"StubRetentionTime", "20"},
         {"Filer Name", "filer1"},
         {"Filer User Name", "root"},
+        {"FpolicySubClient", "1"},
     };
     for (const auto& [name, value] : rules) property(kNetApp, name, value);
+    filters(kNetApp, 2, {"*.tmp"});
+    const RowSnapshot before = RowSnapshot::take();
     const Reply reply = sent<NTAPDataMigratorSubclientConfiguration>(kNetApp);
     EXPECT_EQ(result, 1);
+    // Nothing changed, nothing logged.
+    EXPECT_EQ(outcomeText("", before.changesTo(RowSnapshot::take())), "rows: none\nrecords: none\n");
     std::string text;
     for (const ReplyItem& item : reply.items())
         text += std::to_string(item.id) + " " +
@@ -226,8 +492,9 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
 2391 \x01\x00\x00\x00
 2392 \x01\x00\x00\x00
 2393 \x01\x00\x00\x00
-9055 \x00\x00\x00\x00\x00\x00\x00\x00
+9055 \x00\x00\x00\x80\x00\x00\x00\x00
 9523 \x00\x00\x00\x00\x00\x00\x00\x00
+2017 \x02\x00\x00\x00*.tmp
 8524 \x00\x00\x00\x00Full Backup Time
 8525 \x00\x00\x00\x00Incre Backup Time
 8526 \x00\x00\x00\x00Diff Backup Time
@@ -247,6 +514,109 @@ TEST_F(ArchivingSubclients, NetAppArchivingBlockWhole) {
 15955 opened root
 2052 \x04\x08\x00\x00
 )");
+}
+
+// File archiving's block whole with its content, a filter, the UNC user and
+// the proxy stub stored, for type 58 and for type 85 (no snapshot copy items).
+TEST_F(ArchivingSubclients, FileArchivingBlockWhole) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"ProxyStubSubClient", "1"}, {"IncludeSRMaction", "1"},        {"ProxyStubPortNumber", "8400"},
+        {"ProxyStubPath", "/stub"},  {"ProxyStubAddress", "stub.lan"}, {"UNCPathUserName", "corp\\unc"},
+    };
+    const struct {
+        unsigned long subclient;
+        const char* outcome;
+    } cases[] = {
+        {kFiles, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2017 Filter: \x01\x00\x00\x00/data
+  2017 Filter: \x02\x00\x00\x00*.bak
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00corp\\unc)
+  10200 ProxyStubSubclient: \x01\x00\x00\x00 (1)
+  10215 IncludeSrmAction: \x01\x00\x00\x00 (1)
+  10203 ProxyStubPort: \xD0 \x00\x00 (8400)
+  10201 ProxyStubAddress: /stub
+  10202 ProxyStubHostAddress: stub.lan
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+        {kClassifier, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2017 Filter: \x01\x00\x00\x00/data
+  2017 Filter: \x02\x00\x00\x00*.bak
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00corp\\unc)
+  10200 ProxyStubSubclient: \x01\x00\x00\x00 (1)
+  10215 IncludeSrmAction: \x01\x00\x00\x00 (1)
+  10203 ProxyStubPort: \xD0 \x00\x00 (8400)
+  10201 ProxyStubAddress: /stub
+  10202 ProxyStubHostAddress: stub.lan
+  9051 LowDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9052 HighDiskSpaceWatermark: \x00\x00\x00\x00 (0)
+  9057 MinFileSize: \x00\x00\x00\x00 (0)
+  9477 MaxFileSize: \x00\x00\x00\x00 (0)
+  9056 NumDaysOld: \x00\x00\x00\x00 (0)
+  9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
+  9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
+  9058 StubRetentionTime: \x00\x00\x00\x00 (0)
+  9059 NewIndexCycle: \x00\x00\x00\x00 (0)
+  15989 ContentIndexWordCount: \x00\x00\x00\x00 (0)
+  17108 StubPruningOptions: \x00\x00\x00\x00 (0)
+  9497 EnableStubbing: \x00\x00\x00\x00 (0)
+  9519 TurboSubclient: \x00\x00\x00\x00 (0)
+  9545 TurboNasProxyClient: \x00\x00\x00\x00 (0)
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subclient);
+        for (const auto& [name, value] : settings) property(c.subclient, name, value);
+        content(c.subclient, {"/data"});
+        filters(c.subclient, 2, {"*.bak"});
+        EXPECT_EQ(outcome<WinFSDataMigratorSubclientConfiguration>(c.subclient), c.outcome);
+    }
 }
 
 TEST_F(ArchivingSubclients, FileArchivingSendsTheFlagWordAfterTheDataRules) {

@@ -116,6 +116,56 @@ TEST_F(DocumentSubclients, DocumentumStorageBlockWithItsStreamingClients) {
 )");
 }
 
+// Every setting of the four blocks stored, each user impersonated: the whole
+// document as sent, each value at its own place.
+TEST_F(DocumentSubclients, DocumentumEverySettingStored) {
+    const std::string impersonated = std::to_string(KZ_USE_IMPERSONATION);
+    const std::pair<const char*, const char*> settings[] = {
+        {"PreFtiBkpProcess", "pre-fti"},
+        {"PostFtiBkpProcess", "post-fti"},
+        {"BackupFTI", "1"},
+        {"PrePostFTIBkpUserName", "fti"},
+        {"PreDbBkpProcess", "pre-db"},
+        {"PostDbBkpProcess", "post-db"},
+        {"BackupDB", "1"},
+        {"BackupArchiveLog", "1"},
+        {"DeleteArchiveLog", "1"},
+        {"ControlFileBackup", "1"},
+        {"SpFileBackup", "1"},
+        {"BackupMode", "2"},
+        {"PrePostDBBkpUserName", "db"},
+        {"DBSqlClientId", "6"},
+        {"DBNumberOfStreams", "3"},
+        {"DBVDTimeout", "90"},
+        {"PreSABkpProcess", "pre-sa"},
+        {"PostSABkpProcess", "post-sa"},
+        {"BackupSA", "1"},
+        {"PrePostSABkpUserName", "sa"},
+        {"DataThreshold", "5"},
+    };
+    for (const auto& [name, value] : settings) property(961, name, value);
+    for (const char* mode : {"UsePrePostFTIUser", "UsePrePostDBUser", "UsePrePostSAUser"})
+        property(961, mode, impersonated);
+    const Reply reply = documentum();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ids(reply), (Ids{2014, 2015, 9002, 2052}));
+    EXPECT_EQ(xmlLines(reply.item(9002).data), R"(<?xml version='1.0' encoding='UTF-8'?>
+<Jov_DocumentumSubclientProperties>
+  <f1_1_m _class="Jov_Record34" f1_1_s="pre-fti" f2_5_s="post-fti" f3_9="1" f4_10_lm="" f6_12="1">
+    <f5_11_m _class="Common_UserPassword" userName="fti" />
+  </f1_1_m>
+  <f2_2_m _class="Jov_Record35" f1_1_s="pre-db" f2_5_s="post-db" f3_9="2" f4_10="1" f5_11="1" f6_12="1" f7_13="1" f8_14="1" f10_16="1" f12_18="3" f13_19="90">
+    <f9_15_m _class="Common_UserPassword" userName="db" />
+    <f11_17_m _class="Jov_IdName" id="6" name="beta" />
+  </f2_2_m>
+  <f3_3_m _class="Jov_Record36" f1_1_s="pre-sa" f2_5_s="post-sa" f3_9="1" f4_10_lm="" f6_12="1">
+    <f5_11_m _class="Common_UserPassword" userName="sa" />
+  </f3_3_m>
+  <f4_4_m _class="Jov_Record40" f1_1="0" f2_2="0" f3_3="0" f4_4_lm="" f5_5="0" f6_6="5" />
+</Jov_DocumentumSubclientProperties>
+)");
+}
+
 TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {
     property(962, "AppTypesForDiscover", "5\n6\n");
     property(962, "AppgroupsForDiscover", "100\n");
@@ -123,7 +173,7 @@ TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {
     const struct {
         const char* criteria;
         int64_t sent;
-    } cases[] = {{"0", 3}, {"7", 3}, {"2", 2}};
+    } cases[] = {{"0", 3}, {"1", 1}, {"7", 3}, {"2", 2}};
     for (const auto& c : cases) {
         property(962, "DiscoverCriteria", c.criteria);
         auto doc = document<Jov::EDCSubClient>(edc());

@@ -86,6 +86,22 @@ Ids joined(std::initializer_list<Ids> parts) {
     return out;
 }
 
+// The storage-policy mode of the backup set: a classic mailbox subclient's PST
+// reference copy sets 0x40 of its item 9523.
+TEST_F(ExchangeSubclient, StoragePolicyModeMarksAClassicMailboxPstReferenceCopy) {
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetSubClients", {0, 0, 5, 54, 61, 71, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                    kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    property(kArchiving, "ReferenceCopyPSTArchving", "1");
+    EXPECT_EQ(linesChanged(plain, outcome()), R"(-   9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
++   9523 ReferenceCopyFlags: @\x00\x00\x00\x00\x00\x00\x00
+)");
+}
+
 TEST_F(ExchangeSubclient, ItemsOfEachAgentGroupInOrder) {
     store(kMailbox,
           ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true, ""));

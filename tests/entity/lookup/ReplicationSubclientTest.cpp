@@ -22,23 +22,24 @@ using Ids = std::vector<uint32_t>;
 
 std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
-// A policy stored from a connection of its own once the thread's connection
-// has listed the policies: the list misses it, a later read finds it.
-class PolicyStoredAfterTheList {
+// A policy stored (or removed) from a connection of its own once the
+// thread's connection has listed the policies: the list misses the change, a
+// later read sees it.
+class PolicyChangedAfterTheList {
 public:
-    PolicyStoredAfterTheList(std::string path, std::string insert)
+    PolicyChangedAfterTheList(std::string path, std::string insert)
         : m_path(std::move(path)), m_insert(std::move(insert)) {
         std::string error;
         m_db = DbDatabase::threadConnection(&error)->handle();
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &PolicyStoredAfterTheList::ran, this);
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &PolicyChangedAfterTheList::ran, this);
     }
-    ~PolicyStoredAfterTheList() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    PolicyStoredAfterTheList(const PolicyStoredAfterTheList&) = delete;
-    PolicyStoredAfterTheList& operator=(const PolicyStoredAfterTheList&) = delete;
+    ~PolicyChangedAfterTheList() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    PolicyChangedAfterTheList(const PolicyChangedAfterTheList&) = delete;
+    PolicyChangedAfterTheList& operator=(const PolicyChangedAfterTheList&) = delete;
 
 private:
     static int ran(unsigned, void* context, void* statement, void*) {
-        auto* self = static_cast<PolicyStoredAfterTheList*>(context);
+        auto* self = static_cast<PolicyChangedAfterTheList*>(context);
         if (!self->m_done && std::strstr(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "ORDER BY policyId")) {
             self->m_done = true;
             sqlite3* other = nullptr;
@@ -112,15 +113,16 @@ TEST_F(ReplicationSubclient, AnUnknownPolicyStopsBeforeAnything) {
 }
 
 // A policy the list misses is read by its id and named as read; one that no
-// read finds stops the block.
+// read finds stops the block. A policy the list holds is named as listed,
+// though it is gone by the time the volumes are sent.
 TEST_F(ReplicationSubclient, APolicyMissingFromTheListIsReadByItsId) {
-    property(951, "QR Policy Id", "9");
     const struct {
         const char* what;
+        const char* policy;
         const char* insert;
         const char* outcome;
     } cases[] = {
-        {"stored after the list", "INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (9, 'late')",
+        {"stored after the list", "9", "INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (9, 'late')",
          R"(answer: legacy, result 1
 items type 1011
   11642 QrPolicy: \t\x00\x00\x00late
@@ -147,7 +149,7 @@ rows:
 + RPReplicationPolicy policyId=9 policyName=late
 records: none
 )"},
-        {"another policy stored after the list",
+        {"another policy stored after the list", "9",
          "INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (10, 'other')", R"(answer: legacy, result 0
 end type 1011
 rows:
@@ -156,14 +158,42 @@ records: none
 log:
 error EvAppMgr::getReplicationPolicy: No replication policy of id 9
 )"},
+        {"the listed policy removed after the list", "3", "DELETE FROM RPReplicationPolicy WHERE policyId = 3",
+         R"(answer: legacy, result 1
+items type 1011
+  11642 QrPolicy: \x03\x00\x00\x00gold
+  11679 ReplicatedVolume: \x01\x00\x00\x00/a\t/b
+  11679 ReplicatedVolume: \x02\x00\x00\x00/c
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2012 BackupSetEntry: \x00\x00\x00\x00 (0)
+  11662 SnapCommand: 
+  11663 UnsnapCommand: 
+  11770 SnapCommandHost: \x00\x00\x00\x00 (0)
+  11778 RecoveryScript: 
+  11779 DefaultImportHost: \x00\x00\x00\x00 (0)
+  11768 SnapCommandUser: sealed(\x00\x00\x00\x00)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows:
+- RPReplicationPolicy policyId=3 policyName=gold
+records: none
+)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        property(951, "QR Policy Id", c.policy);
         sql("DELETE FROM RPReplicationPolicy WHERE policyId > 4");
         const RowSnapshot before = RowSnapshot::take();
         Reply reply;
         {
-            const PolicyStoredAfterTheList storing(dbPath(), c.insert);
+            const PolicyChangedAfterTheList storing(dbPath(), c.insert);
             reply = sent(951);
         }
         EXPECT_EQ(pageOutcomeText(result, reply, m_secure, before), c.outcome);
@@ -188,6 +218,73 @@ TEST_F(ReplicationSubclient, ImportHostAndSealedUser) {
     const Reply closed = sent(951, kClosedSession);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(count(ids(closed), 11768) + count(ids(closed), 2052), 0);
+}
+
+// Every setting of the block stored, read whole; then a number that cannot be
+// read: a policy id stops the block before anything, an execution host or an
+// account type leaves its item out and the block goes on to its end.
+TEST_F(ReplicationSubclient, StoredSettingsAndNumbersThatCannotBeRead) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"BackupTime:1", "1700000000"}, {"QR Backup Set Name", "qr set"},   {"SnapCommand", "snap.sh"},
+        {"UnSnapCommand", "unsnap.sh"}, {"SnapCommandExecHost", "6"},       {"RecoveryScript", "recover.sh"},
+        {"DefaultImportHost", "beta"},  {"SnapCommandUserName", "snapper"}, {"SnapCommandAccountType", "3"},
+        {"NotAllowIncremental", "1"},
+    };
+    for (const auto& [name, value] : settings) property(951, name, value);
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = sent(951);
+        return pageOutcomeText(result, reply, m_secure, before);
+    };
+    const std::string whole = outcome();
+    EXPECT_EQ(whole, R"(answer: legacy, result 1
+items type 1011
+  11642 QrPolicy: \x03\x00\x00\x00gold
+  11679 ReplicatedVolume: \x01\x00\x00\x00/a\t/b
+  11679 ReplicatedVolume: \x02\x00\x00\x00/c
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\xF1SeFull Backup Time
+  9055 SubclientPropertiesFlags:  \x00\x00\x00\x00\x00\x00\x00
+  2012 BackupSetEntry: \x00\x00\x00\x00qr set
+  11662 SnapCommand: snap.sh
+  11663 UnsnapCommand: unsnap.sh
+  11770 SnapCommandHost: \x06\x00\x00\x00 (6)
+  11778 RecoveryScript: recover.sh
+  11779 DefaultImportHost: \x06\x00\x00\x00beta
+  11768 SnapCommandUser: sealed(\x00\x00\x00\x03snapper)
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)");
+    const struct {
+        const char* name;
+        const char* value;
+        const char* stored;  // put back after the case
+        const char* changed;
+    } cases[] = {
+        {"QR Policy Id", "gold", "3", R"(- answer: legacy, result 1
+- (20 more)
++ answer: legacy, result 0
++ log:
++ error EvAppMgr::getReplicationPolicy: Unable to retrieve QR policy id. [524291]
+)"},
+        {"SnapCommandExecHost", "beta", "6", R"(-   11770 SnapCommandHost: \x06\x00\x00\x00 (6)
+)"},
+        {"SnapCommandAccountType", "admin", "3", R"(-   11768 SnapCommandUser: sealed(\x00\x00\x00\x03snapper)
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        property(951, c.name, c.value);
+        EXPECT_EQ(linesChanged(whole, outcome()), c.changed);
+        property(951, c.name, c.stored);
+    }
 }
 
 TEST_F(ReplicationSubclient, SnapshotVolumePathSendsDestinations) {

@@ -259,6 +259,163 @@ TEST_F(SubclientLookup, FullModeOfTheDefaultSubclientItemByItem) {
     }
 }
 
+// A setting of the default subclient's common items stored in a form that
+// cannot be read, each in turn: one whose read stops the lookup ends the
+// reply without its item, one that is logged goes out as its default, and
+// the replication flags are left out.
+TEST_F(SubclientLookup, CommonItemsThatCannotBeRead) {
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = list(Full);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string whole = outcome();
+    const SavedRows world;
+    const std::pair<const char*, const char*> cases[] = {
+        {"KeepItemPastExpiryTime", R"(+ log:
++ error EvAppMgr::lookupSubClients: Unable to getIsKeepItemPastExpiryTime, error [524291]
+)"},
+        {"ItemPastExpiryDays", R"(+ log:
++ error EvAppMgr::lookupSubClients: Unable to getItemPastExpiryDays, error [524291]
+)"},
+        {"ItemPastExpiryDaysType", R"(+ log:
++ error EvAppMgr::lookupSubClients: Unable to getItemPastExpiryDaysType, error [524291]
+)"},
+        {"Fast Content Index Id", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+- (293 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getFastContentIndexId, error [524291]
+)"},
+        {"MaxNumberOfStreams", R"(-   4015 MaxStreams: \x04\x00\x00\x00 (4)
++   4015 MaxStreams: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from getMaxNumberOfStreams
+)"},
+        {"MaxNumberOfStreamsExchange", R"(+ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getMaxNumberOfStreamsExchange
+)"},
+        {"UserDeletedStubsExpirationDays", R"(+ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from getUserDeletedStubsExpirationDays
+)"},
+        {"MiningProxyClient", R"(+ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from getMiningProxyClient
+)"},
+        {"SubclientTimeZoneId", R"(+ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getSubclientTimeZoneId
+)"},
+        {"SystemRecoverySubclient", R"(-   15052 SystemRecoverySubclient: \x00\x00\x00\x00 (0)
+- (271 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to determine isSystemRecoverySubclient, error [524291]
+)"},
+        {"SRBootServerClientId", R"(-   15050 BootServerClient: \x00\x00\x00\x00 (0)
+- (270 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getSRBootServerClientId, error [524291]
+)"},
+        {"UnixMtimeFlag", R"(-   9494 UnixTimeFlags: \x00\x00\x00\x00 (0)
+- (268 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to determine getUnixMtimeFlag, error [524291]
+)"},
+        {"UnixCtimeFlag", R"(-   9494 UnixTimeFlags: \x00\x00\x00\x00 (0)
+- (268 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to determine getUnixCtimeFlag, error [524291]
+)"},
+        {"TrueUpOptionEnabledForFS", R"(+ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from isTrueUpOptionEnabledForFS
+)"},
+        {"RunTrueUpJobAfterDaysForFS", R"(+ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from getRunTrueUpJobAfterDaysForFS
+)"},
+        {"ACLCollectionEnabled", R"(+ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from isACLCollectionEnabled
+)"},
+        {"ReplicationOptionFlags", R"(-   15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupSubClients: ErrorCode [524291] returned from getReplicationOptionFlags.
+)"},
+        {"AssocSnapShotSCId", R"(-   15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+- (261 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getAssocSnapShotSCId, error [524291]
+)"},
+        {"MySchedulePolicyId", R"(-   4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+- (260 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getMySchedulePolicyId, error [524291]
+)"},
+        {"SingleInstancingOption", R"(-   15947 SingleInstancing: \x00\x00\x00\x00 (0)
+- (259 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getSingleInstancingOption, error [524291]
+)"},
+        {"UseBlockLevelBackup", R"(-   10194 BlockLevelBackup: \x00\x00\x00\x00 (0)
+- (256 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getUseBlockLevelBackup, error [524291]
+)"},
+        {"DeleteSnapShotAfterBackup", R"(-   10195 DeleteSnapAfterBackup: \x00\x00\x00\x00 (0)
+- (255 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getDeleteSnapShotAfterBackup, error [524291]
+)"},
+        {"EnableMetadataBackup", R"(-   10198 MetadataBackup: \x00\x00\x00\x00 (0)
+- (254 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getEnableMetadataBackup, error [524291]
+)"},
+        {"SubclientPolicyId", R"(-   9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+- (253 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getSubclientPolicyId, error [524291]
+)"},
+        {"NetAppSnapToTapeProxyEnabled", R"(-   10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+- (252 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getIsNetAppSnapToTapeProxyEnabled, error [524291]
+)"},
+        {"SnapCopyToTapeProxyToUse", R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+- (251 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getSnapCopyToTapeProxyToUse, error [524291]
+)"},
+        {"NetAppSnapToTapeProxyToUse", R"(-   10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+- (250 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getNetAppSnapToTapeProxyToUse, error [524291]
+)"},
+        {"ExcludeFromSLA", R"(+ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getExcludeFromSLA
+)"},
+        {"RPOMinutes", R"(-   9809 RpoMinutes: \x0F\x00\x00\x00 (15)
++   9809 RpoMinutes: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getRPOMinutes
+)"},
+        {"RTOMinutes", R"(-   9810 RtoMinutes: <\x00\x00\x00 (60)
++   9810 RtoMinutes: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getRTOMinutes
+)"},
+        {"IgnoreStrikesBefore", R"(+ log:
++ error EvAppMgr::lookupSubClients: Error [524291] returned from getIgnoreStrikesBefore
+)"},
+        {"DDRRepSetId", R"(-   9407 SrmDataCollectionOptions: \x00\x00\x00\x00 (0)
+- (245 more)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getDDRRepSetId, error [524291]
+)"},
+    };
+    for (const auto& [name, changed] : cases) {
+        SCOPED_TRACE(name);
+        subclientProperty(101, name, "x");
+        EXPECT_EQ(linesChanged(whole, outcome()), changed);
+        world.restore();
+    }
+}
+
 TEST_F(SubclientLookup, BackupSetItemsOpenTheReply) {
     Reply reply = list(Names);
     std::vector<Want> items = all(reply);
