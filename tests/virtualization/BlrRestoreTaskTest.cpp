@@ -177,6 +177,14 @@ TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {
          "The restore XML seems to be missing the associations->subclient section",
          {},
          ""},
+        {"the largest subclient id of 31 bits",
+         task({{kVm1, "one"}}),
+         kVm1,
+         2147483647ULL,
+         0,
+         "",
+         {kVm1, std::string("node ") + kVm1},
+         "esx1.lan"},
         {"subclient id over 32 bits",
          task({{kVm1, "one"}}),
          kVm1,
@@ -203,7 +211,8 @@ TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {
         EXPECT_EQ(disk->getstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName), c.host) << c.name;
         auto& association =
             narrowed.getlistobject<KzEntities::GenericEntity>(TMMsg::TaskInfoFields::associations, false)->at(1);
-        EXPECT_EQ(association.getint64(KzEntities::GenericEntityFields::subclientId), 3) << c.name;
+        EXPECT_EQ(association.getint64(KzEntities::GenericEntityFields::subclientId), static_cast<int64_t>(c.subclient))
+            << c.name;
         EXPECT_EQ(association.getstring(KzEntities::GenericEntityFields::subclientName), "replica-a") << c.name;
     }
 }

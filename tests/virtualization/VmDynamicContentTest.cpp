@@ -181,6 +181,10 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
             "subclient 7",
             "  " + comment};
     };
+    const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
     const Case cases[] = {
         {"nothing changed", ab, filter, disks, {}, {}},
         {"reordered rules: stored, not audited", ba, filter, disks, {}, {}},
@@ -196,6 +200,12 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
          diskFilters({{2, ""}, {2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
          audit("53000568 0 0 Pattern filters changed from [*.swp,*.tmp] to [,*.swp,*.tmp]"),
          alert("53000568 [*.swp,*.tmp] [,*.swp,*.tmp]")},
+        {"datastores and labels; kinds 1 and 6 are no filters of a kind", ba, rules({rule(11, "win*")}),
+         diskFilters({{1, "sda"}, {2, ""}, {2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}, {4, "ds1"}, {5, "gold"},
+                      {4, "ds2"}, {6, "sdc"}}),
+         joined(audit("5300056A 0 0 Data store filters changed from [] to [ds1,ds2]"),
+                audit("5300056B 0 0 Label filters changed from [] to [gold]")),
+         joined(alert("5300056A [] [ds1,ds2]"), {"  5300056B [] [gold]"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
