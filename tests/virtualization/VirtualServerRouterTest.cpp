@@ -141,6 +141,34 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
          {power(0, 0)},
          {},
          "Physical client list is empty."},
+        {"guest browse without node: the members",
+         {9},
+         {},
+         guestBrowse(0, kVCenter),
+         {power(0, 0)},
+         {9},
+         "Powering on client [9]/[delta] succeeded."},
+        {"inventory browse without node: the members",
+         {6},
+         {},
+         browse(0, kVCenter),
+         {power(0, 0)},
+         {6},
+         "Powering on client [6]/[beta] succeeded."},
+        {"restore destinations with a named node",
+         {6},
+         {},
+         destinations(8, kVCenter),
+         {power(0, 0)},
+         {8},
+         "Powering on client [8]/[gamma] succeeded."},
+        {"an instance without members: no candidate",
+         {6},
+         {},
+         preview(kVmGuest),
+         {power(0, 0)},
+         {},
+         "Physical client list is empty."},
         {"restore destinations without node: the members",
          {6},
          {},
@@ -172,6 +200,9 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
         route(c.request);
         EXPECT_EQ(poweredClients(), c.asked);
         EXPECT_TRUE(log.contains(c.logged));
+        // Each a power-on of the client: its id, no text, operation 1, option 0.
+        for (const PeerMessage& message : media->received())
+            EXPECT_EQ(message.payload.substr(4), ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(0));
     }
 }
 
