@@ -206,19 +206,44 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
     }
 }
 
+// A request of a powered-on type that does not decode stops the power-on
+// step before any candidate is sought.
+TEST_F(VirtualServerRouterTest, ARequestThatDoesNotDecodeWakesNoAccessNode) {
+    memberServers({6});
+    for (unsigned long type : {kGuestVmBrowse, kInventoryPreview, kInventoryBrowse, kRestoreDestinations}) {
+        SCOPED_TRACE(type);
+        freshPeer({});
+        media->onEach(KZMMCloudVMInfo::kPowerManagement, {power(0, 0)});
+        EvLogCapture log;
+        Envelope env;
+        caller(env);
+        callXmlText("onMsgVirtualServer", "<broken", env, {type});
+        EXPECT_TRUE(log.contains("returned from unserialize."));
+        EXPECT_FALSE(log.contains("Physical client list is empty."));
+        EXPECT_TRUE(media->received().empty());
+    }
+}
+
 // A candidate that stays pending: the retry count of polls, at least one,
 // each followed by a wait, then the next candidate.
 TEST_F(VirtualServerRouterTest, APendingCandidateIsPolledTheRetryCountThenLeft) {
-    for (long retry : {0L, 1L, 2L}) {
-        SCOPED_TRACE(retry);
-        freshPeer({{"PowerOnClientMaxRetry_GUI", retry}});
+    // The retry count set, or none: ten polls.
+    const std::pair<std::vector<std::pair<std::string, long>>, size_t> cases[] = {
+        {{{"PowerOnClientMaxRetry_GUI", 0}}, 1},
+        {{{"PowerOnClientMaxRetry_GUI", 1}}, 1},
+        {{{"PowerOnClientMaxRetry_GUI", 2}}, 2},
+        {{}, 10},
+    };
+    for (const auto& [retry, polls] : cases) {
+        SCOPED_TRACE(polls);
+        freshPeer(retry);
         memberServers({6, 8});
-        std::vector<std::vector<PeerReply>> answers(static_cast<size_t>(std::max(retry, 1L)), power(0, kPending));
+        std::vector<std::vector<PeerReply>> answers(polls, power(0, kPending));
         answers.push_back(power(0, 0));  // the next candidate comes on
         media->onEach(KZMMCloudVMInfo::kPowerManagement, answers);
         EvLogCapture log;
         route(preview(kVCenter));
-        std::vector<uint32_t> asked(static_cast<size_t>(std::max(retry, 1L)), 6);
+        std::vector<uint32_t> asked(polls, 6);
         asked.push_back(8);
         EXPECT_EQ(poweredClients(), asked);
         EXPECT_TRUE(log.contains("Reached timeout for client [6]/[beta] "));
