@@ -100,7 +100,7 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
          {},
          "Powering on clients is disabled."},
         {"preview: members once each, ascending; a member without id skipped",
-         {9, 8, 0, 9},
+         {9, 8, 0, 9, 8},
          {},
          preview(kVCenter),
          {power(0, 66503), power(0, 0)},
