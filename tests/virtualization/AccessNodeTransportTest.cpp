@@ -1,8 +1,10 @@
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
+#include "platform/password/KZPassword.h"
 #include "platform/thread/KzCriticalSection.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +108,33 @@ TEST(DecryptAndPrepForStorage, WithoutEnvelopeOrLengthNothingIsDeciphered) {
     EXPECT_FALSE(DecryptAndPrepForStorage(&env.info(), data, 0, first, second));
     EXPECT_EQ(first, "kept");
     EXPECT_EQ(second, "kept");
+}
+
+// A password sealed on the console's connection: its text and its stored
+// form; a text that does not open there gives "2E" and no stored form.
+TEST_F(AccessNodeSelectionTest, APasswordFromTheConsoleComesWithItsStoredForm) {
+    setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    SealedConsole console;
+    Envelope env;
+    console.attach(env);
+    std::string sealed = console.seal("p@ss"), first, second = "kept";
+    EvLogCapture log;
+    ASSERT_TRUE(DecryptAndPrepForStorage(&env.info(), sealed.data(), sealed.size(), first, second));
+    EXPECT_EQ(first, "p@ss");
+    ASSERT_TRUE(KZPassword::isStoredForm(second.c_str())) << second;
+    std::vector<char> opened(second.size() + 1);
+    unsigned long capacity = opened.size();
+    ASSERT_NE(KZPassword().decrypt(second.c_str(), opened.data(), &capacity), 0);
+    EXPECT_STREQ(opened.data(), "p@ss");
+    EXPECT_FALSE(log.contains("failed to decrypt password recvd from gui"));
+
+    std::string forged = "not sealed here";
+    EXPECT_FALSE(DecryptAndPrepForStorage(&env.info(), forged.data(), forged.size(), first, second));
+    EXPECT_EQ(first, "2E");
+    EXPECT_EQ(second, "");
+    EXPECT_TRUE(log.contains("failed to decrypt password recvd from gui"));
+    EXPECT_FALSE(log.contains("p@ss"));
+    unsetenv("KZ_KEY_DIR");
 }
 
 // The reply comes back as a message of its own, here handled in the

@@ -36,6 +36,20 @@ protected:
         EXPECT_EQ(task.unserialize(xml), 0) << xml;
         return task;
     }
+    // The text of a one-VM task without its first `count` elements `name` (empty or with children).
+    static std::string taskWithout(const std::string& name, int count = 1) {
+        std::string whole;
+        EXPECT_EQ(task({{kVm1, "one"}}).serialize(whole, true), 0);
+        for (int n = 0; n < count; ++n) {
+            const size_t at = whole.find("<" + name);
+            EXPECT_NE(at, std::string::npos) << name;
+            const size_t close = whole.find('>', at);
+            const size_t end =
+                whole[close - 1] == '/' ? close + 1 : whole.find("</" + name + ">", close) + name.size() + 3;
+            whole = whole.substr(0, at) + whole.substr(end);
+        }
+        return whole;
+    }
     static std::vector<std::string> guidsOf(TMMsg::TaskInfo& task) {
         std::vector<TMMsg::VMWAdvancedRestoreOptions>* entries = nullptr;
         EXPECT_FALSE(BLR_GetAdvRestoreOptionsXML(task, entries).IsError());
@@ -74,16 +88,7 @@ TEST_F(BlrRestoreTaskTest, NavigatorsAndTheVmList) {
 // Each navigator names the section a task lacks: the whole task with that
 // one element taken out, and the error text it reports.
 TEST_F(BlrRestoreTaskTest, EachNavigatorNamesTheSectionATaskLacks) {
-    std::string whole;
-    ASSERT_EQ(task({{kVm1, "one"}}).serialize(whole, true), 0);
-    // `whole` without its first element `name` (empty or with children).
-    const auto without = [&whole](const std::string& name) {
-        const size_t at = whole.find("<" + name);
-        EXPECT_NE(at, std::string::npos) << name;
-        const size_t close = whole.find('>', at);
-        const size_t end = whole[close - 1] == '/' ? close + 1 : whole.find("</" + name + ">", close) + name.size() + 3;
-        return whole.substr(0, at) + whole.substr(end);
-    };
+    const auto without = [](const std::string& name) { return taskWithout(name); };
     using Navigator = std::function<CYulError(TMMsg::TaskInfo&)>;
     const Navigator restore = [](TMMsg::TaskInfo& t) {
         TMMsg::RestoreOption* found = nullptr;
@@ -177,6 +182,14 @@ TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {
          "The restore XML seems to be missing the associations->subclient section",
          {},
          ""},
+        {"the largest subclient id of 31 bits",
+         task({{kVm1, "one"}}),
+         kVm1,
+         2147483647ULL,
+         0,
+         "",
+         {kVm1, std::string("node ") + kVm1},
+         "esx1.lan"},
         {"subclient id over 32 bits",
          task({{kVm1, "one"}}),
          kVm1,
@@ -203,8 +216,43 @@ TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {
         EXPECT_EQ(disk->getstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName), c.host) << c.name;
         auto& association =
             narrowed.getlistobject<KzEntities::GenericEntity>(TMMsg::TaskInfoFields::associations, false)->at(1);
-        EXPECT_EQ(association.getint64(KzEntities::GenericEntityFields::subclientId), 3) << c.name;
+        EXPECT_EQ(association.getint64(KzEntities::GenericEntityFields::subclientId), static_cast<int64_t>(c.subclient))
+            << c.name;
         EXPECT_EQ(association.getstring(KzEntities::GenericEntityFields::subclientName), "replica-a") << c.name;
+    }
+}
+
+// A task that lacks a section the narrowed task needs, or whose host cannot
+// be read: the error, and no text.
+TEST_F(BlrRestoreTaskTest, TheRestoreXmlOfATaskThatLacksASection) {
+    const struct {
+        const char* name;
+        TMMsg::TaskInfo task;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"no associations", decoded(taskWithout("associations", 2)), -1,
+         "The restore XML is missing the associations section"},
+        {"no browse path nodes", decoded(taskWithout("vmBrowsePathNodes")), -1,
+         "Restore XML is missing subtasks->options->vmBrowsePathNodes"},
+        {"no source items", decoded(taskWithout("sourceItems")), -1,
+         "missing subtasks->options->restoreOptions->fileOption->sourceItems"},
+        {"no file option", decoded(taskWithout("fileOption")), -1,
+         "Restore XML is missing subtasks->options->restoreOptions->fileOption"},
+        {"no advanced options", decoded(taskWithout("advancedRestoreOptions")), -1,
+         "Restore XML is missing "
+         "subtasks->options->restoreOptions->virtualServerRstOption->diskLevelVMRestoreOption->AdvancedRestoreOptions"},
+        {"no host and an unknown instance", task({{kVm1, "one"}}, "", 999), -4,
+         "InstanceTypeVirtualServer::getVirtualServerHost() returned an error, instance id [999], error code: "
+         "[524289]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml;
+        const CYulError result = CreateVmRestoreXml(kVm1, c.task, xml, 3, "replica-a", nullptr);
+        EXPECT_TRUE(FXErrorUtil::IsInt(result, c.code)) << result.AsString();
+        EXPECT_EQ(result.GetErrorText(), c.text);
+        EXPECT_EQ(xml, "");
     }
 }
 

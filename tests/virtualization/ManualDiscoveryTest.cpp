@@ -498,10 +498,14 @@ TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
     delete answer;
     EXPECT_TRUE(log.contains("Failed to attach to client:[6]"));
 
-    memberServers({});
-    FkMessageBase* none = nullptr;
-    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVSCounts(ask, none), 1);
-    EXPECT_EQ(none, nullptr);
+    // No proxy, or none that answers: 1 and no answer.
+    for (const std::vector<long>& members : {std::vector<long>{}, std::vector<long>{6}}) {
+        SCOPED_TRACE(members.size());
+        memberServers(members);
+        FkMessageBase* none = nullptr;
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVSCounts(ask, none), 1);
+        EXPECT_EQ(none, nullptr);
+    }
 }
 
 }  // namespace manual_discovery_test

@@ -100,7 +100,7 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
          {},
          "Powering on clients is disabled."},
         {"preview: members once each, ascending; a member without id skipped",
-         {9, 8, 0, 9},
+         {9, 8, 0, 9, 8},
          {},
          preview(kVCenter),
          {power(0, 66503), power(0, 0)},
@@ -127,10 +127,45 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
          {power(0, 0)},
          {5},
          "Powering on client [5]/[alpha] succeeded."},
+        {"a named access node with the Unix core package",
+         {8},
+         {},
+         browse(6, kVCenter),
+         {power(0, 0)},
+         {6},
+         "Powering on client [6]/[beta] succeeded."},
         {"a pseudo client as named node: no candidate",
          {8},
          {},
          guestBrowse(7, kVCenter),
+         {power(0, 0)},
+         {},
+         "Physical client list is empty."},
+        {"guest browse without node: the members",
+         {9},
+         {},
+         guestBrowse(0, kVCenter),
+         {power(0, 0)},
+         {9},
+         "Powering on client [9]/[delta] succeeded."},
+        {"inventory browse without node: the members",
+         {6},
+         {},
+         browse(0, kVCenter),
+         {power(0, 0)},
+         {6},
+         "Powering on client [6]/[beta] succeeded."},
+        {"restore destinations with a named node",
+         {6},
+         {},
+         destinations(8, kVCenter),
+         {power(0, 0)},
+         {8},
+         "Powering on client [8]/[gamma] succeeded."},
+        {"an instance without members: no candidate",
+         {6},
+         {},
+         preview(kVmGuest),
          {power(0, 0)},
          {},
          "Physical client list is empty."},
@@ -165,22 +200,50 @@ TEST_F(VirtualServerRouterTest, ThePowerOnStepAsksForTheCandidatesOfEachRequest)
         route(c.request);
         EXPECT_EQ(poweredClients(), c.asked);
         EXPECT_TRUE(log.contains(c.logged));
+        // Each a power-on of the client: its id, no text, operation 1, option 0.
+        for (const PeerMessage& message : media->received())
+            EXPECT_EQ(message.payload.substr(4), ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(0));
+    }
+}
+
+// A request of a powered-on type that does not decode stops the power-on
+// step before any candidate is sought.
+TEST_F(VirtualServerRouterTest, ARequestThatDoesNotDecodeWakesNoAccessNode) {
+    memberServers({6});
+    for (unsigned long type : {kGuestVmBrowse, kInventoryPreview, kInventoryBrowse, kRestoreDestinations}) {
+        SCOPED_TRACE(type);
+        freshPeer({});
+        media->onEach(KZMMCloudVMInfo::kPowerManagement, {power(0, 0)});
+        EvLogCapture log;
+        Envelope env;
+        caller(env);
+        callXmlText("onMsgVirtualServer", "<broken", env, {type});
+        EXPECT_TRUE(log.contains("returned from unserialize."));
+        EXPECT_FALSE(log.contains("Physical client list is empty."));
+        EXPECT_TRUE(media->received().empty());
     }
 }
 
 // A candidate that stays pending: the retry count of polls, at least one,
 // each followed by a wait, then the next candidate.
 TEST_F(VirtualServerRouterTest, APendingCandidateIsPolledTheRetryCountThenLeft) {
-    for (long retry : {0L, 1L, 2L}) {
-        SCOPED_TRACE(retry);
-        freshPeer({{"PowerOnClientMaxRetry_GUI", retry}});
+    // The retry count set, or none: ten polls.
+    const std::pair<std::vector<std::pair<std::string, long>>, size_t> cases[] = {
+        {{{"PowerOnClientMaxRetry_GUI", 0}}, 1},
+        {{{"PowerOnClientMaxRetry_GUI", 1}}, 1},
+        {{{"PowerOnClientMaxRetry_GUI", 2}}, 2},
+        {{}, 10},
+    };
+    for (const auto& [retry, polls] : cases) {
+        SCOPED_TRACE(polls);
+        freshPeer(retry);
         memberServers({6, 8});
-        std::vector<std::vector<PeerReply>> answers(static_cast<size_t>(std::max(retry, 1L)), power(0, kPending));
+        std::vector<std::vector<PeerReply>> answers(polls, power(0, kPending));
         answers.push_back(power(0, 0));  // the next candidate comes on
         media->onEach(KZMMCloudVMInfo::kPowerManagement, answers);
         EvLogCapture log;
         route(preview(kVCenter));
-        std::vector<uint32_t> asked(static_cast<size_t>(std::max(retry, 1L)), 6);
+        std::vector<uint32_t> asked(polls, 6);
         asked.push_back(8);
         EXPECT_EQ(poweredClients(), asked);
         EXPECT_TRUE(log.contains("Reached timeout for client [6]/[beta] "));

@@ -181,6 +181,10 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
             "subclient 7",
             "  " + comment};
     };
+    const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
     const Case cases[] = {
         {"nothing changed", ab, filter, disks, {}, {}},
         {"reordered rules: stored, not audited", ba, filter, disks, {}, {}},
@@ -196,6 +200,19 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
          diskFilters({{2, ""}, {2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
          audit("53000568 0 0 Pattern filters changed from [*.swp,*.tmp] to [,*.swp,*.tmp]"),
          alert("53000568 [*.swp,*.tmp] [,*.swp,*.tmp]")},
+        {"datastores and labels; kinds 1 and 6 are no filters of a kind", ba, rules({rule(11, "win*")}),
+         diskFilters({{1, "sda"},
+                      {2, ""},
+                      {2, "*.swp"},
+                      {2, "*.tmp"},
+                      {3, "sdb"},
+                      {4, "ds1"},
+                      {5, "gold"},
+                      {4, "ds2"},
+                      {6, "sdc"}}),
+         joined(audit("5300056A 0 0 Data store filters changed from [] to [ds1,ds2]"),
+                audit("5300056B 0 0 Label filters changed from [] to [gold]")),
+         joined(alert("5300056A [] [ds1,ds2]"), {"  5300056B [] [gold]"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,8 +317,24 @@ TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
     XmlAnswer zero = ask(setRequest(0, &content, nullptr, nullptr));
     EXPECT_EQ(answerCode(zero), 1);
     EXPECT_EQ(answerText(zero), "Subclient id is invalid");
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Subclient id [0] is invalid
+)");
     XmlAnswer refused = ask(setRequest(7, &content, nullptr, nullptr), kAlice);
     EXPECT_EQ(answerCode(refused), 1);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41] Subclient [7]]" />
+rows: none
+records: none
+log:
+error setVMDynamicContent: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41] Subclient [7]]
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), "");
 
     forgetRecords();
@@ -1709,6 +1742,80 @@ audit operation=0x5400005D userId=1 text=Subclient content changed
     EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(rules({rule(10, "a"), rule(10, "b")})));
     EXPECT_EQ(stored(9, "VMFilters"), xmlOf(rules({rule(10, "c")})));
     EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
+}
+
+// The roads of a transfer by what the request carries: no list, an entity
+// without entries, filter entries (the filters of both subclients), and a
+// source whose stored list cannot be read.
+TEST_F(VmContentTransferTest, WhatTheRequestCarriesChoosesTheListOrNone) {
+    store(7, "VMFilters", rules({rule(11, "linux*")}));
+    store(9, "VMFilters", rules({rule(11, "win*"), rule(11, "bsd*")}));
+    store(9, "VMDynamicContent", rules({rule(10, "a")}));
+    const Entity noEntries, filters = rules({rule(11, "win*")});
+    const struct {
+        const char* name;
+        EVGui::TransferVMDynamicContentReq request;
+        const char* outcome;
+    } cases[] = {
+        {"neither list", transfer(9, 7, true, nullptr, nullptr), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error transferDynamicContent: Transfer Request Message didn't have content or filters defined
+)"},
+        {"entities without entries", transfer(9, 7, true, &noEntries, &noEntries), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+)"},
+        {"filter entries moved", transfer(9, 7, true, nullptr, &filters), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="win*" equalsOrNotEquals="1" /><children type="11" displayName="bsd*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="win*" equalsOrNotEquals="1" /><children type="11" displayName="bsd*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /><children type="11" displayName="win*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="bsd*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+  messageId=0x3D0009DC text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="linux*" equalsOrNotEquals="1" /><children type="11" displayName="win*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Filters
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x3D0009DC text1=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="win*" equalsOrNotEquals="1" /><children type="11" displayName="bsd*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text2=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="11" displayName="bsd*" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> text=Filters
+)"},
+        {"a source that cannot be read", transfer(13, 7, true, nullptr, &filters), R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="The stored VM content of the subclient cannot be read." />
+rows: none
+records: none
+log:
+error transferDynamicContent: Error[32514] while unserializing oldSrcDataItemStr 
+)"},
+    };
+    store(13, "VMFilters", filters);
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 13");
+    WorldCopies world;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        forgetRecords();
+        ask(c.request);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
 }
 
 TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothing) {
