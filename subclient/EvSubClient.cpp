@@ -57,6 +57,13 @@ void EvSubClient::setResponse(EvEvent& event, unsigned long messageId) {
     event.evPrintf(messageId, m_responseText.data(), m_responseText.size() - 1);
 }
 
+void EvSubClient::setIdentity(const AppIdInfo& info) {
+    // Every slot holds an object of m_appId, which the new identity frees.
+    m_subclientConf = nullptr;
+    m_agentConfSlots.fill(nullptr);
+    m_appId.setAppIdInfo(info);
+}
+
 void EvSubClient::sendFailure(const MessageInfo* info, const std::string& text) {
     sendLegacyFailure(info, text);
     m_failureSent = true;

@@ -132,6 +132,9 @@ public:
 
     // The localized text of `messageId` as the pending failure text.
     void setResponse(EvEvent& event, unsigned long messageId);
+    // `info` as the identity of m_appId. The configuration object goes with
+    // the old identity, so m_subclientConf and the slots, which borrow it, are emptied.
+    void setIdentity(const AppIdInfo& info);
     // A failure status on the request's socket, marked in m_failureSent.
     void sendFailure(const MessageInfo* info, const std::string& text);
     void sendFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId);

@@ -335,7 +335,7 @@ bool Commit::identity() {
     if (sc.m_gotSubclientId) {
         info.backupSetId = sc.m_backupSetId;
         info.subclientId = sc.m_subclientId;
-        sc.m_appId.setAppIdInfo(info);
+        sc.setIdentity(info);
         if (sc.m_appId.getApplicationId(nullptr) != 0) {
             logApplicationIdFailure(m_event, kTag, sc);
             return false;
@@ -346,7 +346,7 @@ bool Commit::identity() {
         else
             info.backupSetName = sc.m_backupSetName.data();
         info.subclientName = sc.m_subclientName.data();
-        sc.m_appId.setAppIdInfo(info);
+        sc.setIdentity(info);
         int rc = sc.m_appId.createApplicationId(tran());
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");

@@ -263,7 +263,7 @@ void Creation::setIdentity() {
         info.instanceName = m_names.getInstanceName(static_cast<int>(info.instanceId), name, nullptr, sc.tran());
     if (named && info.backupSetName.empty())
         info.backupSetName = m_names.getBackupSetName(static_cast<int>(info.backupSetId), name, nullptr, sc.tran());
-    sc.m_appId.setAppIdInfo(info);
+    sc.setIdentity(info);
 }
 
 bool Creation::wildcardBackupSet() {
