@@ -42,7 +42,7 @@ protected:
     static RequestItems refusedMove(RequestItems items) {
         return items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 9);
     }
-    static constexpr uint32_t kMissing = 99;
+    static constexpr uint32_t kMissing = 99, kExchange = 8;
 };
 
 TEST_F(CommitReplyFailureTest, OneFailureStatusForARolledBackRequest) {
@@ -149,6 +149,31 @@ error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
 error EvSubClient::onMsgGUIDataSubClient: Failed to create
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 )"},
+        {"a dirty-mode request failing before any commit reply, whose content repair fails: the repair's text",
+         [&] {
+             sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+                 "(4, 999, 0, 1, 'C:\\gone')");
+         },
+         [&] {
+             RequestItems items = begin();
+             return items.u32(itemId(Item::SubclientAppType), kExchange)
+                 .u32(itemId(Item::SubclientBackupSet), kWeekly)
+                 .u32(itemId(Item::SubclientId), docs);
+         },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvSubClient::EvSubClientCreate: No halvorn specified (SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM).
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+error EvSubClient::onMsgGUIDataSubClient: sanitizeSubclientContent failure [19] [write refused]
+)",
+         "APP_EntityContent",
+         1},
         {"one subclient that does not exist: nothing answered, as before",
          {},
          [&] { return commit(named(begin(), kMissing)); },
