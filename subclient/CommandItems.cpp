@@ -37,7 +37,7 @@ bool resolveSubclient(SubclientEdit& edit, const char* logName, bool& failed) {
             return false;
         }
     }
-    sc.m_appId.setAppIdInfo(sc.requestNumbers(true));
+    sc.setIdentity(sc.requestNumbers(true));
     if (sc.m_appId.getApplicationId(sc.tran()) != 0) {
         logApplicationIdFailure(edit.event, kTag, sc);
         failed = true;

@@ -312,7 +312,7 @@ ItemEnd commitItem(SubclientEdit& edit) {
     for (int volume : sc.m_pendingSnapVolumes)
         if (!sc.RemoveVolSnapParam(volume)) {
             edit.event.Error(kTag, "Unable to remove snap parameters");
-            sendLegacyFailure(edit.request, edit.event, Msg::SnapshotParametersNotRemoved);
+            sc.sendFailure(edit.request, edit.event, Msg::SnapshotParametersNotRemoved);
             return ItemEnd::Fail;
         }
     sc.m_pendingSnapVolumes.clear();
@@ -338,6 +338,8 @@ ItemEnd commitItem(SubclientEdit& edit) {
         if (result == EvSubClient::kXmlStopped && AppTypeSet::xmlStopAgents(edit.xmlKind)) return ItemEnd::Fail;
     }
     if (sc.EvSubClientCommit(edit.request)) {
+        ++edit.commitReplies;
+        sc.m_failureSent = false;
         sc.m_foldersToMigrate.clear();
         sc.m_foldersToExclude.clear();
         edit.event.DebugLvl(kTag, 7, "Resetting Include/Exclude folders for LNDM");
@@ -346,7 +348,7 @@ ItemEnd commitItem(SubclientEdit& edit) {
     // The failure ending rolls the request back, once.
     if (sc.m_editResult) {
         if (sc.m_lastErrorCode == 0) sc.m_lastErrorCode = failureOfOperation(sc.m_operation);
-        sendLegacyFailure(edit.request, edit.event, sc.m_lastErrorCode);
+        sc.sendFailure(edit.request, edit.event, sc.m_lastErrorCode);
         edit.event.Error(kTag, "Failed to commit");
     }
     return ItemEnd::Fail;

@@ -200,5 +200,9 @@ bool failEdit(SubclientEdit& edit) {
             sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
         }
     }
+    // A commit reply named a subclient that is rolled back now: unless a
+    // failure says so already, the request answers as failed.
+    if (edit.commitReplies > 0 && !sc.m_failureSent && sc.m_responseText[0] == '\0')
+        sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
     return false;
 }

@@ -57,6 +57,23 @@ void EvSubClient::setResponse(EvEvent& event, unsigned long messageId) {
     event.evPrintf(messageId, m_responseText.data(), m_responseText.size() - 1);
 }
 
+void EvSubClient::setIdentity(const AppIdInfo& info) {
+    // Every slot holds an object of m_appId, which the new identity frees.
+    m_subclientConf = nullptr;
+    m_agentConfSlots.fill(nullptr);
+    m_appId.setAppIdInfo(info);
+}
+
+void EvSubClient::sendFailure(const MessageInfo* info, const std::string& text) {
+    sendLegacyFailure(info, text);
+    m_failureSent = true;
+}
+
+void EvSubClient::sendFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId) {
+    sendLegacyFailure(info, event, messageId);
+    m_failureSent = true;
+}
+
 bool EvSubClient::startTransaction(EvEvent& event, const char* tag) {
     if (m_hasTran) return true;
     if (long rc = m_tran.start()) {

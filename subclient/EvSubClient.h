@@ -132,6 +132,12 @@ public:
 
     // The localized text of `messageId` as the pending failure text.
     void setResponse(EvEvent& event, unsigned long messageId);
+    // `info` as the identity of m_appId. The configuration object goes with
+    // the old identity, so m_subclientConf and the slots, which borrow it, are emptied.
+    void setIdentity(const AppIdInfo& info);
+    // A failure status on the request's socket, marked in m_failureSent.
+    void sendFailure(const MessageInfo* info, const std::string& text);
+    void sendFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId);
 
     // Quick-recovery volumes. Whether the snapshot engines of a volume and of
     // QR policy `policyId` are the same (engine kinds 5 and 7 count as one);
@@ -153,6 +159,8 @@ public:
     // text is then kept in m_responseText instead of going to the socket.
     bool m_answersOnSocket = true;
     std::array<char, kResponseSize> m_responseText{};
+    // A failure status went to the socket since the edit's last commit reply.
+    bool m_failureSent = false;
     uint64_t m_responseStatus = 0;
     EvAlertEx m_alert;
     // The alerts of the request's commit items: sent once the request's

@@ -36,7 +36,7 @@ ReplicationSubclientConfiguration* qrSubclient(SubclientEdit& edit) {
     return qr;
 }
 
-void failureReply(SubclientEdit& edit, const char* text) { sendLegacyFailure(edit.request, text); }
+void failureReply(SubclientEdit& edit, const char* text) { edit.sc.sendFailure(edit.request, text); }
 
 // A text of the QR subclient: read, compared and written when it differs.
 class QrText : public ItemWriter {

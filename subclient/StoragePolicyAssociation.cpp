@@ -69,9 +69,10 @@ struct PolicyMove {
         return name;
     }
     void respond(unsigned long status, const std::string& text) {
-        if (sc.m_answersOnSocket)
+        if (sc.m_answersOnSocket) {
             sendLegacyStatus(static_cast<long long>(info->requestValue()), &info->socket, status, text);
-        else
+            if (status == 0) sc.m_failureSent = true;
+        } else
             keepResponse(text);
     }
     // The localized text of `messageId` with the pending arguments.

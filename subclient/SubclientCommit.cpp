@@ -274,7 +274,7 @@ bool Commit::rights() {
                           entity = m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
         m_event << user.c_str() << right.c_str() << name << entity.c_str();
         const std::string text = m_event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
-        sendLegacyFailure(m_request, text);
+        sc.sendFailure(m_request, text);
         sc.m_alert.setCondition(kRefusalCondition);
         sc.m_alert.setComment(text);
         sc.m_alert.sendAlert(0, 0, 0);
@@ -286,7 +286,7 @@ bool Commit::rights() {
                                       sc.m_backupSetId, sc.m_subclientId) == 1)
         return true;
     const std::string& text = security.getResponseString();
-    sendLegacyFailure(m_request, text);
+    sc.sendFailure(m_request, text);
     m_event.Error(kTag, "%s", text.c_str());
     sc.m_alert.setCondition(kRefusalCondition);
     sc.m_alert.SetComments(kEntityRefused);
@@ -335,7 +335,7 @@ bool Commit::identity() {
     if (sc.m_gotSubclientId) {
         info.backupSetId = sc.m_backupSetId;
         info.subclientId = sc.m_subclientId;
-        sc.m_appId.setAppIdInfo(info);
+        sc.setIdentity(info);
         if (sc.m_appId.getApplicationId(nullptr) != 0) {
             logApplicationIdFailure(m_event, kTag, sc);
             return false;
@@ -346,11 +346,11 @@ bool Commit::identity() {
         else
             info.backupSetName = sc.m_backupSetName.data();
         info.subclientName = sc.m_subclientName.data();
-        sc.m_appId.setAppIdInfo(info);
+        sc.setIdentity(info);
         int rc = sc.m_appId.createApplicationId(tran());
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-            sendLegacyFailure(m_request, m_event, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
+            sc.sendFailure(m_request, m_event, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
             sc.m_editResult = false;  // answered: the commit item adds no answer of its own
             return false;
         }
@@ -633,7 +633,7 @@ bool Commit::nasContent() {
     if (ValidateNasSubclientContent(sc.m_appType, sc.m_operation, sc.m_clientId, sc.m_backupSetId, sc.m_subclientId,
                                     *sc.m_contentToAdd, tran(), text))
         return true;
-    sendLegacyFailure(m_request, text);
+    sc.sendFailure(m_request, text);
     sc.m_tran.rollback();
     sc.m_editResult = false;
     return false;

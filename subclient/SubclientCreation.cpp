@@ -65,7 +65,7 @@ private:
         return false;
     }
     bool respond(unsigned long messageId) {
-        sendLegacyFailure(m_info, m_event, messageId);
+        m_sc.sendFailure(m_info, m_event, messageId);
         return false;
     }
     bool requiredItems();
@@ -181,7 +181,7 @@ bool Creation::policyRights() {
                       entity = m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
     m_event << user.c_str() << right.c_str() << name << entity.c_str();
     const std::string text = m_event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
-    sendLegacyFailure(m_info, text);
+    m_sc.sendFailure(m_info, text);
     sc.m_alert.setCondition(kRefusalCondition);
     sc.m_alert.setComment(text);
     sc.m_alert.sendAlert(0, 0, 0);
@@ -263,7 +263,7 @@ void Creation::setIdentity() {
         info.instanceName = m_names.getInstanceName(static_cast<int>(info.instanceId), name, nullptr, sc.tran());
     if (named && info.backupSetName.empty())
         info.backupSetName = m_names.getBackupSetName(static_cast<int>(info.backupSetId), name, nullptr, sc.tran());
-    sc.m_appId.setAppIdInfo(info);
+    sc.setIdentity(info);
 }
 
 bool Creation::wildcardBackupSet() {
@@ -726,7 +726,7 @@ bool EvSubClient::canManageSubclient(MessageInfo* info, unsigned long clientId, 
     if (security.canManageApplication(info->userId, m_cellId, clientId, appType, instanceId, backupSetId,
                                       subclientId) == 1)
         return true;
-    sendLegacyFailure(info, security.getResponseString());
+    sendFailure(info, security.getResponseString());
     EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
     m_alert.setCondition(kRefusalCondition);
     m_alert.SetComments(0x5300011D);

@@ -42,6 +42,8 @@ public:
 
     uint32_t prescanAppType = 0;
     uint32_t commitItems = 0;
+    // Commit items whose subclient the console was told of as committed.
+    uint32_t commitReplies = 0;
     bool subclientCreated = false;
     size_t subclientPolicyId = 0;
     std::string xmlText;

@@ -282,4 +282,92 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53
     expectOutcomes(cases);
 }
 
+// A request of two subclients whose second fails after the first one's
+// commit reply: every change is rolled back, so the console, which heard
+// the first subclient committed, hears the request fail as well: by the
+// failure's own text where it has one, by its own reply where the commit
+// sends one, else by a failure status of the ending.
+TEST_F(EntityItemsTest, ASecondSubclientFailingAfterTheFirstOnesReply) {
+    const uint32_t photos = subclientRow(kFileSystem, "photos");
+    auto docsThen = [&](uint32_t second) {
+        RequestItems items = with(docsBy(3, KZ_DEFAULT_INSTANCE_ID, kWeekly), Item::MaxStreams, word(3));
+        items.u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), second);
+        return items;
+    };
+    const Case cases[] = {
+        {"a second subclient whose streams are refused their write",
+         {},
+         [&] { return with(docsThen(photos), Item::MaxStreams, word(4)); },
+         R"(answer: legacy, result 1
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Error setting Number Of Backup Streams.
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4015]
+)",
+         "APP_SubClientProp",
+         2},
+        {"a second subclient whose commit is refused the content's write",
+         {},
+         [&] { return with(docsThen(photos), Item::SubclientContent, word(1) + "C:\\photos" + '\0'); },
+         R"(answer: legacy, result 1
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Failed to add files to sub-client configuration error [19]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_EntityContent",
+         1},
+        {"a second subclient whose rename is refused a write",
+         {},
+         [&] { return with(docsThen(photos), Item::SubclientNewName, std::string(4, '\0') + "pictures" + '\0'); },
+         R"(answer: legacy, result 1
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 0 request 0x29: The subclient could not be renamed.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Set Sub Client Name Failed [19]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[8527]
+)",
+         "APP_Application",
+         1},
+    };
+    expectOutcomes(cases);
+}
+
 }  // namespace entity_items_test

@@ -1559,7 +1559,8 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 
 // Two subclients of "weekly" in one request, each named by its entity
 // items and committed in turn: both stored and recorded; a second that
-// does not exist fails the request whole, the first's reply already sent.
+// does not exist fails the request whole, and after the first's reply the
+// console hears the failure.
 TEST_F(SubclientCommitTest, TwoSubclientsOfOneRequest) {
     seedSubclient(5, kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
     const auto photos = static_cast<uint32_t>(subclientNamed("photos"));
@@ -1639,6 +1640,7 @@ items type 1011 request 0x29
   15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
   2052 End: \x05\x00\x00\x00 (5)
 end type 1011 request 0x29
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
 rows: none
 records: none
 log:
