@@ -2,6 +2,7 @@
 #include "msg/EVGui.h"
 #include "msg/Farvik2.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/IHJSGenericMessage.h"
@@ -208,6 +209,15 @@ protected:
         auto* info =
             sent.getObjectAccessor<Farvik2::Fk2OQClientInfo>(false, Farvik2::Fk2GetRemoteHJInfoReqFields::clientInfo);
         return info ? *info : Farvik2::Fk2OQClientInfo();
+    }
+    // The requests the restore handler was given, as its input line logs them.
+    static std::vector<std::string> restoreRequests(const EvLogCapture& log) {
+        const std::string input = "Input XML: [";
+        std::vector<std::string> requests;
+        for (const EvLogLine& line : log.lines())
+            if (line.tag == "EvAppMgr::onMsgSetRemoteClientsForRestore" && line.text.rfind(input, 0) == 0)
+                requests.push_back(xmlLines(line.text.substr(input.size(), line.text.size() - input.size() - 1)));
+        return requests;
     }
     static std::vector<std::string> registeredRows() {
         return column(
@@ -630,8 +640,24 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
         freshPeer();
         serviceWebServer(id, 0);
         forgetRecords();
+        EvLogCapture log;
         const Outcome outcome = registration(request({false, false, false, false, true}));
         EXPECT_EQ(outcome.status, 1014);
+        // The registration's header, the remote Halvorn by its central server's name, both Halvorns' GUIDs.
+        const std::string given = R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_SetRemoteClientsForRestoreReq>
+  <header>
+    <user id="1" />
+  </header>
+  <halvorn halvornId="3" halvornName="cs2" halvornGUID="AB*)" +
+                                  std::string(kRemoteGuid) + R"(" />
+  <captureEntities>
+    <entities entityType="3" clientId=")" +
+                                  id + R"(" clientName="web1" />
+  </captureEntities>
+</App_SetRemoteClientsForRestoreReq>
+)";
+        EXPECT_EQ(restoreRequests(log), std::vector<std::string>{given});
         EXPECT_EQ(column("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
                   std::vector<std::string>{"web1:512"});
         std::string asked;

@@ -7,6 +7,7 @@
 #include "tests/halvorn/registration/RemoteHalvornFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
@@ -157,6 +158,8 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
                          {},
                          2,
                          failure});
+    // Each run whole, its error lines too, in the order of the cases.
+    std::vector<std::string> outcomes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_Client WHERE id NOT IN (1, 2, 10, 30)");
@@ -178,7 +181,10 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
                  {status(Odshjm::kApplyOwnerCertificate, c.certificateStatus, std::string("no certificate\0", 15))});
         if (c.certificateFailure) peer->fail(Odshjm::kApplyOwnerCertificate, *c.certificateFailure);
 
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope);
+        outcomes.push_back(
+            outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())));
         const GenericFailure failure = answer.failureAs<App::GenericResp>();
         EXPECT_EQ(failure.first, c.code) << answer.xml;
         EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true for code 0
@@ -195,6 +201,87 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
             asked += message.messageType == Odshjm::kApplyOwnerCertificate ? 1 : 0;
         EXPECT_EQ(asked, c.certificateRequests);
     }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(answer: xml, result 0
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Client id=31 name=web1 simOperatingSystemId=0 net_hostname=web1.lan client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=3 GUID=C-WEB1 specialClientFlags=512 displayName=
++ simInstalledPackages id=2 ClientId=31 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x540001B1 userId=1 text=Remote clients added for restore
+  messageId=0x550000C9 text=0x550000C9 (cs2)
+  messageId=0x550000CA text=0x550000CA (web1)
+)",
+                            R"(answer: xml, result 0
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
+- APP_Client id=30 name=here1 simOperatingSystemId=0 net_hostname=here1.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID=C-HERE specialClientFlags=0 displayName=
++ APP_Client id=30 name=here1 simOperatingSystemId=0 net_hostname=here1.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID=C-HERE specialClientFlags=512 displayName=
+records:
+audit operation=0x540001B1 userId=1 text=Remote clients added for restore
+  messageId=0x550000C9 text=0x550000C9 (cs2)
+  messageId=0x550000CA text=0x550000CA (here1)
+)",
+                            R"(answer: xml, result 0
+<App_GenericResp errorCode="0" errorMessage="" />
+rows:
++ APP_Client id=32 name=pseudo1 simOperatingSystemId=0 net_hostname=pseudo1.lan client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=3 GUID=C-P1 specialClientFlags=512 displayName=
+records: none
+)",
+                            R"(answer: xml, result 1
+<App_GenericResp errorCode="587204919" errorMessage="no certificate" />
+rows: none
+records:
+event severity=1 messageId=0x2300001E detail2=256 text=The client [web1] was deleted.
+log:
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [33:41:web1]. Error[no certificate]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [30:42:here1]. Error[no certificate]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on clients from remote OQ [3:cs2]. ErroCode[100]
+)",
+                            R"(answer: xml, result 1
+<App_GenericResp errorCode="587204919" errorMessage="no certificate" />
+rows:
++ APP_Client id=34 name=web1 simOperatingSystemId=0 net_hostname=web1.lan client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=3 GUID=C-WEB1 specialClientFlags=512 displayName=
++ simInstalledPackages id=4 ClientId=34 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x540001B1 userId=1 text=Remote clients added for restore
+  messageId=0x550000C9 text=0x550000C9 (cs2)
+  messageId=0x550000CA text=0x550000CA (web1)
+log:
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [34:41:web1]. Error[no certificate]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on clients from remote OQ [3:cs2]. ErroCode[100]
+)",
+                            R"(answer: xml, result 1
+<App_GenericResp errorCode="587204919" errorMessage="no certificate" />
+rows:
++ APP_Client id=35 name=web1 simOperatingSystemId=0 net_hostname=web1.lan client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=3 GUID=C-WEB1 specialClientFlags=512 displayName=
++ simInstalledPackages id=5 ClientId=35 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records: none
+log:
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [35:41:web1]. Error[no certificate]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on clients from remote OQ [3:cs2]. ErroCode[100]
+)",
+                            R"(answer: xml, result 1
+<App_GenericResp errorCode="587204919" errorMessage="The central server [cs2.lan] was not reached: the client machine closed the session" />
+rows: none
+records:
+event severity=1 messageId=0x2300001E detail2=256 text=The client [web1] was deleted.
+log:
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [36:41:web1]. Error[The central server [cs2.lan] was not reached: the client machine closed the session]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [30:42:here1]. Error[The central server [cs2.lan] was not reached: the client machine closed the session]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on clients from remote OQ [3:cs2]. ErroCode[100]
+)",
+                            R"(answer: xml, result 1
+<App_GenericResp errorCode="587204919" errorMessage="The central server [cs2.lan] was not reached: not a session message" />
+rows: none
+records:
+event severity=1 messageId=0x2300001E detail2=256 text=The client [web1] was deleted.
+log:
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [37:41:web1]. Error[The central server [cs2.lan] was not reached: not a session message]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on remote client [30:42:here1]. Error[The central server [cs2.lan] was not reached: not a session message]
+error EvAppMgr::onMsgSetRemoteClientsForRestore: :<src>/halvorn/registration/RemoteClientsForRestore.cpp: Failed to apply SSL certificate on clients from remote OQ [3:cs2]. ErroCode[100]
+)",
+                        }));
     // The capture asked for the request's entities.
     ASSERT_FALSE(peer->received().empty());
     EXPECT_NE(peer->received().front().payload.find("web1"), std::string::npos);

@@ -69,12 +69,18 @@ protected:
 
     // Instance 60's member servers: clients by id (0: a member without one).
     static void memberServers(const std::vector<unsigned long>& members) {
-        std::vector<App::MemberServer> list;
+        std::vector<KzEntities::GenericEntity> entities;
         for (unsigned long member : members) {
-            KzEntities::GenericEntity entity;
+            KzEntities::GenericEntity& entity = entities.emplace_back();
             if (member != 0) entity.setint64(KzEntities::GenericEntityFields::clientId, member);
-            list.emplace_back().setObjectAccessor(App::MemberServerFields::entity, entity);
         }
+        storedMembers(entities);
+    }
+    // Instance 60's member servers as they are stored: each a client or a client group.
+    static void storedMembers(const std::vector<KzEntities::GenericEntity>& members) {
+        std::vector<App::MemberServer> list;
+        for (const KzEntities::GenericEntity& entity : members)
+            list.emplace_back().setObjectAccessor(App::MemberServerFields::entity, entity);
         App::MemberServers servers;
         servers.setlistobject(App::MemberServersFields::servers, list);
         std::string xml;

@@ -4,6 +4,8 @@
 #include "platform/log/EvDebug.h"
 #include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/MailboxFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,41 @@ TEST_F(ProxyChoiceTest, MembersWithoutAClientAreSkippedAndOrderIsKept) {
     EXPECT_EQ(choice.chosen, 23);
     EXPECT_TRUE(log.contains("Checking client id [23/node-c] available for discovery"));
     EXPECT_FALSE(log.contains("AttemptSessionAttach to client id"));
+}
+
+// A member whose client number reads as 0 (client 2^32 of a member client
+// group: a list entry's client number is 32 bits) is no candidate: no
+// connection is tried and no line names it; the next member is chosen. The
+// Exchange list cannot carry such a number (the procedure's answer does not
+// decode).
+TEST_F(ProxyChoiceTest, AMemberThatReadsAsClientZeroIsNotTried) {
+    constexpr long long kWideClient = 1LL << 32;
+    seedClient(kWideClient, "node-z").host("node-z.lan").release(16);
+    for (int agent : {78, 134}) seedAgent(kWideClient, agent);
+    seedClientGroup(5, "wide-nodes");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, " + std::to_string(kWideClient) + ")");
+    KzEntities::GenericEntity group, nodeC;
+    group.setint64(KzEntities::GenericEntityFields::clientGroupId, 5);
+    nodeC.setint64(KzEntities::GenericEntityFields::clientId, kNodeC);
+    storedMembers({group, nodeC});
+    reachable({"node-c.lan"});
+    for (int appType : {78, 134}) {
+        SCOPED_TRACE(appType);
+        EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
+        const Choice choice = choose(appType);
+        EXPECT_EQ(outcomeText("status " + std::to_string(choice.status) + ", chosen " + std::to_string(choice.chosen) +
+                                  ", text [" + choice.errorText + "]\n",
+                              before.changesTo(RowSnapshot::take())),
+                  R"(status 0, chosen 23, text []
+rows: none
+records: none
+log:
+error getPhysicalClientForO365: Using client [23/node-c]
+)");
+        EXPECT_FALSE(log.contains("node-z"));
+        EXPECT_TRUE(log.contains("Checking client id [23/node-c] available"));
+    }
 }
 
 // No reachable member server: Exchange answers 0x23000d8d with its text, the
