@@ -248,9 +248,15 @@ int ProcedureCall::allOrNothing(const std::function<int()>& steps) {
 ServerProcedures::Native ServerProcedures::registerNative(const std::string& name, Native body) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    Native& registered = r.natives[lower(name)];
-    std::swap(registered, body);
-    return body;
+    const std::string key = lower(name);
+    auto registered = r.natives.find(key);
+    Native replaced;
+    if (registered != r.natives.end()) {
+        replaced = std::move(registered->second);
+        r.natives.erase(registered);
+    }
+    if (body) r.natives.emplace(key, std::move(body));
+    return replaced;
 }
 
 std::vector<std::string> ServerProcedures::nativeNames() {

@@ -121,6 +121,7 @@ public:
     // 0 on success; else a non-zero code with `error` set into the call.
     using Native = std::function<int(ProcedureCall& call, std::string* error)>;
     // Registers `body` under `name`; the body it replaces (empty when none).
+    // An empty `body` removes the native, so that a stored body serves again.
     static Native registerNative(const std::string& name, Native body);
     // The names of the native bodies (lower case), in order.
     static std::vector<std::string> nativeNames();

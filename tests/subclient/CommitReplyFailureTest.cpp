@@ -84,10 +84,9 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
         {"the first of two subclients whose commit answers its own failure, as before",
          {},
          [&] {
-             return commit(streams(named(commit(with(named(begin(), docs), Item::SubclientContent,
-                                                     word(1) + "C:\\docs" + '\0')),
-                                         photos),
-                                   4));
+             return commit(streams(
+                 named(commit(with(named(begin(), docs), Item::SubclientContent, word(1) + "C:\\docs" + '\0')), photos),
+                 4));
          },
          R"(answer: legacy, result 1
 status code 0 request 0x29: The subclient could not be updated.
@@ -172,8 +171,7 @@ error EvSubClient::onMsgGUIDataSubClient: Failed to create
 error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
 error EvSubClient::onMsgGUIDataSubClient: sanitizeSubclientContent failure [19] [write refused]
 )",
-         "APP_EntityContent",
-         1},
+         "APP_EntityContent", 1},
         {"one subclient that does not exist: nothing answered, as before",
          {},
          [&] { return commit(named(begin(), kMissing)); },
@@ -192,7 +190,6 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
 
 }  // namespace commit_reply_failure_test
 
-
 namespace commit_reply_failure_test {
 
 // A second subclient named after the first one's commit: the configuration
@@ -202,9 +199,7 @@ TEST_F(CommitReplyFailureTest, TheSecondSubclientsItemsAfterTheFirstOnesCommit) 
     const Case cases[] = {
         {"a refused policy move of the second subclient, the first one's streams item having used the configuration",
          {},
-         [&] {
-             return commit(refusedMove(named(commit(streams(named(begin(), docs), 3)), photos)));
-         },
+         [&] { return commit(refusedMove(named(commit(streams(named(begin(), docs), 3)), photos))); },
          R"(answer: legacy, result 1
 items type 1011 request 0x29
   2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00

@@ -6,6 +6,7 @@
 #include "platform/serverdb/ServerDatabase.h"
 #include "platform/serverdb/ServerDbTexts.h"
 #include "platform/serverdb/ServerProcedures.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/TempDir.h"
 
@@ -13,6 +14,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -89,6 +91,24 @@ TEST_F(OwnDefinitions, FileBodiesBindArgumentsAndAnswerTheirLastRows) {
     EXPECT_NE(error.find("UNIQUE"), std::string::npos) << error;
     EXPECT_EQ(run("NoSuchProc", {}, &rows, &error), -1);
     EXPECT_EQ(error, "procedure NoSuchProc is not defined in this database");
+}
+
+TEST_F(OwnDefinitions, AFileBodyReplacedForAWhileServesAgainAfterwards) {
+    std::string error;
+    ASSERT_EQ(ServerDatabase::create(m_data.file("h.db"), &error), 0) << error;
+    std::vector<DbRow> rows;
+    {
+        const ReplacedProcedure refusing("ThingAdd", [](ProcedureCall&, std::string* text) {
+            *text = "refused";
+            return 7;
+        });
+        EXPECT_EQ(run("ThingAdd", {2, "second"}, &rows, &error), 7);
+    }
+    ASSERT_EQ(run("ThingAdd", {2, "second"}, &rows, &error), 0) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1].asText(), "second");
+    const std::vector<std::string> natives = ServerProcedures::nativeNames();
+    EXPECT_EQ(std::count(natives.begin(), natives.end(), "thingadd"), 0);
 }
 
 TEST_F(OwnDefinitions, NativeBodiesRunInTheCallersTransactionAndCallOtherBodies) {
