@@ -255,6 +255,37 @@ TEST_F(ClientPage, WebServiceAndObjectServerHosts) {
     EXPECT_EQ(texts(16052), (std::vector<std::string>{"beta.lan"}));
 }
 
+// Settings of the client that cannot be used: each is logged and leaves its
+// item out, the rest of the page as it is.
+TEST_F(ClientPage, SettingsThatCannotBeUsedAreLogged) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* changed;
+    } cases[] = {
+        {"an object-server flag that is no flag", {{"Object Server Client", "maybe"}}, R"(+ log:
++ error lookupClientProperties: isObjectServerClient failed for client id [5]
+)"},
+        {"an object server whose first member has no client",
+         {{"Object Server Client", "1"}, {"Object Server Member Servers", "77\n6"}},
+         R"(+ log:
++ error lookupClientProperties: While retrieving memberserver getNetworkHostname failed for client id [5]
+)"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, value] : c.properties) clientProperty(5, name, value);
+        EXPECT_EQ(linesChanged(plain, outcome()), c.changed) << c.what;
+        for (const auto& [name, value] : c.properties)
+            sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1", {name});
+    }
+}
+
 // The page of a physical client and of a virtual one, whole, each read
 // failing in turn: the page stops where a read it needs fails, sends an item
 // whose read failed as not read, and never changes a row.

@@ -524,6 +524,23 @@ error EvEvent: Minor event [0x23000037] [No version information is available for
     }
 }
 
+// A NAS client without a host name: its page logs that its client name
+// stands for the host and goes on as it does with one.
+TEST_F(ClientRemotePage, ANasClientWithoutAHostNameGoesOnUnderItsName) {
+    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = remote(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string named = outcome();
+    sql("UPDATE APP_Client SET net_hostname = '' WHERE id = 5");
+    EXPECT_EQ(linesChanged(named, outcome()), R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
++   2010 ClientHostName: \x05\x00\x00\x00 (5)
++ error lookupClientRemoteProperties: Could not get local nethostname for NAS client [5]. Used local client name[alpha].
+)");
+}
+
 // Each read of the remote page and of the interface list failing in turn.
 TEST_F(ClientRemotePage, EachReadFailingInTurn) {
     sql("UPDATE simInstalledPackages SET BaselineDeltaSP = '25', BaselineDeltaUpdate = '7' WHERE simPackageID = 600");
