@@ -136,14 +136,16 @@ TEST_F(ClientRemotePage, BaselineDeltasOfAnAgent) {
 // a physical node its software items read as they do alone, not as the
 // node's.
 TEST_F(ClientRemotePage, ANasClientShowsItsOwnInstallationEvenWhenVirtual) {
-    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
     const auto software = [&] {
         std::string text;
         for (const ReplyItem& item : remoteItems(remote(5)))
             text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
         return text;
     };
+    const std::string physical = software();
+    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
     const std::string alone = software();
+    EXPECT_EQ(alone, physical) << "a NAS client's own installation, as a physical client's";
     EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "11 SP2,"));
     clientProperty(5, "Virtual Client", "1");
     clientProperty(5, "Active Physical Node", "9");
