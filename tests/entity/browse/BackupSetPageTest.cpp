@@ -156,8 +156,8 @@ TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
 TEST_F(BackupSetPage, EachBlockWithEveryFlagOnReadsWhole) {
     const uint32_t winXp = backupSet(33, 1, false, 64 | 8), nas = backupSet(13), access = backupSet(17),
                    sharePoint = backupSet(78, 70), cloud = backupSet(105, 70), dunvary = backupSet(54, 70),
-                   db2 = backupSet(37), policy = backupSet(2), replication = backupSet(84),
-                   fileSystem = backupSet(1), migrator = backupSet(58), journalOnly = backupSet(91);
+                   db2 = backupSet(37), policy = backupSet(2), replication = backupSet(84), fileSystem = backupSet(1),
+                   migrator = backupSet(58), journalOnly = backupSet(91);
     const std::initializer_list<const char*> fileSystemFlags = {"UseArchiveBit",
                                                                 "UseChangeJournal",
                                                                 "ResetFileAccessTimes",
