@@ -142,4 +142,26 @@ TEST_F(DocumentumInstancePage, EveryOracleItemStored) {
 )");
 }
 
+// The Oracle database's option flags stored off, then each stored on alone.
+TEST_F(DocumentumInstancePage, OracleOptionFlagsAsStored) {
+    databaseInstance(128, 280, {{"Docbase Name", "docs"}});
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(128, 280);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    EXPECT_EQ(eachFlagOnAlone(
+                  280, {"Use Catalog Connect", "Disable RMAN Cross Check", "UseMultipleStreamsWithinDriveForSnapBkup"},
+                  outcome),
+              (std::vector<std::string>{R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x01\x00\x00\x00 (1)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x08\x00\x00\x00 (8)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x10\x00\x00\x00 (16)
+)"}));
+}
+
 }  // namespace documentum_instance_page_test

@@ -452,37 +452,28 @@ TEST_F(InstancePages, ARacAccountTooLongToSealIsSentEmpty) {
 // The Oracle page's option flags stored off, then each stored on alone: the
 // word carries the flags stored on and nothing else changes.
 TEST_F(InstancePages, OracleOptionFlagsAsStored) {
-    const char* const flags[] = {"Use Catalog Connect", "Disable RMAN Cross Check",
-                                 "UseMultipleStreamsWithinDriveForSnapBkup", "Wallet Authentication"};
     databaseInstance(22, 50);
-    Instance instance(50);
-    const auto store = [&](const char* name, const char* value) {
-        ASSERT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
-    };
-    for (const char* name : flags) store(name, "0");
     const auto outcome = [this] {
         const RowSnapshot before = RowSnapshot::take();
         const Reply reply = instancePage(22, 50);
         return pageOutcomeText(lastResult, reply, m_secure, before);
     };
-    const std::string off = outcome();
-    const char* const changed[] = {R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+    EXPECT_EQ(eachFlagOnAlone(50,
+                              {"Use Catalog Connect", "Disable RMAN Cross Check",
+                               "UseMultipleStreamsWithinDriveForSnapBkup", "Wallet Authentication"},
+                              outcome),
+              (std::vector<std::string>{R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
 +   10046 OracleOptionFlags: \x01\x00\x00\x00 (1)
 )",
-                                   R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
 +   10046 OracleOptionFlags: \x08\x00\x00\x00 (8)
 )",
-                                   R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
 +   10046 OracleOptionFlags: \x10\x00\x00\x00 (16)
 )",
-                                   R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
 +   10046 OracleOptionFlags:  \x00\x00\x00 (32)
-)"};
-    for (size_t i = 0; i < std::size(flags); ++i) {
-        store(flags[i], "1");
-        EXPECT_EQ(linesChanged(off, outcome()), changed[i]) << flags[i];
-        store(flags[i], "0");
-    }
+)"}));
 }
 
 TEST_F(InstancePages, OracleValuesFlagsAndConnectionBlock) {
