@@ -156,7 +156,8 @@ TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
 TEST_F(BackupSetPage, EachBlockWithEveryFlagOnReadsWhole) {
     const uint32_t winXp = backupSet(33, 1, false, 64 | 8), nas = backupSet(13), access = backupSet(17),
                    sharePoint = backupSet(78, 70), cloud = backupSet(105, 70), dunvary = backupSet(54, 70),
-                   db2 = backupSet(37), policy = backupSet(2), replication = backupSet(84);
+                   db2 = backupSet(37), policy = backupSet(2), replication = backupSet(84), fileSystem = backupSet(1),
+                   migrator = backupSet(58), journalOnly = backupSet(91);
     const std::initializer_list<const char*> fileSystemFlags = {"UseArchiveBit",
                                                                 "UseChangeJournal",
                                                                 "ResetFileAccessTimes",
@@ -176,7 +177,7 @@ TEST_F(BackupSetPage, EachBlockWithEveryFlagOnReadsWhole) {
                                                                 "DecompressData",
                                                                 "FanInBackupSet",
                                                                 "NasTurboBackupset"};
-    for (const uint32_t set : {winXp, nas, access}) flags(set, fileSystemFlags);
+    for (const uint32_t set : {winXp, nas, access, fileSystem, migrator, journalOnly}) flags(set, fileSystemFlags);
     property(winXp, "NFS OS Type", "3");
     property(winXp, "UserDescription", "all on");
     property(winXp, "Associated subclient Policy", std::to_string(policy));
@@ -221,6 +222,48 @@ items type 1010 request 0x29
   8499 BackupSetFlags: \xFF;\x00\x00 (15359)
   8555 DecompressData: \x01\x00\x00\x00 (1)
   15410 FileReplicationSet: :\x00\x00\x00set58
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"file system: the ILM block alone", 1, 1, fileSystem, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x01\x00\x00\x00 (1)
+  8499 BackupSetFlags: \xD8;\x00\x00 (15320)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"data migrator: the ILM block alone", 58, 1, migrator, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x00\x00\x00\x00 (0)
+  8499 BackupSetFlags: \x98;\x00\x00 (15256)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
+end type 1010 request 0x29
+rows: none
+records: none
+)"},
+        {"change journal without the ILM block", 91, 1, journalOnly, R"(answer: legacy, result 0
+items type 1010 request 0x29
+  2407 Description: 
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  9544 NasTurboBackupSet: \x01\x00\x00\x00 (1)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  8520 SetArchiveBit: \x01\x00\x00\x00Set Archive Bit
+  10220 SingleInstanceSilo: \x00\x00\x00\x00 (0)
+  8499 BackupSetFlags: \xB39\x00\x00 (14771)
+  8555 DecompressData: \x01\x00\x00\x00 (1)
 end type 1010 request 0x29
 rows: none
 records: none

@@ -169,6 +169,50 @@ TEST_F(BrowseList, ClientListRoutes) {
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
 }
 
+// The short client list, whole, for each operation that asks for it: each
+// client's entry, its rights and whether it is deleted, a deleted one
+// included.
+TEST_F(BrowseList, TheShortClientListWhole) {
+    clientProperty(6, "Deleted", "1");
+    const struct {
+        uint32_t operation;
+        const char* outcome;
+    } cases[] = {{1, R"(answer: legacy, result 2
+items type 1007 request 0x29
+  2009 ClientEntry: \x05\x00\x00\x00alpha
+  2422 Capability: \x04\x08\x00\x00\x00\x00\x00\x00
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2009 ClientEntry: \x06\x00\x00\x00beta
+  2422 Capability: \x04\x08\x00\x00\x00\x00\x00\x00
+  7501 EntityState: \x01\x00\x00\x00 (1)
+  2052 End: \x01\x00\x00\x00 (1)
+end type 1007 request 0x29
+rows: none
+records: none
+)"},
+                 {6, R"(answer: legacy, result 2
+items type 1007 request 0x29
+  2009 ClientEntry: \x05\x00\x00\x00alpha
+  2422 Capability: \x00\x00\x00\x00\x00\x00\x00\x00
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2052 End: \x00\x00\x00\x00 (0)
+  2009 ClientEntry: \x06\x00\x00\x00beta
+  2422 Capability: \x00\x00\x00\x00\x00\x00\x00\x00
+  7501 EntityState: \x01\x00\x00\x00 (1)
+  2052 End: \x01\x00\x00\x00 (1)
+end type 1007 request 0x29
+rows: none
+records: none
+)"}};
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, c.operation, 0, 0, 0, 0, 0});
+        EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())), c.outcome)
+            << c.operation;
+    }
+}
+
 // The alert-type list: the clients an alert type watches (clients or a kind
 // below them), those in the user's view, a deleted one left out of operation 2
 // with the second operation 3.

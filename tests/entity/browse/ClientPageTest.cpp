@@ -23,7 +23,7 @@ protected:
         clientProperty(5, "Job Results Dir Username", "DOMAIN\\jobs");
         clientProperty(5, "timezone id", "7");
         sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, '(UTC-05:00):-300:Eastern')");
-        clientProperty(5, "Patch Location Flag", "2");
+        clientProperty(5, "Patch Location flag", "2");
         clientProperty(6, "Physical Client Id", "5");
         clientProperty(5, "Proxy For Exchange", "6");
         sql("INSERT INTO UMUsers (id, login, enabled) VALUES (20, 'a', 1), (21, 'b', 1), (22, 'c', 0)");
@@ -253,6 +253,114 @@ TEST_F(ClientPage, WebServiceAndObjectServerHosts) {
     EXPECT_TRUE(capture.contains("getObjServerMemberServers failed for client id [5]"));
     clientProperty(5, "Object Server Member Servers", "6\n5");
     EXPECT_EQ(texts(16052), (std::vector<std::string>{"beta.lan"}));
+}
+
+// Every setting the page sends stored with a value other than its preset:
+// each item carries its own.
+TEST_F(ClientPage, EveryStoredSettingIsSent) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+             {"DataPipeInterface", "eth1"},
+             {"DiskFullPercent", "35"},
+             {"AgingDays", "12"},
+             {"JobResultsThresholdMB", "900"},
+             {"Patch Local Location", "/patches"},
+             {"Patch Location flag", "1"},
+             {"Alt Cache Partition", "/alt"},
+             {"Centera Resource File", "/centera.pea"},
+             {"Content Indexing Enabled", "1"},
+             {"FLR Log Filepath", "/flr"},
+             {"NW Err Retry Flag", "0"},
+             {"NW Err Retry Frequency", "5"},
+             {"NW Err Retry Count", "3"},
+             {"Snap Backups Enabled", "1"},
+             {"Collect Delegate Information", "1"},
+             {"Do not Single Instance Email Messages", "1"},
+             {"Exchange Mining Tool Path", "/mining"},
+             {"SharePoint Web Service URL", "http://sp"},
+             {"SharePoint Web Service User Name", "spuser"},
+             {"SharePoint Online Content Indexing Enabled", "1"},
+             {"SQL Special Subclient Type", "4"},
+             {"Decrypt RMS Document For CI", "1"},
+             {"RMS Document Decrypt User Name", "rmsuser"},
+             {"RMS SMTP Address", "rms@lan"},
+             {"DeDup Enabled", "1"},
+             {"Buffer Cache Size", "64"},
+             {"Client Side Signature Cache", "1"},
+             {"Max Cache DB Size", "2048"},
+             {"Intelligent Block Alignment", "1"},
+             {"Client Archived", "1"},
+         })
+        clientProperty(5, name, value);
+    EXPECT_EQ(linesChanged(plain, outcome()), R"(-   8504 CacheLowWaterMark: \x14\x00\x00\x00Cache Low Water Mark
+- (5 more)
++   8504 CacheLowWaterMark: #\x00\x00\x00Cache Low Water Mark
++   8505 CacheAgingThreshold: \x0C\x00\x00\x00Cache Aging Threshold
++   2370 NetworkInterface: \x00\x00\x00\x00eth1
++   9031 CenteraResourceFile: \x00\x00\x00\x00/centera.pea
++   7164 PatchLocation: /patches
++   7168 PatchLocationFlag: \x01\x00\x00\x00 (1)
+-   11790 AltCachePartition: 
++   11790 AltCachePartition: /alt (1953259823)
+-   2607 JobResultsThreshold: \xF4\x01\x00\x00 (500)
++   2607 JobResultsThreshold: \x84\x03\x00\x00 (900)
+-   15922 ContentIndexingEnabled: \x00\x00\x00\x00 (0)
+- (1 more)
++   15922 ContentIndexingEnabled: \x01\x00\x00\x00 (1)
++   15907 SnapBackupsEnabled: \x01\x00\x00\x00 (1)
+-   15400 CdrLogLocation: 
++   15400 CdrLogLocation: /flr (1919706671)
+-   15915 NetworkErrorRetry: \x01\x00\x00\x00\x1E\x00\x00\x00(\x00\x00\x00
++   15915 NetworkErrorRetry: \x00\x00\x00\x00\x05\x00\x00\x00\x03\x00\x00\x00
+-   16008 CollectDelegateInfo: \x00\x00\x00\x00 (0)
+- (7 more)
++   16008 CollectDelegateInfo: \x01\x00\x00\x00 (1)
++   16009 NoSingleInstance: \x01\x00\x00\x00 (1)
++   15908 ExchangeMiningToolPath: /mining
++   7975 SharePointWebServiceUrl: http://sp
++   7976 SharePointWebServiceUser: spuser
++   7978 SharePointOnlineContentIndexing: \x01\x00\x00\x00 (1)
++   15272 SqlSpecialSubclientType: \x04\x00\x00\x00 (4)
++   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><EVGui_GenericXMLClientProperty><rmsProperties smtpAddress="rms@lan" decryptDocumentsForCI="1"><decryptUser userName="rmsuser" /></rmsProperties><deDupProperty enableDeDuplication="1" bufferCacheSize="64" clientSideSignatureCache="1" maxCacheDBSize="2048" intelligentBlockAlignment="1" /><throttleJobOption throttleEnabled="0" /></EVGui_GenericXMLClientProperty>
+-   9522 ClientArchived: \x00\x00\x00\x00 (0)
++   9522 ClientArchived: \x01\x00\x00\x00 (1)
+)");
+}
+
+// Settings of the client that cannot be used: each is logged and leaves its
+// item out, the rest of the page as it is.
+TEST_F(ClientPage, SettingsThatCannotBeUsedAreLogged) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = page(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* changed;
+    } cases[] = {
+        {"an object-server flag that is no flag", {{"Object Server Client", "maybe"}}, R"(+ log:
++ error lookupClientProperties: isObjectServerClient failed for client id [5]
+)"},
+        {"an object server whose first member has no client",
+         {{"Object Server Client", "1"}, {"Object Server Member Servers", "77\n6"}},
+         R"(+ log:
++ error lookupClientProperties: While retrieving memberserver getNetworkHostname failed for client id [5]
+)"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, value] : c.properties) clientProperty(5, name, value);
+        EXPECT_EQ(linesChanged(plain, outcome()), c.changed) << c.what;
+        for (const auto& [name, value] : c.properties)
+            sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1", {name});
+    }
 }
 
 // The page of a physical client and of a virtual one, whole, each read

@@ -136,14 +136,16 @@ TEST_F(ClientRemotePage, BaselineDeltasOfAnAgent) {
 // a physical node its software items read as they do alone, not as the
 // node's.
 TEST_F(ClientRemotePage, ANasClientShowsItsOwnInstallationEvenWhenVirtual) {
-    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
     const auto software = [&] {
         std::string text;
         for (const ReplyItem& item : remoteItems(remote(5)))
             text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
         return text;
     };
+    const std::string physical = software();
+    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
     const std::string alone = software();
+    EXPECT_EQ(alone, physical) << "a NAS client's own installation, as a physical client's";
     EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "11 SP2,"));
     clientProperty(5, "Virtual Client", "1");
     clientProperty(5, "Active Physical Node", "9");
@@ -522,6 +524,23 @@ error EvEvent: Minor event [0x23000037] [No version information is available for
         const Reply reply = remote(c.client);
         EXPECT_EQ(pageOutcomeText(lastResult, reply, m_secure, before), c.outcome) << c.what;
     }
+}
+
+// A NAS client without a host name: its page logs that its client name
+// stands for the host and goes on as it does with one.
+TEST_F(ClientRemotePage, ANasClientWithoutAHostNameGoesOnUnderItsName) {
+    sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Filer OS', 'NAS')");
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = remote(5);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string named = outcome();
+    sql("UPDATE APP_Client SET net_hostname = '' WHERE id = 5");
+    EXPECT_EQ(linesChanged(named, outcome()), R"(-   2010 ClientHostName: \x05\x00\x00\x00alpha.lan
++   2010 ClientHostName: \x05\x00\x00\x00 (5)
++ error lookupClientRemoteProperties: Could not get local nethostname for NAS client [5]. Used local client name[alpha].
+)");
 }
 
 // Each read of the remote page and of the interface list failing in turn.

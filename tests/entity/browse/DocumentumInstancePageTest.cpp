@@ -3,6 +3,7 @@
 
 #include "msg/Jov.h"
 #include "platform/log/EvDebug.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/InstancePageFixture.h"
 
 #include <algorithm>
@@ -95,6 +96,72 @@ TEST_F(DocumentumInstancePage, RepositoryXmlAndDatabaseItems) {
     EXPECT_EQ(ids(instancePage(128, 280, kClosedSession)), (Ids{2407, 4105, 9002, 9456, 9061, 10604, 10011}));
     EXPECT_EQ(lastResult, 0);
     EXPECT_EQ(ids(instancePage(128, 290, kClosedSession)), (Ids{2407, 4105, 9002, 9456, 9061, 9469}));
+}
+
+// The Oracle database's items with each of them stored: the accounts sealed
+// for the console (the domain before the user), the option flags, each the
+// stored value; the rest of the page as it is.
+TEST_F(DocumentumInstancePage, EveryOracleItemStored) {
+    databaseInstance(128, 280, {{"Docbase Name", "docs"}});
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(128, 280);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
+    Instance instance(280);
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+             {"SBT Library Name", "/lib/sbt.so"},
+             {"Oracle Home", "/u01/oracle"},
+             {"Domain Name", "CORP"},
+             {"Oracle User", "oracle"},
+             {"SQL Connect", "sys@orcl"},
+             {"SQL Connect Machine", "db.lan"},
+             {"Oracle Version", "19c"},
+             {"CDB Instance", "1"},
+             {"Catalog Connect", "rman@catalog"},
+             {"Use Catalog Connect", "1"},
+             {"Disable RMAN Cross Check", "1"},
+             {"UseMultipleStreamsWithinDriveForSnapBkup", "1"},
+         })
+        ASSERT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    EXPECT_EQ(linesChanged(plain, outcome()), R"(-   10604 SbtLibraryName: 
+- (4 more)
++   10604 SbtLibraryName: /lib/sbt.so
++   10011 OracleHome: /u01/oracle
++   10012 OracleUserCredential: sealed(CORP/oracle)
++   10040 SqlConnectCredential: sealed(sys@orcl)
++   10042 SqlConnectMachine: db.lan
+-   10010 OracleVersion: 
+- (2 more)
++   10010 OracleVersion: 19c
++   10612 OracleCdbInstance: \x01\x00\x00\x00 (1)
++   10120 CatalogConnectCredential: sealed(rman@catalog)
+-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x19\x00\x00\x00 (25)
+)");
+}
+
+// The Oracle database's option flags stored off, then each stored on alone.
+TEST_F(DocumentumInstancePage, OracleOptionFlagsAsStored) {
+    databaseInstance(128, 280, {{"Docbase Name", "docs"}});
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(128, 280);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    EXPECT_EQ(eachFlagOnAlone(
+                  280, {"Use Catalog Connect", "Disable RMAN Cross Check", "UseMultipleStreamsWithinDriveForSnapBkup"},
+                  outcome),
+              (std::vector<std::string>{R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x01\x00\x00\x00 (1)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x08\x00\x00\x00 (8)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x10\x00\x00\x00 (16)
+)"}));
 }
 
 }  // namespace documentum_instance_page_test

@@ -91,14 +91,26 @@ TEST_F(InformixPostgreSqlInstancePages, PostgreSqlItemsStandbyAndDefaultSubclien
 
 constexpr auto kTextItems = LegacyFrame<NoRecord>::tagged("textItems").replies(ReplyCode::InstanceList);
 
+// A NUL inside a piece ends what it copies: the rest of the piece goes out
+// as zeros, never as the bytes of the piece before.
 TEST_F(InformixPostgreSqlInstancePages, LongTextsGoOutInPiecesOf8208Bytes) {
+    std::string withNul(8208 + 5, 'x');
+    withNul.replace(8208, 5, std::string("ab\0cd", 5));
+    std::string withNulSent = withNul;
+    withNulSent.replace(8208, 5, std::string("ab\0\0\0", 5));
     const struct {
         size_t length;
         std::vector<size_t> pieces;
-    } cases[] = {{0, {}}, {8208, {8208}}, {8209, {8208, 1}}, {20000, {8208, 8208, 3584}}};
+        std::string text, sent;  // when not a patterned text of `length`
+    } cases[] = {{0, {}, "", ""},
+                 {8208, {8208}, "", ""},
+                 {8209, {8208, 1}, "", ""},
+                 {20000, {8208, 8208, 3584}, "", ""},
+                 {withNul.size(), {8208, 5}, withNul, withNulSent}};
     for (const auto& c : cases) {
         std::string text(c.length, 'x');
         for (size_t i = 0; i < text.size(); i += 97) text[i] = static_cast<char>('a' + i % 26);
+        if (!c.text.empty()) text = c.text;
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
             WholeApp whole;
@@ -116,7 +128,7 @@ TEST_F(InformixPostgreSqlInstancePages, LongTextsGoOutInPiecesOf8208Bytes) {
             joined += item.data;
         }
         EXPECT_EQ(pieces, c.pieces) << c.length;
-        EXPECT_EQ(joined, text) << c.length;
+        EXPECT_EQ(joined, c.sent.empty() ? text : c.sent) << c.length;
     }
 }
 

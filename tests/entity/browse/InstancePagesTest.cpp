@@ -428,6 +428,54 @@ TEST_F(InstancePages, RacFlagsChooseTheShape) {
     }
 }
 
+// A node's account whose sealed form does not fit its field is sent empty,
+// logged; the node's other items and the rows after it go on.
+TEST_F(InstancePages, ARacAccountTooLongToSealIsSentEmpty) {
+    commandLineSubclient(80, 14, 21);
+    sql("UPDATE APP_OracleRacInstance SET oracleUser = 'ora-a', InstanceOraUser = 'conn-a' WHERE name = 'node-a'");
+    sql("UPDATE APP_OracleRacInstance SET oracleUser = 'ora-b', InstanceOraUser = 'conn-b' WHERE name = 'node-b'");
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = dispatch(80, 14, 2);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string fitting = outcome();
+    sql("UPDATE APP_OracleRacInstance SET oracleUser = ?1 WHERE name = 'node-a'", {std::string(1100, 'u')});
+    EXPECT_EQ(linesChanged(fitting, outcome()), R"(-   10012 OracleUserCredential: sealed(ora-a)
++   10012 OracleUserCredential: 
++ log:
++ error lookupOracleRacInstanceProperties: An account text of 1100 bytes is cut
++ error lookupOracleRacInstanceProperties: The sealed form of 1051 bytes does not fit its field of 1024 bytes
+)");
+}
+
+// The Oracle page's option flags stored off, then each stored on alone: the
+// word carries the flags stored on and nothing else changes.
+TEST_F(InstancePages, OracleOptionFlagsAsStored) {
+    databaseInstance(22, 50);
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(22, 50);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    EXPECT_EQ(eachFlagOnAlone(50,
+                              {"Use Catalog Connect", "Disable RMAN Cross Check",
+                               "UseMultipleStreamsWithinDriveForSnapBkup", "Wallet Authentication"},
+                              outcome),
+              (std::vector<std::string>{R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x01\x00\x00\x00 (1)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x08\x00\x00\x00 (8)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x10\x00\x00\x00 (16)
+)",
+                                        R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags:  \x00\x00\x00 (32)
+)"}));
+}
+
 TEST_F(InstancePages, OracleValuesFlagsAndConnectionBlock) {
     databaseInstance(22, 50,
                      {{"Archive Dest 3", "/arch3"},

@@ -1051,6 +1051,25 @@ TEST_F(MailAgentPages, FileReplicationRulesAndCredentials) {
     EXPECT_EQ(lastResult, 0);
 }
 
+// An image agent's stored snapshot cache size is sent as stored, by each
+// image agent; the rest of its page as it is without one.
+TEST_F(MailAgentPages, AStoredSnapshotCacheSize) {
+    for (const uint32_t type : {65u, 75u}) {
+        SCOPED_TRACE(type);
+        agent(5, type, {});
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = page(5, type);
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        const std::string unstored = outcome();
+        agent(5, type, {{"Max Snapshot Cache Size", "2048"}});
+        EXPECT_EQ(linesChanged(unstored, outcome()), R"(-   5516 MaxSnapshotCacheSize: \xFF\xFF\xFF\xFF (4294967295)
++   5516 MaxSnapshotCacheSize: \x00\x08\x00\x00 (2048)
+)");
+    }
+}
+
 TEST_F(MailAgentPages, ShortPageEdges) {
     agent(5, 7, {{"Restore To Recovered Items Folder", "x"}});
     agent(5, 41, {{"AD User Name", "CORP\\ad"}});

@@ -10,8 +10,10 @@
 #include "tests/support/WholeApp.h"
 
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,4 +67,23 @@ std::map<int, std::string> readsDeniedInTurn(const Request& request, const long&
     for (int nth = 1; nth <= whole.reads; ++nth)
         differences[nth] = linesChanged(whole.outcome, runWithReadDenied(nth, answer).outcome);
     return differences;
+}
+
+// How a page's outcome changes with each of the instance's `flags` stored on
+// ("1") alone, every flag stored off ("0") otherwise.
+inline std::vector<std::string> eachFlagOnAlone(unsigned long instanceId, std::initializer_list<const char*> flags,
+                                                const std::function<std::string()>& outcome) {
+    Instance instance(instanceId);
+    const auto store = [&](const char* name, const char* value) {
+        EXPECT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    };
+    for (const char* name : flags) store(name, "0");
+    const std::string off = outcome();
+    std::vector<std::string> changes;
+    for (const char* name : flags) {
+        store(name, "1");
+        changes.push_back(linesChanged(off, outcome()));
+        store(name, "0");
+    }
+    return changes;
 }

@@ -438,6 +438,121 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
     }
 }
 
+// The renames that stop before the records change or that the client
+// machine does not take, and those with nothing to push, each whole: a name
+// or host name another client holds, or the client's own name pushed again,
+// is refused; a running job of the client stops the rename; a machine that
+// refuses or fails the push keeps every name; a client that may not be
+// contacted is renamed in the records alone.
+TEST_F(ClientRenameTest, RenamesRefusedOrNotPushed) {
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const auto answers = [type](uint32_t value) { return ClientPeer::single(type + 1, ClientPeer::be32(value)); };
+    const RequestItems all = renaming({{Item::PushedClientName, "gamma"},
+                                       {Item::PushedNetHostName, "gamma.lan"},
+                                       {Item::PushedRarazizeHostName, "server2.lan"}});
+    const struct {
+        const char* what;
+        RequestItems items;
+        uint32_t told;  // the client machine's answer
+        int clientStatus;
+        bool jobRuns;
+        const char* outcome;
+    } cases[] = {
+        {"a job of the client runs", renaming({{Item::PushedClientName, "gamma"}}), 0, 0, true,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client cannot be renamed while its jobs are running, or the job manager could not tell.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: JM indicates jobs are running for client [5].
+)"},
+        {"a name another client holds", renaming({{Item::PushedClientName, "beta"}}), 0, 0, false,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
+        {"a host name another client holds", renaming({{Item::PushedNetHostName, "BETA.lan"}}), 0, 0, false,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
+        {"the client's own name", renaming({{Item::PushedClientName, "alpha"}}), 0, 0, false,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: A client with that name already exists.
+rows: none
+records: none
+)"},
+        {"the current server host name", renaming({{Item::PushedRarazizeHostName, "server.lan"}}), 0, 0, false,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"a machine that refuses the names", all, 0x400015B, 0, false, R"(answer: legacy, result 1
+status code 14 request 0x29: The client refused the new name.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
+)"},
+        {"a machine that fails the push", all, 7, 0, false, R"(answer: legacy, result 1
+status code 14 request 0x29: The new name could not be pushed to the client.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
+)"},
+        {"a client that may not be contacted", all, 0, 4, false, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=4 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=gamma simOperatingSystemId=1 net_hostname=gamma.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server2.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=4 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_ClientProp id=2 componentNameId=5 attrName=DataPipeInterface attrType=1 attrVal=gamma.lan created=<time> modified=0 hjpId=0
+- MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=alpha.lan
++ MMLibraryHostInfo id=1 LibraryId=1 ClientId=5 nethostname=gamma.lan
+- archPipeLine id=1 clientId=5 hostName=alpha.lan
++ archPipeLine id=1 clientId=5 hostName=gamma.lan
+records:
+audit operation=0x54000111 userId=1 entityType=3 entityId=5 text=Client properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x5500022A text1=alpha text2=gamma text=0x5500022A
+  messageId=0x5500022B text1=alpha.lan text2=gamma.lan text=0x5500022B
+  messageId=0x5500022C text1=server.lan text2=server2.lan text=0x5500022C
+alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000CC (alpha, gamma)\n0x530000CB (alpha.lan, gamma.lan)\n0x530000CD (server.lan, server2.lan)
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000CC argumentType=11 sequence=1 text=gamma
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=alpha.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CB argumentType=11 sequence=2 text=gamma.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server.lan
+  eventMessageId=0x4A00003F commentMessageId=0x530000CD argumentType=11 sequence=3 text=server2.lan
+log:
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530000CC (alpha, gamma); 0x530000CB (alpha.lan, gamma.lan); 0x530000CD (server.lan, server2.lan)]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_Client SET status = ?1 WHERE id = 5", {c.clientStatus});
+        if (c.jobRuns) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT 70, 2, min(id) FROM APP_Application WHERE "
+                "clientId = 5");
+        }
+        peer.on(type, {answers(c.told)});
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        sql("UPDATE APP_Client SET status = 0 WHERE id = 5");
+    }
+}
+
 // The renames with each of their writes failing in turn, each run on the
 // world as it was: the names pushed to a client machine that takes them, the
 // same refused by the machine (its host name written first is put back), and

@@ -115,4 +115,33 @@ error DeleteCompanyBackupsets: Successfully deleted all the backupsets for compa
     }
 }
 
+// A listed set goes under the client, agent and instance of its own first
+// subclient: beta's set 209, whatever other client's rows come first.
+TEST_F(ListedBackupSetDeletion, ASetGoesUnderItsOwnClient) {
+    owns({209});
+    const RowSnapshot before = RowSnapshot::take();
+    const int result = DeleteCompanyBackupsets(9, "Acme", static_cast<int>(kAdmin));
+    EXPECT_EQ(outcomeText("answer: " + std::to_string(result) + "\n", before.changesTo(RowSnapshot::take())),
+              R"(answer: 0
+rows:
+- APP_Application id=2090 clientId=6 appTypeId=33 instance=1 backupSet=209 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2091 clientId=6 appTypeId=33 instance=1 backupSet=209 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=19 ownerKind=4 ownerId=2090 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=20 ownerKind=4 ownerId=2091 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=19 componentNameId=2090 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=20 componentNameId=2091 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- archFile id=2090 halvornId=2 appId=2090 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2091 halvornId=2 appId=2091 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (beta)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (set-209)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-209] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [beta], errorCode :: [100]. Passing client name to audit trail report.
+error DeleteCompanyBackupsets: Successfully deleted all the backupsets for company [9]
+)");
+}
+
 }  // namespace listed_backup_set_deletion_test

@@ -2,6 +2,7 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -151,6 +152,30 @@ TEST_F(MediaServerRetirementTest, WaitingForJobsToSuspend) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobInfo"), 3);
     sql("ALTER TABLE JMJobInfo RENAME TO JMJobInfoAway");
     EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("500", 0), 261);
+}
+
+// A job list that is no comma list of job ids is refused before any read:
+// an empty entry, one with a character other than a digit, one too long for
+// a job id.
+TEST_F(MediaServerRetirementTest, AJobListThatIsNoCommaListIsRefused) {
+    runningJob(500);
+    for (const char* list : {",501", "500,,501", "500,x1", "5a", "-5", "500, 501", "1234567890123456789"}) {
+        SCOPED_TRACE(list);
+        const RowSnapshot before = RowSnapshot::take();
+        const int result = EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend(list, 0);
+        EXPECT_EQ(outcomeText("result " + std::to_string(result) + "\n", before.changesTo(RowSnapshot::take())),
+                  "result 261\nrows: none\nrecords: none\nlog:\nerror waitForJobsToSuspend: Invalid job list [" +
+                      std::string(list) + "]\n");
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    const int result = EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("123456789012345678", 0);
+    EXPECT_EQ(outcomeText("result " + std::to_string(result) + "\n", before.changesTo(RowSnapshot::take())),
+              R"(result 0
+rows: none
+records: none
+log:
+error waitForJobsToSuspend: Waiting to suspend the running jobs [].
+)") << "eighteen digits are a job id";
 }
 
 TEST_F(MediaServerRetirementTest, ForcedSuspensionSubmitsTheStopTwice) {

@@ -98,6 +98,15 @@ TEST_F(NameControlClientLists, TheAnswerFollowsTheRowsAsTheyAreRead) {
              "clientServicePort=\"-1\" evMgrPort=\"2147483647\" migratedClient=\"0\" />"
              "</EVGui_GetClientForNameControlResp>",
          {}},
+        {"network names numeric up to their domains, with no dot",
+         "SELECT 8, 'n8', '123x', '', 'x', 0, 0, 0 UNION ALL SELECT 9, 'n9', '12ax', '', 'x', 0, 0, 0",
+         declaration + "<EVGui_GetClientForNameControlResp><errorInfo errorCode=\"1\" />"
+                       "<clients clientId=\"8\" clientName=\"n8\" networkName=\"123x\" hostName=\"\" domain=\"\" "
+                       "clientServicePort=\"0\" evMgrPort=\"0\" migratedClient=\"0\" />"
+                       "<clients clientId=\"9\" clientName=\"n9\" networkName=\"12ax\" hostName=\"\" domain=\"x\" "
+                       "clientServicePort=\"0\" evMgrPort=\"0\" migratedClient=\"0\" />"
+                       "</EVGui_GetClientForNameControlResp>",
+         {}},
         {"only the server's own client",
          "SELECT 2, 'server', 'server.lan', '', 'lan', 0, 0, 0",
          declaration + "<EVGui_GetClientForNameControlResp clients=\"\"><errorInfo errorCode=\"1\" />"

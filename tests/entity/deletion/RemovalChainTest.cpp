@@ -74,6 +74,16 @@ protected:
             "VALUES (40, 'Associated Client Group', 7, '9')");
     }
 
+    // The removal's whole outcome, committed: its code and count, then the
+    // rows it changed and the error lines it logged.
+    static std::string removalOutcome(int client, int type, int instance, int backupSet) {
+        const RowSnapshot before = RowSnapshot::take();
+        int removed = -1;
+        const int rc = removeAll(client, type, instance, backupSet, removed);
+        return outcomeText("rc " + std::to_string(rc) + ", removed " + std::to_string(removed) + "\n",
+                           before.changesTo(RowSnapshot::take()));
+    }
+
     // Removes everything below the entity; the ids in the order they went.
     static std::vector<long long> removalOrder(int client, int type) {
         int removed = -1;
@@ -113,10 +123,22 @@ TEST_F(RemovalChainTest, AFailedReadFailsTheRemovalOrLeavesNoEntryBehind) {
 TEST_F(RemovalChainTest, AnEntryGoneBeforeItsPassIsSkipped) {
     sql("CREATE TRIGGER takes_data_along AFTER DELETE ON APP_Application WHEN OLD.id = 3 BEGIN "
         "DELETE FROM APP_Application WHERE id = 2; END");
-    int removed = -1;
-    EXPECT_EQ(removeAll(5, 33, 0, 0, removed), 0);
+    EXPECT_EQ(removalOutcome(5, 33, 0, 0), R"(rc 0, removed 3
+rows:
+- APP_Application id=1 clientId=5 appTypeId=33 instance=1 backupSet=21 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2 clientId=5 appTypeId=33 instance=1 backupSet=21 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ removal_log n=1 id=4
++ removal_log n=2 id=2
++ removal_log n=3 id=3
++ removal_log n=4 id=1
+records: none
+log:
+error removeAllAppIds: Failed to get appId [2:5:33:1:21:2] ErrorString [the subclient 2 does not exist]
+error removeAllAppIds: Failed to get appId [2:5:33:1:21:2] ErrorString [the subclient 2 does not exist]
+)");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5"), 0);
-    EXPECT_EQ(removed, 3) << "subclient 2 went with subclient 3";
 }
 
 TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
@@ -129,9 +151,12 @@ TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
 }
 
 TEST_F(RemovalChainTest, UnknownClientFailsBeforeAnything) {
-    int removed = -1;
-    EXPECT_NE(removeAll(99, 33, 0, 0, removed), 0);
-    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(removalOutcome(99, 33, 0, 0), R"(rc 524289, removed 0
+rows: none
+records: none
+log:
+error removeAllAppIds: Error initializing client: [524289].
+)");
     EXPECT_TRUE(numbers("SELECT id FROM removal_log").empty());
 }
 
@@ -163,9 +188,12 @@ TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
 TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
     seedSubclient(5, 84, 1, 22, "data").id(11);
     sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (22)");
-    int removed = -1;
-    EXPECT_EQ(removeAll(5, 84, 0, 22, removed), 0);
-    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(removalOutcome(5, 84, 0, 22), R"(rc 0, removed 1
+rows:
+- APP_Application id=11 clientId=5 appTypeId=84 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ removal_log n=1 id=11
+records: none
+)");
     EXPECT_EQ(numbers("SELECT repSetId FROM APP_ConsistencyPoint"), (std::vector<long long>{22}));
 }
 
@@ -218,8 +246,25 @@ TEST_F(RemovalChainTest, AnEndpointEntryThatLeftItsGroupGoesInTheFirstPass) {
 TEST_F(RemovalChainTest, EndpointEntryWithoutItsGroupWaits) {
     seedEndpointOfGroup9();
     EvLogCapture capture;
-    int removed = -1;
-    removeAll(5, 0, 0, 0, removed);
+    EXPECT_EQ(removalOutcome(5, 0, 0, 0), R"(rc 0, removed 6
+rows:
+- APP_Application id=1 clientId=5 appTypeId=33 instance=1 backupSet=21 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2 clientId=5 appTypeId=33 instance=1 backupSet=21 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=20 clientId=5 appTypeId=127 instance=40 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=21 clientId=5 appTypeId=127 instance=40 backupSet=21 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ removal_log n=1 id=4
++ removal_log n=2 id=3
++ removal_log n=3 id=20
++ removal_log n=4 id=2
++ removal_log n=5 id=1
++ removal_log n=6 id=21
+records: none
+log:
+error removeAllAppIds: AppManager Failed to lookup the server group with id [9] in the database. ErrorString [the client group 9 does not exist]
+error removeAllAppIds: AppManager Failed to lookup the server group with id [9] in the database. ErrorString [the client group 9 does not exist]
+)");
     EXPECT_TRUE(capture.contains("Failed to lookup the server group with id [9]"));
     EXPECT_FALSE(capture.contains("left open")) << "the group's step ends itself";
     EXPECT_EQ(numbers("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 20, 2, 1, 21}));
@@ -233,7 +278,20 @@ TEST_F(RemovalChainTest, EndpointEntryWithoutItsInstanceWaits) {
     seedSubclient(5, 127, 41, 22, "lost").id(20);
     seedSubclient(5, 127, 41, 22, "default").id(21).status(8);
     seedSubclient(5, 127, 40, 22, "data").id(22);
-    EXPECT_EQ(removalOrder(5, 127), (std::vector<long long>{22, 20, 21}));
+    EXPECT_EQ(removalOutcome(5, 127, 0, 0), R"(rc 0, removed 3
+rows:
+- APP_Application id=20 clientId=5 appTypeId=127 instance=41 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=lost subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=21 clientId=5 appTypeId=127 instance=41 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=22 clientId=5 appTypeId=127 instance=40 backupSet=22 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ removal_log n=1 id=22
++ removal_log n=2 id=20
++ removal_log n=3 id=21
+records: none
+log:
+error removeAllAppIds: Failed to lookup Instance[41]
+error removeAllAppIds: Failed to lookup Instance[41]
+)");
+    EXPECT_EQ(numbers("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{22, 20, 21}));
 }
 
 TEST_F(RemovalChainTest, CanBeDeleted) {

@@ -760,6 +760,8 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
     const PeerReply refuse =
         status(Odshjm::kCanChangeName, Msg::CentralServerHostNameInvalid, std::string("cs.new.example\0", 15));
     const PeerReply passOver = status(Odshjm::kCanChangeName, 0x6A00004F);
+    const PeerReply refuseWithReason =
+        status(Odshjm::kCanChangeName, Msg::GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON, std::string("disk full\0", 10));
     const std::string refusalText = localized(Msg::CentralServerHostNameInvalid, {"cs.new.example"});
     struct Case {
         const char* name;
@@ -789,6 +791,16 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          16,
          "The central servers [Halvorn Two] cannot follow the host-name change: The new central-server host name is "
          "not valid.",
+         oldHost,
+         unchanged,
+         {},
+         {}},
+        {"a refusal that names its reason",
+         newHost,
+         {{refuseWithReason}, {agree}},
+         16,
+         "The central servers [Halvorn Two] cannot follow the host-name change: The agent could not be reconfigured: "
+         "disk full",
          oldHost,
          unchanged,
          {},

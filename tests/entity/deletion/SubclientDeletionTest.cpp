@@ -13,6 +13,7 @@
 #include "tests/entity/deletion/ReadsDenied.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
@@ -76,13 +77,14 @@ protected:
 
     // The worker as other subsystems call it, in a transaction of theirs.
     bool worker(unsigned long type, unsigned long client, unsigned long backupSet, unsigned long subclient,
-                std::string& reason, bool commit = true) {
+                std::string& reason, bool commit = true, unsigned long instance = 1) {
         DBtran tran;
         EXPECT_EQ(tran.startTran(), 0);
         char buffer[1024] = {};
         WholeApp whole;
         EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
-        const bool ok = manager.deleteSubclient(2, client, type, 1, backupSet, subclient, kAdmin, buffer, &tran, 0);
+        const bool ok =
+            manager.deleteSubclient(2, client, type, instance, backupSet, subclient, kAdmin, buffer, &tran, 0);
         reason = buffer;
         if (ok && commit)
             EXPECT_EQ(tran.commitTran(false), 0);
@@ -151,6 +153,30 @@ error auditDeleteOperation: Got error while fetching client display name for cli
 
 // A subclient of a DDR replication set leaves the set's snap-engine
 // association marked not valid.
+// The worker called without an instance deletes under the default one, as
+// with instance 1; a subclient it cannot resolve is logged without an instance.
+TEST_F(SubclientDeletionTest, NoInstanceMeansTheDefaultOne) {
+    const auto run = [this](unsigned long instance, unsigned long subclient) {
+        const RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        const bool deleted = worker(kFileSystem, kAlpha, kSet, subclient, reason, true, instance);
+        return outcomeText(std::string(deleted ? "deleted" : "not deleted") + ": " + reason + "\n",
+                           before.changesTo(RowSnapshot::take()));
+    };
+    const SavedRows world;
+    const std::string underDefault = run(1, kSubclient);
+    world.restore();
+    EXPECT_EQ(run(0, kSubclient), underDefault);
+    EXPECT_NE(underDefault.find("- APP_Application id=2001 "), std::string::npos) << underDefault;
+    world.restore();
+    EXPECT_EQ(run(0, 2099), R"(not deleted: The subclient could not be deleted.
+rows: none
+records: none
+log:
+error EvAppMgr::deleteSubclient: Failed to get ApplicationId; halvorn=2 client=5 appType=33 backupSet=200 subClient=2099.
+)");
+}
+
 TEST_F(SubclientDeletionTest, ADdrReplicationSetLosesItsSnapEngineAssociation) {
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDRRepSetId', 7, "
         "'201')");
