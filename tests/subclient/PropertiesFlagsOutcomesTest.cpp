@@ -554,6 +554,89 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
     expectOutcomes(cases);
 }
 
+// The fail-over to the storage policy's data paths, of each kind: a change
+// stored and recorded, the stored value again neither.
+TEST_F(PropertiesFlagsOutcomesTest, TheFailOverToThePolicysDataPaths) {
+    const Case cases[] = {
+        {"kind 1 on", {}, [&] { return flags(docsItems(), bit(24)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002D6 text=0x530002D6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002D6 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002D6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D6 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002D6 (0)]
+)"},
+        {"kind 1 on again", {}, [&] { return flags(docsItems(), bit(24)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"kind 1 off, kind 0 on", {}, [&] { return flags(docsItems(), bit(25)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002D7 text=0x530002D7
+  messageId=0x530002D8 text=0x530002D8
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002D7 (0)\n0x530002D8 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002D7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D7 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002D8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002D7 (0); 0x530002D8 (0)]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // Checksum-based incrementals of an image file system other than the
 // Windows image agent's, and of a Unix proxy-host file system: switched on,
 // then off, which makes the next backup a full one; a turbo subclient that
