@@ -458,6 +458,32 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=14 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (classic)
 )"},
+        {"the classic mailbox's auto-add off", {}, sent(kClassicMailbox, 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x0E\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x0E\x00\x00\x00 (14)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=41 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=41 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=47 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=14 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+)"},
         {"the file system backs up only the files that qualify for archiving",
          {},
          [&] { return flags(docsItems(), bit(63)); },
@@ -472,8 +498,8 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
-+ APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=48 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=48 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=49 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
@@ -498,9 +524,9 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
-- APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_SubClientProp id=49 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=48 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=48 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=50 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
