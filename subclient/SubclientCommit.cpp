@@ -1014,6 +1014,9 @@ bool EvSubClient::EvSubClientCommit(MessageInfo* request) { return Commit(*this,
 void EvSubClient::resetForNextSubclient() {
     clearEntityMarks();
     m_appIdResolved = 0;
+    // The configuration is the committed subclient's object, which the next
+    // subclient's identity frees.
+    m_subclientConf = nullptr;
     m_filterTypeMask = 0;
     m_backupTimeFlag = false;
     m_deltaReceived = false;

@@ -146,6 +146,20 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x530002A5 (0)]
 )"},
+        {"event check before the subclient is named: no configuration to write it to",
+         {},
+         [&] {
+             RequestItems items = agentItems(3, kExchangeDatabase, KZ_DEFAULT_INSTANCE_ID);
+             return with(items, Item::ExchangeEventCheck, eventCheck(1, 1600000000));
+         },
+         R"(answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: No msexconf object.  AppType[53]
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[7231]
+)"},
         {"workstation deleted files",
          {},
          [&] { return with(docsItems(), Item::WorkstationDeleteFiles, word(1)); },

@@ -2,6 +2,7 @@
 // the stubs' retention) on the file system and the archivers: each request's
 // whole outcome, and each write of a threshold refused in turn.
 
+#include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
@@ -363,6 +364,80 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (55)
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002C6 (0, 40); 0x530002C8 (0, 512); 0x530002C9 (0x5300030E (0), 0x5300030E (55))]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// A new file-system subclient (made by the log policy's item, before the
+// cycle's) sent the index cycle's default (100) stores it without recording
+// it; another value is recorded.
+TEST_F(ArchivingThresholdItemsTest, TheIndexCycleOfANewSubclientIsQuietAtItsDefault) {
+    auto created = [&](const char* backupSet, uint32_t cycle) {
+        RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, backupSet, "first");
+        items.u32(itemId(Item::SubclientDataPolicy), 1).u32(itemId(Item::Db2ArchiveGroup), 1);
+        return with(items, Item::NewIndexCycle, word(cycle));
+    };
+    const Case cases[] = {
+        {"the default", {}, [&] { return created("quiet", 100); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry:  \x00\x00\x00quiet\x00
+  2013 SubclientEntry: \x06\x00\x00\x00first\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=33 instance=1 backupSet=32 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=first subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=quiet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=NewIndexCycle attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=6 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (quiet)
+  messageId=0x550000D3 text=0x550000D3 (first)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+)"},
+        {"another value", {}, [&] { return created("loud", 50); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: !\x00\x00\x00loud\x00
+  2013 SubclientEntry: \x07\x00\x00\x00first\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: <time>
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=33 instance=1 backupSet=33 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=first subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=loud refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=33 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=Enable Archiving attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=7 attrName=Use Storage Policy Retention attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=7 attrName=NewIndexCycle attrType=7 attrVal=50 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x5400005C userId=1 entityType=7 entityId=7 text=0x5400005C
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (loud)
+  messageId=0x550000D3 text=0x550000D3 (first)
+  messageId=0x530002CD text=0x530002CD (0, 50)
+alert comments=0x530002CD (0, 50)
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CD argumentType=6 sequence=1 text=50
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [0] condition [0] client [0] agent [0] user [0] [0x530002CD (0, 50)]
 )"},
     };
     expectOutcomes(cases);

@@ -20,8 +20,9 @@ namespace properties_flags_outcomes_test {
 
 constexpr uint64_t bit(unsigned n) { return uint64_t{1} << n; }
 
-constexpr uint32_t kExchangeMailbox = 14, kClassicMailbox = 54, kImageFileSystem = 65, kNetAppDataMigrator = 73,
-                   kSharePoint = 78, kSharePointArchiver = 89, kNotesDataMigrator = 90, kMySql = 104, kPostgreSql = 125;
+constexpr uint32_t kMailboxArchiver = 45, kExchangeMailbox = 14, kClassicMailbox = 54, kImageFileSystem = 65,
+                   kNetAppDataMigrator = 73, kSharePoint = 78, kSharePointArchiver = 89, kNotesDataMigrator = 90,
+                   kMySql = 104, kPostgreSql = 125;
 
 class PropertiesFlagsOutcomesTest : public ItemOutcomeFixture {
 protected:
@@ -458,6 +459,84 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=14 text=0x54000115
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (classic)
 )"},
+        {"the classic mailbox's auto-add off", {}, sent(kClassicMailbox, 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x0E\x00\x00\x00classic\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x0E\x00\x00\x00 (14)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=41 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=41 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=47 componentNameId=14 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=14 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (classic)
+)"},
+        {"a mailbox archiver's stored auto-add switched off",
+         [&] {
+             of(kMailboxArchiver, "archiver")();
+             store(subclient, "AutoAddNewMailBoxToDefault", "1");
+         },
+         sent(kMailboxArchiver, 0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x0F\x00\x00\x00archiver\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x0F\x00\x00\x00 (15)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=10 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=11 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
+- APP_SubClientProp id=48 componentNameId=15 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=48 componentNameId=15 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=49 componentNameId=15 attrName=DMRuleFlag attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=50 componentNameId=15 attrName=LeaveBodyWithStub attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=51 componentNameId=15 attrName=StorageGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=52 componentNameId=15 attrName=ActiveDirGrpForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=53 componentNameId=15 attrName=WildCardForDiscContent attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=54 componentNameId=15 attrName=AutoAddNewMailBoxToDefault attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=55 componentNameId=15 attrName=RecallLinkBody attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=56 componentNameId=15 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=57 componentNameId=15 attrName=UseSizeWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=58 componentNameId=15 attrName=UseSpaceWatermark attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=15 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 45)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archiver)
+  messageId=0x530002E3 text=0x530002E3
+  messageId=0x530002E5 text=0x530002E5
+  messageId=0x530002E9 text=0x530002E9
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=45 instanceId=1 backupsetId=31 subclientId=15 whomId=1 comments=0x530002E3 (0)\n0x530002E5 (0)\n0x530002E9 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002E3 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002E5 argumentType=5 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x530002E9 argumentType=5 sequence=3
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [45] user [1] [0x530002E3 (0); 0x530002E5 (0); 0x530002E9 (0)]
+)"},
         {"the file system backs up only the files that qualify for archiving",
          {},
          [&] { return flags(docsItems(), bit(63)); },
@@ -472,8 +551,8 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
-+ APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=48 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=59 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=60 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
@@ -498,9 +577,9 @@ items type 1011 request 0x29
 end type 1011 request 0x29
 status code 1 request 0x29: 
 rows:
-- APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=47 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
-+ APP_SubClientProp id=49 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=59 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=59 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=61 componentNameId=5 attrName=BackupOnlyArchivingFiles attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
 records:
 audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CA text=0x550000CA (alpha)
@@ -549,6 +628,89 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
   messageId=0x550000CE text=0x550000CE (Windows File System)
   messageId=0x550000D0 text=0x550000D0 (weekly)
   messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The fail-over to the storage policy's data paths, of each kind: a change
+// stored and recorded, the stored value again neither.
+TEST_F(PropertiesFlagsOutcomesTest, TheFailOverToThePolicysDataPaths) {
+    const Case cases[] = {
+        {"kind 1 on", {}, [&] { return flags(docsItems(), bit(24)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002D6 text=0x530002D6
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002D6 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002D6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D6 argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002D6 (0)]
+)"},
+        {"kind 1 on again", {}, [&] { return flags(docsItems(), bit(24)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"kind 1 off, kind 0 on", {}, [&] { return flags(docsItems(), bit(25)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=FailOverToSPdataPaths:0 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=FailOverToSPdataPaths:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002D7 text=0x530002D7
+  messageId=0x530002D8 text=0x530002D8
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530002D7 (0)\n0x530002D8 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002D7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D7 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002D8 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530002D8 argumentType=5 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530002D7 (0); 0x530002D8 (0)]
 )"},
     };
     expectOutcomes(cases);

@@ -68,6 +68,16 @@ log:
 error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Log storage policy changed from [Gold Policy] to [Default Policy]]
 )"},
+        {"policies of 0 for a subclient named by id: it stays where it is",
+         {},
+         [&] { return move(0, 0); },
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+)"},
         {"with the commit, the move is audited too",
          {},
          [&] { return move(1, 1).u32(itemId(Item::SubclientCommit), 0); },
@@ -98,6 +108,36 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
 log:
 error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Gold Policy] to [Default Policy]]
+)"},
+        {"off a policy that defers its catalog and materializes snapshots, jobs pending on both",
+         [&] {
+             sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE id = ?1", {docs});
+             sql("INSERT INTO archGroupSnapProp (archGroupId, kind, enabled) VALUES (3, 1, 1), (3, 2, 1)");
+             sql("INSERT INTO AMPendingSnapJob (jobId, appId, archGroupId, kind) VALUES (70, ?1, 3, 1), (71, ?1, 3, 2)",
+                 {docs});
+         },
+         [&] { return move(1, 1); },
+         R"(answer: legacy, result 0
+status code 7 request 0x29: Snapshot jobs of subclient [docs] pending catalog in the old storage policy [Gold Policy] have been disabled.
+status code 587204568 request 0x29: Snapshot jobs of subclient [docs] still need a backup copy on the old storage policy [Gold Policy]; run a backup copy on it or they will not be copied.
+status code 1 request 0x29: 
+rows:
+- AMPendingSnapJob jobId=71 appId=5 archGroupId=3 kind=2 disabled=0 disabledBy=0
++ AMPendingSnapJob jobId=71 appId=5 archGroupId=3 kind=2 disabled=1 disabledBy=1
+- APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=5 clientId=5 appTypeId=33 instance=1 backupSet=31 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=docs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=4 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Storage policy changed from [Gold Policy] to [Default Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+event severity=1 messageId=0x23001192 text=Snapshot jobs of subclient [docs] pending catalog in the old storage policy [Gold Policy] have been disabled.
+event severity=1 messageId=0x230007E1 text=Snapshot jobs of subclient [docs] still need a backup copy on the old storage policy [Gold Policy]; run a backup copy on it or they will not be copied.
+log:
+error EvSubClient::onMsgGUIDataSubClient: Not able to figure out whether client is Laptop client or not. Moving on with processing...
+error EvSubClient::addStoragePoliciesForSubclient: There are pending snap jobs for subclient [docs] which need to be backup copied. Run backup copy workflow job on old storage policy [Gold Policy] ID [3] otherwise old jobs will not be backup copied.
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Storage policy changed from [Gold Policy] to [Default Policy]]
 )"},
     };

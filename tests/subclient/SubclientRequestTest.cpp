@@ -97,7 +97,13 @@ TEST_F(SubclientRequestTest, TheAuditRecordNamesEachLevelOfTheEntity) {
         const char* what;
         const char *backupSetName, *subclientName, *newName;  // nullptr: by id, or none
         std::vector<std::string> record;
+        // An agent of instances: the instance by id (not the default one), or by name.
+        uint32_t instance = 0;
+        const char* instanceName = nullptr;
     };
+    constexpr uint32_t kOracle = 22, kProduction = 7;
+    sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (?1, 'Oracle')", {kOracle});
+    seedInstance(kProduction, "PROD");
     const std::string entity = "54000060 user 1 entity 7:" + std::to_string(docs);
     const Case cases[] = {
         {"by ids",
@@ -113,6 +119,28 @@ TEST_F(SubclientRequestTest, TheAuditRecordNamesEachLevelOfTheEntity) {
          {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Windows File System)",
           "  550000D0 0 0 0x550000D0 (nightly)", "  550000D3 0 0 0x550000D3 (fresh)",
           "  550000D4 0 0 0x550000D4 (renamed)"}},
+        {"an instance by id",
+         nullptr,
+         nullptr,
+         nullptr,
+         {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Oracle)",
+          "  550000CF 0 0 0x550000CF (PROD)", "  550000D0 0 0 0x550000D0 (weekly)", "  550000D3 0 0 0x550000D3 (docs)"},
+         kProduction},
+        {"an instance by name",
+         nullptr,
+         nullptr,
+         nullptr,
+         {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Oracle)",
+          "  550000CF 0 0 0x550000CF (TEST)", "  550000D0 0 0 0x550000D0 (weekly)", "  550000D3 0 0 0x550000D3 (docs)"},
+         0,
+         "TEST"},
+        {"the default instance, by neither",
+         nullptr,
+         nullptr,
+         nullptr,
+         {entity, "  550000CA 0 0 0x550000CA (alpha)", "  550000CE 0 0 0x550000CE (Oracle)",
+          "  550000D0 0 0 0x550000D0 (weekly)", "  550000D3 0 0 0x550000D3 (docs)"},
+         KZ_DEFAULT_INSTANCE_ID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,9 +149,15 @@ TEST_F(SubclientRequestTest, TheAuditRecordNamesEachLevelOfTheEntity) {
         resolve(sc, docs);
         sc.m_operation = 2;
         sc.m_clientId = kClient;
-        sc.m_appType = kFileSystem;
+        sc.m_appType = c.instance || c.instanceName ? kOracle : kFileSystem;
         sc.m_backupSetId = kWeekly;
         sc.m_subclientId = docs;
+        sc.m_gotInstance = c.instance != 0;
+        sc.m_instanceId = c.instance;
+        if (c.instanceName) {
+            sc.m_gotInstanceName = true;
+            std::snprintf(sc.m_instanceName.data(), sc.m_instanceName.size(), "%s", c.instanceName);
+        }
         sc.m_gotBackupSetId = c.backupSetName == nullptr;
         sc.m_gotSubclientId = c.subclientName == nullptr;
         if (c.backupSetName) {
