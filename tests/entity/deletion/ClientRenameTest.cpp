@@ -445,8 +445,8 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
 // refuses or fails the push keeps every name; a client that may not be
 // contacted is renamed in the records alone.
 TEST_F(ClientRenameTest, RenamesRefusedOrNotPushed) {
-    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
-    const auto answers = [type](uint32_t value) { return ClientPeer::single(type + 1, ClientPeer::be32(value)); };
+    constexpr uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const auto answers = [](uint32_t value) { return ClientPeer::single(type + 1, ClientPeer::be32(value)); };
     const RequestItems all = renaming({{Item::PushedClientName, "gamma"},
                                        {Item::PushedNetHostName, "gamma.lan"},
                                        {Item::PushedRarazizeHostName, "server2.lan"}});
