@@ -59,8 +59,12 @@ void ServeWal::empty(bool quiet) {
     std::string error;
     int rc = DbDatabase::checkpoint(quiet ? kServeWalQuietWaitMs : kServeWalTryWaitMs, &error);
     if (rc == SQLITE_BUSY && !quiet) {
-        m_holders.pauseAnswers(kServeWalBoundWaitMs);
-        rc = DbDatabase::checkpoint(kServeWalBoundWaitMs, &error);
+        // Paused, the host's requests cannot grow the log: it is tried again
+        // while the answers being written take long to end.
+        for (int attempt = 0; rc == SQLITE_BUSY && attempt < kServeWalPausedTries; ++attempt) {
+            m_holders.pauseAnswers(kServeWalBoundWaitMs);
+            rc = DbDatabase::checkpoint(kServeWalBoundWaitMs, &error);
+        }
         m_holders.resumeAnswers();
     }
     // Busy: readers or a writer of another process did not end in time; it is tried again.

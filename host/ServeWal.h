@@ -25,6 +25,8 @@ constexpr int kServeWalCheckMs = 100;
 constexpr int kServeWalQuietWaitMs = 100;
 constexpr int kServeWalTryWaitMs = 200;
 constexpr int kServeWalBoundWaitMs = 1000;
+// How often the checkpoint with the host's requests paused is tried.
+constexpr int kServeWalPausedTries = 5;
 
 class ServeHolders;
 
