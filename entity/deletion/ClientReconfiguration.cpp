@@ -105,11 +105,13 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     return pseudoAgent.lookup(tran) == 0;
 }
 
-// The package that serves `appType` on the operating system; 0 for none.
-int packageFor(unsigned long appType, unsigned long osId, DBtran* tran) {
+// The package that serves `appType` on the operating system (0 for none);
+// 0 or the read's code, its text in `error`.
+long packageFor(unsigned long appType, unsigned long osId, DBtran* tran, int& packageId, std::string& error) {
     std::optional<unsigned long> package;
-    if (AgentTypeRows::packageFor(appType, osId, package, tran, nullptr) || !package) return 0;
-    return static_cast<int>(*package);
+    if (const long status = AgentTypeRows::packageFor(appType, osId, package, tran, &error)) return status;
+    packageId = package ? static_cast<int>(*package) : 0;
+    return 0;
 }
 
 // The client's agents: all of them, or (after the install manager ran) only
@@ -217,7 +219,12 @@ long admitClient(Reconfiguration& r, KZClient& client) {
 long reconfigurePackages(Reconfiguration& r, KZClient& client, bool& reconfigured) {
     XmlCall& call = r.call;
     const bool dummy = isDummyClient(r.clientId, client, call.tran);
-    const int packageId = r.allAgents ? 0 : packageFor(r.namedTypes.front(), r.osId, call.tran);
+    int packageId = 0;
+    std::string error;
+    if (!r.allAgents && packageFor(r.namedTypes.front(), r.osId, call.tran, packageId, error)) {
+        call.event.Error(kTag, "GetPackageIDFromApptypeAndsimOSID failed: %s", error.c_str());
+        return Msg::ClientNotReconfigured;
+    }
     if (dummy || (!r.allAgents && packageId <= 0)) return 0;
     if (r.allAgents) {
         const int result = ReconfigureExchApptypesOnClient(r.userId, r.localeId, 0, r.clientId, nullptr);
