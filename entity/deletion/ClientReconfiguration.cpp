@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,7 @@ struct Reconfiguration {
 
     XmlCall& call;
     unsigned long userId;
+    std::optional<unsigned long> headerUser;
     int64_t localeId = 0;
     int64_t requestedId = 0;
     std::string requestedName;
@@ -178,12 +181,15 @@ struct Reconfiguration {
     bool ndmpWarning = false;
 };
 
-// The request's locale, client and named agents; no agent named means all of them.
+// The request's user, locale, client and named agents; no agent named means all of them.
 void readRequest(Reconfiguration& r, TMMsg::ClientReconfigurationReq& request) {
-    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header))
-        if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(
-                false, KzEntities::ProcessingInstructionInfoFields::locale))
+    namespace Header = KzEntities::ProcessingInstructionInfoFields;
+    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header)) {
+        if (const auto* user = header->getObjectAccessor<KzEntities::UserEntity>(false, Header::user))
+            r.headerUser = static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id));
+        if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(false, Header::locale))
             r.localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+    }
     if (const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client)) {
         r.requestedId = entity->getint64(KzEntities::ClientEntityFields::clientId);
         r.requestedName = entity->getstring(KzEntities::ClientEntityFields::clientName);
@@ -382,9 +388,23 @@ long reconfigure(Reconfiguration& r) {
 
 long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
     TMMsg::ClientReconfigurationReq request;
+    // Other server code may call without an envelope: one of the handler's
+    // own, whose request value the request's locale gives.
+    std::unique_ptr<MessageInfo> ownEnvelope;
+    if (info == nullptr) {
+        ownEnvelope = std::make_unique<MessageInfo>();
+        info = ownEnvelope.get();
+    }
     runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
         Reconfiguration r(call, call.userId);
         readRequest(r, request);
+        if (r.userId == 0 && r.headerUser) r.userId = *r.headerUser;
+        if (ownEnvelope) {
+            const auto requestValue = static_cast<long long>((static_cast<uint64_t>(r.localeId) << 48) + 1);
+            call.info->setRequestValue(static_cast<uint64_t>(requestValue));
+            call.event.setLocaleId(requestValue);
+            call.security.setLocaleID(static_cast<int>(EvSecurityCheck::returnLocaleId(requestValue)));
+        }
         if (const long status = reconfigure(r)) {
             std::string text =
                 r.replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail : r.replyText;
