@@ -14,6 +14,7 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -52,6 +53,7 @@ constexpr int kAllAgentsOperation = 0x540002b9, kNamedAgentsOperation = 0x540002
 constexpr int kClientNameMessage = 0x550000ca, kAgentNamesMessage = 0x550000ce;
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kPseudoClientStatus = 0x4000000;
+constexpr const char* kSinglePassExchangeClient = "Exchange Trindle Client";
 constexpr size_t kLongestText = 1024;
 constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
 
@@ -71,8 +73,9 @@ constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFa
                                         .failureLine(1, "sending xml error to gui");
 
 // A dummy client: no operating system, a pseudo-client kind (DAG, RAC, DPF,
-// Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, or
-// a configured virtual-server pseudo agent. Each failing check is logged and leaves the answer as it was.
+// Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, a
+// virtual-server pseudo agent, or an Exchange single-pass client. Each failing
+// check is logged and leaves the answer as it was.
 bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     unsigned long osId = 0;
     if (const int status = client.getOperatingSystemId(osId, tran))
@@ -104,7 +107,17 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     else if (status && (static_cast<unsigned long>(*status) & kPseudoClientStatus))
         return true;
     KZApplicationType pseudoAgent(clientId, kVirtualServerAgent);
-    return pseudoAgent.lookup(tran) == 0;
+    if (pseudoAgent.lookup(tran) == 0) return true;
+    // An Exchange single-pass pseudo client, by its client property.
+    bool singlePass = false;
+    if (ClientProperties* properties = client.getClientProperties(tran)) {
+        std::string value;
+        int status = properties->getStrProperty(kSinglePassExchangeClient, value, tran);
+        if (status == kEntityOk && !EntityAccess::parse(value, singlePass)) status = kEntityBadValue;
+        if (status != kEntityOk && status != kEntityNotFound)
+            EvDebug::Error(kTag, "isExhcangeTrindleClient failed: %s", properties->getErrorString(status).c_str());
+    }
+    return singlePass;
 }
 
 // The package that serves `appType` on the operating system (0 for none);
