@@ -145,14 +145,22 @@ long agentsOfClient(unsigned long clientId, unsigned long osId, bool packagedOnl
     return 0;
 }
 
-// Agents whose "Enable Archive" still holds "0" get it set; 0 or the code.
+// Agents whose "Enable Archive" still holds "0" get it set; 0 or the code. A
+// flag that cannot be read fails, rather than leave the agent unarchived.
 long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vector<unsigned long>& types,
                          DBtran* tran) {
     for (const unsigned long type : types) {
         if (std::find(std::begin(kArchiveTypes), std::end(kArchiveTypes), type) == std::end(kArchiveTypes)) continue;
         std::optional<std::string> enabled;
-        if (ClientRows::agentEnableArchive(clientId, type, enabled, tran, nullptr) || !enabled || *enabled != "0")
-            continue;
+        std::string error;
+        if (const long status = ClientRows::agentEnableArchive(clientId, type, enabled, tran, &error)) {
+            event.Error(kTag,
+                        "ErrorCode :: [%ld], could not read [Enable Archive] flag for client :: [%lu], appType :: "
+                        "[%lu]: %s",
+                        status, clientId, type, error.c_str());
+            return Msg::ClientNotReconfigured;
+        }
+        if (!enabled || *enabled != "0") continue;
         ApplicationTypeFS agent(clientId, type);
         int status = agent.setEnableArchiveProperties(true, tran);
         if (status == 0) status = agent.update(tran);

@@ -516,7 +516,7 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 - (1 more)
 + alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )"},
-              {{3, 4, 5, 6, 15}, R"()"},
+              {{3, 4, 5, 6}, R"()"},
               {{7, 8, 9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (13 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.Failed to get client non package nodes from APP_JovName table" />
@@ -541,12 +541,12 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 + rows: none
 + records: none
 )"},
-              {{14, 16},
+              {{14},
                R"(- - APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
 - + APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
 - + APP_JOVProp id=7 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 )"},
-              {{17, 18}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+              {{15, 16, 17, 18}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (13 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -630,9 +630,10 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 }
 
 // A named agent of alpha that the install manager reconfigures, each read
-// denied in turn, its error lines kept: the read of the agent's package
-// failing ends the reconfiguration as a failure with nothing kept, never as
-// an agent brought back without its package.
+// denied in turn, its error lines kept: the read of the agent's package or
+// of its archive flag failing ends the reconfiguration as a failure with
+// nothing kept, never as an agent brought back without its package or its
+// archiving.
 TEST_F(ClientReconfiguration, ANamedAgentWithEachReadDeniedInTurn) {
     peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
              {status(InstallManagerService::kReconfigureClient, 0)});
@@ -702,9 +703,14 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: GetPackageIDFromApptypeAndsimOSID failed: access to simPackageAppType.simPackageID is prohibited
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{8},
-              R"(- - APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
-- (2 more)
+             {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [-1], could not read [Enable Archive] flag for client :: [5], appType :: [33]: access to APP_JOVProp.attrVal is prohibited
++ error ::onMsgReconfigureClient: sending xml error to gui
 )"},
              {{9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
