@@ -419,8 +419,10 @@ long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::stri
     runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
         Reconfiguration r(call, call.userId);
         readRequest(r, request);
-        if (r.userId == 0 && r.headerUser) r.userId = *r.headerUser;
+        // The session's user stands: only a call without an envelope takes
+        // its caller from the request's header.
         if (ownEnvelope) {
+            if (r.headerUser) r.userId = *r.headerUser;
             const auto requestValue = static_cast<long long>((static_cast<uint64_t>(r.localeId) << 48) + 1);
             call.info->setRequestValue(static_cast<uint64_t>(requestValue));
             call.event.setLocaleId(requestValue);

@@ -93,9 +93,9 @@ error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
 error ::onMsgReconfigureClient: sending xml error to gui
 )";
 
-// The caller is the envelope's user; an envelope without one leaves the
-// caller to the request's header.
-TEST_F(ClientReconfigurationCaller, IsTheEnvelopesUserElseTheHeaders) {
+// The caller is the envelope's user, the session's: a user the request's
+// header names does not stand in for it.
+TEST_F(ClientReconfigurationCaller, IsTheEnvelopesUser) {
     struct Case {
         const char* name;
         uint32_t envelopeUser;
@@ -104,8 +104,8 @@ TEST_F(ClientReconfigurationCaller, IsTheEnvelopesUserElseTheHeaders) {
     } cases[] = {
         {"the envelope's user", kAdmin, std::nullopt, kDoneByAdmin},
         {"the envelope's user before the header's", kBob, kAdmin, kRefusedToBob},
-        {"the header's user when the envelope names none", 0, kAdmin, kDoneByAdmin},
-        {"the header's user refused when the envelope names none", 0, kBob, kRefusedToBob},
+        {"an envelope without a user, the header naming the administrator", 0, kAdmin, kRefusedToNoUser},
+        {"an envelope without a user, the header naming bob", 0, kBob, kRefusedToNoUser},
         {"no user named", 0, std::nullopt, kRefusedToNoUser},
     };
     const SavedRows world;

@@ -644,10 +644,7 @@ TEST_F(ClientReconfiguration, ANamedAgentWithEachReadDeniedInTurn) {
             return callXml("onMsgReconfigureClient", reconfigurationOf(5, {33}), env);
         },
         outcomeText);
-    EXPECT_EQ(
-        outcomes,
-        byRead(
-            {{{0}, R"(answer: xml, result 0
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 rows:
@@ -662,7 +659,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE (File System)
 )"},
-             {{1}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{1}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
 + <TMMsg_GenericResp errorCode="67109056" errorText="The client to reconfigure is not known." />
 + rows: none
@@ -671,7 +668,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: client lookup failed for client []
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (7 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
 + rows: none
@@ -684,17 +681,17 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{3}, R"(+ log:
+                                {{3}, R"(+ log:
 + error ::onMsgReconfigureClient: isDAGClient failed: entity error 23
 )"},
-             {{4}, R"(+ log:
+                                {{4}, R"(+ log:
 + error ::onMsgReconfigureClient: isDAGClient failed: entity error -1
 )"},
-             {{5}, R"(+ log:
+                                {{5}, R"(+ log:
 + error ::onMsgReconfigureClient: get client status failed: access to APP_Client.status is prohibited
 )"},
-             {{6}, R"()"},
-             {{7}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{6}, R"()"},
+                                {{7}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -703,7 +700,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: GetPackageIDFromApptypeAndsimOSID failed: access to simPackageAppType.simPackageID is prohibited
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -712,7 +709,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: ErrorCode :: [-1], could not read [Enable Archive] flag for client :: [5], appType :: [33]: access to APP_JOVProp.attrVal is prohibited
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -721,7 +718,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: ErrorCode :: [23], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{10}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+                                {{10}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (11 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -730,7 +727,7 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
 + error ::onMsgReconfigureClient: ErrorCode :: [-1], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
 + error ::onMsgReconfigureClient: sending xml error to gui
 )"},
-             {{11}, R"(-   messageId=0x550000CE text=0x550000CE (File System)
+                                {{11}, R"(-   messageId=0x550000CE text=0x550000CE (File System)
 +   messageId=0x550000CE text=0x550000CE ()
 )"}}));
 }
