@@ -14,6 +14,7 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -33,6 +34,8 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,7 @@ constexpr int kAllAgentsOperation = 0x540002b9, kNamedAgentsOperation = 0x540002
 constexpr int kClientNameMessage = 0x550000ca, kAgentNamesMessage = 0x550000ce;
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kPseudoClientStatus = 0x4000000;
+constexpr const char* kSinglePassExchangeClient = "Exchange Trindle Client";
 constexpr size_t kLongestText = 1024;
 constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
 
@@ -69,8 +73,9 @@ constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFa
                                         .failureLine(1, "sending xml error to gui");
 
 // A dummy client: no operating system, a pseudo-client kind (DAG, RAC, DPF,
-// Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, or
-// a configured virtual-server pseudo agent. Each failing check is logged and leaves the answer as it was.
+// Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, a
+// virtual-server pseudo agent, or an Exchange single-pass client. Each failing
+// check is logged and leaves the answer as it was.
 bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     unsigned long osId = 0;
     if (const int status = client.getOperatingSystemId(osId, tran))
@@ -102,14 +107,26 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     else if (status && (static_cast<unsigned long>(*status) & kPseudoClientStatus))
         return true;
     KZApplicationType pseudoAgent(clientId, kVirtualServerAgent);
-    return pseudoAgent.lookup(tran) == 0;
+    if (pseudoAgent.lookup(tran) == 0) return true;
+    // An Exchange single-pass pseudo client, by its client property.
+    bool singlePass = false;
+    if (ClientProperties* properties = client.getClientProperties(tran)) {
+        std::string value;
+        int status = properties->getStrProperty(kSinglePassExchangeClient, value, tran);
+        if (status == kEntityOk && !EntityAccess::parse(value, singlePass)) status = kEntityBadValue;
+        if (status != kEntityOk && status != kEntityNotFound)
+            EvDebug::Error(kTag, "isExhcangeTrindleClient failed: %s", properties->getErrorString(status).c_str());
+    }
+    return singlePass;
 }
 
-// The package that serves `appType` on the operating system; 0 for none.
-int packageFor(unsigned long appType, unsigned long osId, DBtran* tran) {
+// The package that serves `appType` on the operating system (0 for none);
+// 0 or the read's code, its text in `error`.
+long packageFor(unsigned long appType, unsigned long osId, DBtran* tran, int& packageId, std::string& error) {
     std::optional<unsigned long> package;
-    if (AgentTypeRows::packageFor(appType, osId, package, tran, nullptr) || !package) return 0;
-    return static_cast<int>(*package);
+    if (const long status = AgentTypeRows::packageFor(appType, osId, package, tran, &error)) return status;
+    packageId = package ? static_cast<int>(*package) : 0;
+    return 0;
 }
 
 // The client's agents: all of them, or (after the install manager ran) only
@@ -128,14 +145,22 @@ long agentsOfClient(unsigned long clientId, unsigned long osId, bool packagedOnl
     return 0;
 }
 
-// Agents whose "Enable Archive" still holds "0" get it set; 0 or the code.
+// Agents whose "Enable Archive" still holds "0" get it set; 0 or the code. A
+// flag that cannot be read fails, rather than leave the agent unarchived.
 long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vector<unsigned long>& types,
                          DBtran* tran) {
     for (const unsigned long type : types) {
         if (std::find(std::begin(kArchiveTypes), std::end(kArchiveTypes), type) == std::end(kArchiveTypes)) continue;
         std::optional<std::string> enabled;
-        if (ClientRows::agentEnableArchive(clientId, type, enabled, tran, nullptr) || !enabled || *enabled != "0")
-            continue;
+        std::string error;
+        if (const long status = ClientRows::agentEnableArchive(clientId, type, enabled, tran, &error)) {
+            event.Error(kTag,
+                        "ErrorCode :: [%ld], could not read [Enable Archive] flag for client :: [%lu], appType :: "
+                        "[%lu]: %s",
+                        status, clientId, type, error.c_str());
+            return Msg::ClientNotReconfigured;
+        }
+        if (!enabled || *enabled != "0") continue;
         ApplicationTypeFS agent(clientId, type);
         int status = agent.setEnableArchiveProperties(true, tran);
         if (status == 0) status = agent.update(tran);
@@ -166,6 +191,7 @@ struct Reconfiguration {
 
     XmlCall& call;
     unsigned long userId;
+    std::optional<unsigned long> headerUser;
     int64_t localeId = 0;
     int64_t requestedId = 0;
     std::string requestedName;
@@ -176,12 +202,15 @@ struct Reconfiguration {
     bool ndmpWarning = false;
 };
 
-// The request's locale, client and named agents; no agent named means all of them.
+// The request's user, locale, client and named agents; no agent named means all of them.
 void readRequest(Reconfiguration& r, TMMsg::ClientReconfigurationReq& request) {
-    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header))
-        if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(
-                false, KzEntities::ProcessingInstructionInfoFields::locale))
+    namespace Header = KzEntities::ProcessingInstructionInfoFields;
+    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header)) {
+        if (const auto* user = header->getObjectAccessor<KzEntities::UserEntity>(false, Header::user))
+            r.headerUser = static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id));
+        if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(false, Header::locale))
             r.localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+    }
     if (const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client)) {
         r.requestedId = entity->getint64(KzEntities::ClientEntityFields::clientId);
         r.requestedName = entity->getstring(KzEntities::ClientEntityFields::clientName);
@@ -217,7 +246,12 @@ long admitClient(Reconfiguration& r, KZClient& client) {
 long reconfigurePackages(Reconfiguration& r, KZClient& client, bool& reconfigured) {
     XmlCall& call = r.call;
     const bool dummy = isDummyClient(r.clientId, client, call.tran);
-    const int packageId = r.allAgents ? 0 : packageFor(r.namedTypes.front(), r.osId, call.tran);
+    int packageId = 0;
+    std::string error;
+    if (!r.allAgents && packageFor(r.namedTypes.front(), r.osId, call.tran, packageId, error)) {
+        call.event.Error(kTag, "GetPackageIDFromApptypeAndsimOSID failed: %s", error.c_str());
+        return Msg::ClientNotReconfigured;
+    }
     if (dummy || (!r.allAgents && packageId <= 0)) return 0;
     if (r.allAgents) {
         const int result = ReconfigureExchApptypesOnClient(r.userId, r.localeId, 0, r.clientId, nullptr);
@@ -375,9 +409,25 @@ long reconfigure(Reconfiguration& r) {
 
 long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
     TMMsg::ClientReconfigurationReq request;
+    // Other server code may call without an envelope: one of the handler's
+    // own, whose request value the request's locale gives.
+    std::unique_ptr<MessageInfo> ownEnvelope;
+    if (info == nullptr) {
+        ownEnvelope = std::make_unique<MessageInfo>();
+        info = ownEnvelope.get();
+    }
     runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
         Reconfiguration r(call, call.userId);
         readRequest(r, request);
+        // The session's user stands: only a call without an envelope takes
+        // its caller from the request's header.
+        if (ownEnvelope) {
+            if (r.headerUser) r.userId = *r.headerUser;
+            const auto requestValue = static_cast<long long>((static_cast<uint64_t>(r.localeId) << 48) + 1);
+            call.info->setRequestValue(static_cast<uint64_t>(requestValue));
+            call.event.setLocaleId(requestValue);
+            call.security.setLocaleID(static_cast<int>(EvSecurityCheck::returnLocaleId(requestValue)));
+        }
         if (const long status = reconfigure(r)) {
             std::string text =
                 r.replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail : r.replyText;

@@ -516,7 +516,7 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 - (1 more)
 + alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )"},
-              {{3, 4, 5, 6, 15}, R"()"},
+              {{3, 4, 5, 6}, R"()"},
               {{7, 8, 9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (13 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.Failed to get client non package nodes from APP_JovName table" />
@@ -541,12 +541,12 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 + rows: none
 + records: none
 )"},
-              {{14, 16},
+              {{14},
                R"(- - APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
 - + APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
 - + APP_JOVProp id=7 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 )"},
-              {{17, 18}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+              {{15, 16, 17, 18}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 - (13 more)
 + <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
 + rows: none
@@ -627,6 +627,109 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
                   }),
                   c.expected);
     }
+}
+
+// A named agent of alpha that the install manager reconfigures, each read
+// denied in turn, its error lines kept: the read of the agent's package or
+// of its archive flag failing ends the reconfiguration as a failure with
+// nothing kept, never as an agent brought back without its package or its
+// archiving.
+TEST_F(ClientReconfiguration, ANamedAgentWithEachReadDeniedInTurn) {
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+             {status(InstallManagerService::kReconfigureClient, 0)});
+    const auto outcomes = deletionReadsDeniedInTurn(
+        [&] {
+            Envelope env;
+            env->userId = kAdmin;
+            return callXml("onMsgReconfigureClient", reconfigurationOf(5, {33}), env);
+        },
+        outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B8 userId=1 text=0x540002B8
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (File System)
+)"},
+                                {{1}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="67109056" errorText="The client to reconfigure is not known." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: client lookup failed for client []
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (7 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
++ rows: none
+- audit operation=0x540002B8 userId=1 text=0x540002B8
+- (2 more)
++ alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ log:
++ error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error ::onMsgReconfigureClient: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{3}, R"(+ log:
++ error ::onMsgReconfigureClient: isDAGClient failed: entity error 23
+)"},
+                                {{4}, R"(+ log:
++ error ::onMsgReconfigureClient: isDAGClient failed: entity error -1
+)"},
+                                {{5}, R"(+ log:
++ error ::onMsgReconfigureClient: get client status failed: access to APP_Client.status is prohibited
+)"},
+                                {{6}, R"()"},
+                                {{7}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: GetPackageIDFromApptypeAndsimOSID failed: access to simPackageAppType.simPackageID is prohibited
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [-1], could not read [Enable Archive] flag for client :: [5], appType :: [33]: access to APP_JOVProp.attrVal is prohibited
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{9}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [23], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{10}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (11 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [-1], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                                {{11}, R"(-   messageId=0x550000CE text=0x550000CE (File System)
++   messageId=0x550000CE text=0x550000CE ()
+)"}}));
 }
 
 }  // namespace client_reconfiguration_test

@@ -321,8 +321,8 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
 - (1 more)
 + alert condition=12 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
 )"},
-                                {{4, 5, 6, 7, 11, 12, 13}, R"()"},
-                                {{8, 9, 10}, R"(- answer: 0 configured [] asked 2
+                                {{4, 5, 6, 7, 11}, R"()"},
+                                {{8, 9, 10, 12, 13}, R"(- answer: 0 configured [] asked 2
 - (7 more)
 + answer: 587204204 not configured [The client could not be reconfigured.] asked 2
 + rows: none

@@ -28,12 +28,14 @@ AnswerText answerTextOf(const Request& request) {
 
 // `answer` run whole on a fresh copy of `world`: its outcome under 0; then
 // with its nth read denied: how that run's outcome differs from the whole
-// one (linesChanged), under n.
-inline std::map<int, std::string> readsDeniedInTurnOn(WorldCopies& world, const AnswerText& answer) {
-    const DeniedRun whole = world.run(0, answer);
+// one (linesChanged), under n. Each outcome by `outcome` (outcomeText keeps
+// the error lines).
+inline std::map<int, std::string> readsDeniedInTurnOn(WorldCopies& world, const AnswerText& answer,
+                                                      const OutcomeOf& outcome = outcomeWithoutLogText) {
+    const DeniedRun whole = world.run(0, answer, outcome);
     std::map<int, std::string> outcomes{{0, whole.outcome}};
     for (int nth = 1; nth <= whole.reads; ++nth)
-        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, answer).outcome);
+        outcomes[nth] = linesChanged(whole.outcome, world.run(nth, answer, outcome).outcome);
     return outcomes;
 }
 
@@ -60,9 +62,10 @@ inline std::map<int, std::string> writesRefusedInTurnOn(WorldCopies& world, cons
 
 // `request` (a legacy or an XML request, its answer) with each of its reads denied in turn.
 template <class Request>
-std::map<int, std::string> deletionReadsDeniedInTurn(const Request& request) {
+std::map<int, std::string> deletionReadsDeniedInTurn(const Request& request,
+                                                     const OutcomeOf& outcome = outcomeWithoutLogText) {
     WorldCopies world;
-    return readsDeniedInTurnOn(world, answerTextOf(request));
+    return readsDeniedInTurnOn(world, answerTextOf(request), outcome);
 }
 
 // `request` with each of its writes refused in turn.
