@@ -39,6 +39,29 @@ protected:
         KZPlatformInfo::setSettingsFile("");
         ServerDbTest::TearDown();
     }
+
+    // The whole outcome of reconfiguring `request` by the administrator, an
+    // install manager that reconfigures on a loopback peer, and the message
+    // types it was sent.
+    std::string reconfigured(const TMMsg::ClientReconfigurationReq& request) {
+        ClientPeer installManager;
+        installManager.on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+                          {ClientPeer::single(static_cast<uint32_t>(InstallManagerService::kReconfigureClient) + 1,
+                                              ClientPeer::be32(0))});
+        installManager.publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
+        Envelope env;
+        env->userId = 1;
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = callXml("onMsgReconfigureClient", request, env);
+        std::string asked;
+        for (const PeerMessage& message : installManager.received()) {
+            char type[16];
+            std::snprintf(type, sizeof type, "0x%08X", message.messageType);
+            asked += (asked.empty() ? "" : " ") + std::string(type);
+        }
+        return outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
+               "install manager asked: " + asked;
+    }
 };
 
 TMMsg::ClientReconfigurationReq agent33OfAlpha() {
@@ -66,18 +89,9 @@ audit operation=0x540002B8 userId=1 text=0x540002B8
   messageId=0x550000CE text=0x550000CE (File System)
 )";
 
-// A client whose Exchange single-pass flag is set is a dummy client: the
-// install manager is not asked and the database brings its agent back; a flag
-// that is off, or one that cannot be read (logged), leaves it a real client.
-TEST_F(ClientReconfigurationDummyClients, AnExchangeSinglePassClientIsOne) {
-    struct Case {
-        const char* name;
-        const char* flag;  // the client's "Exchange Trindle Client", null for none
-        const char* outcome;
-        const char* asked;  // of the install manager
-    } cases[] = {
-        {"no flag", nullptr, kByTheInstallManager, "0x0900B003"},
-        {"the flag set", "1", R"(answer: xml, result 0
+// A dummy client: the install manager is not asked and the database brings
+// the agent back.
+constexpr const char* kFromTheAgentRows = R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
 rows:
@@ -91,8 +105,20 @@ records:
 audit operation=0x540002B8 userId=1 text=0x540002B8
   messageId=0x550000CA text=0x550000CA (alpha)
   messageId=0x550000CE text=0x550000CE (File System)
-)",
-         ""},
+)";
+
+// A client whose Exchange single-pass flag is set is a dummy client: the
+// install manager is not asked and the database brings its agent back; a flag
+// that is off, or one that cannot be read (logged), leaves it a real client.
+TEST_F(ClientReconfigurationDummyClients, AnExchangeSinglePassClientIsOne) {
+    struct Case {
+        const char* name;
+        const char* flag;  // the client's "Exchange Trindle Client", null for none
+        const char* outcome;
+        const char* asked;  // of the install manager
+    } cases[] = {
+        {"no flag", nullptr, kByTheInstallManager, "0x0900B003"},
+        {"the flag set", "1", kFromTheAgentRows, ""},
         {"the flag off", "0", kByTheInstallManager, "0x0900B003"},
         {"a flag that does not read", "maybe", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -118,24 +144,43 @@ error ::onMsgReconfigureClient: isExhcangeTrindleClient failed: the stored value
             sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (5, "
                 "'Exchange Trindle Client', 1, ?, 0)",
                 {DbValue(std::string(c.flag))});
-        ClientPeer installManager;
-        installManager.on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
-                          {ClientPeer::single(static_cast<uint32_t>(InstallManagerService::kReconfigureClient) + 1,
-                                              ClientPeer::be32(0))});
-        installManager.publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
-        Envelope env;
-        env->userId = 1;
-        const RowSnapshot before = RowSnapshot::take();
-        const XmlAnswer answer = callXml("onMsgReconfigureClient", agent33OfAlpha(), env);
-        std::string asked;
-        for (const PeerMessage& message : installManager.received()) {
-            char type[16];
-            std::snprintf(type, sizeof type, "0x%08X", message.messageType);
-            asked += (asked.empty() ? "" : " ") + std::string(type);
-        }
-        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
-                      "install manager asked: " + asked,
-                  c.outcome + std::string("install manager asked: ") + c.asked);
+        EXPECT_EQ(reconfigured(agent33OfAlpha()), c.outcome + std::string("install manager asked: ") + c.asked);
+    }
+}
+
+// A virtual machine that the virtual-server agent discovered (its live
+// "VSA Subclient Id") and that indexes in version 2 is a dummy client; either
+// mark alone, or a subclient id no longer live, leaves it a real client.
+TEST_F(ClientReconfigurationDummyClients, ADiscoveredVirtualMachineIndexingInVersion2IsOne) {
+    struct Case {
+        const char* name;
+        const char* indexingV2;   // the client's "UseIndexingV2ForVSA", null for none
+        const char* subclientId;  // its "VSA Subclient Id", null for none
+        int subclientIdModified;
+        const char* outcome;
+        const char* asked;  // of the install manager
+    } cases[] = {
+        {"neither", nullptr, nullptr, 0, kByTheInstallManager, "0x0900B003"},
+        {"indexing in version 2 only", "1", nullptr, 0, kByTheInstallManager, "0x0900B003"},
+        {"discovered only", nullptr, "8", 0, kByTheInstallManager, "0x0900B003"},
+        {"discovered, not indexing in version 2", "0", "8", 0, kByTheInstallManager, "0x0900B003"},
+        {"discovered and indexing in version 2", "1", "8", 0, kFromTheAgentRows, ""},
+        {"indexing in version 2, its subclient id no longer live", "1", "8", 1700000000, kByTheInstallManager,
+         "0x0900B003"},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.restore();
+        if (c.indexingV2)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (5, "
+                "'UseIndexingV2ForVSA', 1, ?, 0)",
+                {DbValue(std::string(c.indexingV2))});
+        if (c.subclientId)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (5, "
+                "'VSA Subclient Id', 7, ?, ?)",
+                {DbValue(std::string(c.subclientId)), DbValue(c.subclientIdModified)});
+        EXPECT_EQ(reconfigured(agent33OfAlpha()), c.outcome + std::string("install manager asked: ") + c.asked);
     }
 }
 
