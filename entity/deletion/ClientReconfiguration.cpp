@@ -439,8 +439,9 @@ long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::stri
             call.security.setLocaleID(static_cast<int>(EvSecurityCheck::returnLocaleId(requestValue)));
         }
         if (const long status = reconfigure(r)) {
-            std::string text =
-                r.replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail : r.replyText;
+            // The status's message with the detail is bounded; a refusal's text goes whole.
+            if (!r.replyText.empty()) return call.answerFailure(status, r.replyText);
+            std::string text = call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail;
             if (text.size() > kLongestText) text.resize(kLongestText);
             return call.answerFailure(status, text);
         }

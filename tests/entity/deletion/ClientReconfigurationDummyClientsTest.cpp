@@ -41,13 +41,15 @@ protected:
     }
 
     // The whole outcome of reconfiguring `request` by the administrator, an
-    // install manager that reconfigures on a loopback peer, and the message
-    // types it was sent.
-    std::string reconfigured(const TMMsg::ClientReconfigurationReq& request) {
+    // install manager on a loopback peer that answers `answered` (its status
+    // and text; by default that it reconfigured), and the message types it
+    // was sent.
+    std::string reconfigured(const TMMsg::ClientReconfigurationReq& request,
+                             const std::string& answered = ClientPeer::be32(0)) {
         ClientPeer installManager;
-        installManager.on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
-                          {ClientPeer::single(static_cast<uint32_t>(InstallManagerService::kReconfigureClient) + 1,
-                                              ClientPeer::be32(0))});
+        installManager.on(
+            static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+            {ClientPeer::single(static_cast<uint32_t>(InstallManagerService::kReconfigureClient) + 1, answered)});
         installManager.publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
         Envelope env;
         env->userId = 1;
@@ -181,6 +183,41 @@ TEST_F(ClientReconfigurationDummyClients, ADiscoveredVirtualMachineIndexingInVer
                 "'VSA Subclient Id', 7, ?, ?)",
                 {DbValue(std::string(c.subclientId)), DbValue(c.subclientIdModified)});
         EXPECT_EQ(reconfigured(agent33OfAlpha()), c.outcome + std::string("install manager asked: ") + c.asked);
+    }
+}
+
+// A real client that the install manager refuses: the failure's message
+// followed by the install manager's text, kept within the bound however long
+// that text is.
+TEST_F(ClientReconfigurationDummyClients, ARealClientsRefusalTextIsBounded) {
+    const std::string head = "The client could not be reconfigured.";
+    const size_t room = 1024 - head.size();
+    const auto refusedWith = [](const std::string& text) {
+        return R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="587204204" errorText=")" +
+               text + R"(" />
+rows: none
+records: none
+log:
+error ::onMsgReconfigureClient: sending xml error to gui
+install manager asked: 0x0900B003)";
+    };
+    struct Case {
+        const char* name;
+        std::string detail;  // the install manager's text
+        std::string text;    // the reply's
+    } cases[] = {
+        {"a short text", "the package is busy", head + "the package is busy"},
+        {"a text that just fits", std::string(room, 'y'), head + std::string(room, 'y')},
+        {"a text one longer", std::string(room + 1, 'y'), head + std::string(room, 'y')},
+        {"a long text", std::string(3000, 'y'), head + std::string(room, 'y')},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.restore();
+        EXPECT_EQ(reconfigured(agent33OfAlpha(), ClientPeer::be32(1) + c.detail), refusedWith(c.text));
     }
 }
 
