@@ -54,6 +54,7 @@ constexpr int kClientNameMessage = 0x550000ca, kAgentNamesMessage = 0x550000ce;
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kPseudoClientStatus = 0x4000000;
 constexpr const char* kSinglePassExchangeClient = "Exchange Trindle Client";
+constexpr const char* kDiscoveredVmSubclient = "VSA Subclient Id";
 constexpr size_t kLongestText = 1024;
 constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
 
@@ -74,8 +75,9 @@ constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFa
 
 // A dummy client: no operating system, a pseudo-client kind (DAG, RAC, DPF,
 // Kestrum drive, cloud connector, non-NDMP, NAS), a pseudo-client status, a
-// virtual-server pseudo agent, or an Exchange single-pass client. Each failing
-// check is logged and leaves the answer as it was.
+// virtual-server pseudo agent, a discovered virtual machine indexing in
+// version 2, or an Exchange single-pass client. Each failing check is logged
+// and leaves the answer as it was.
 bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
     unsigned long osId = 0;
     if (const int status = client.getOperatingSystemId(osId, tran))
@@ -108,9 +110,17 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
         return true;
     KZApplicationType pseudoAgent(clientId, kVirtualServerAgent);
     if (pseudoAgent.lookup(tran) == 0) return true;
+    ClientProperties* properties = client.getClientProperties(tran);
+    // A virtual machine the virtual-server agent discovered (a live subclient
+    // id of its own) that indexes in version 2; read without the transaction.
+    bool indexingV2 = false;
+    std::string discoveredBy;
+    if (properties && properties->getUseIndexingV2ForVSA(indexingV2, nullptr) == kEntityOk && indexingV2 &&
+        properties->getStrProperty(kDiscoveredVmSubclient, discoveredBy, nullptr) == kEntityOk)
+        return true;
     // An Exchange single-pass pseudo client, by its client property.
     bool singlePass = false;
-    if (ClientProperties* properties = client.getClientProperties(tran)) {
+    if (properties) {
         std::string value;
         int status = properties->getStrProperty(kSinglePassExchangeClient, value, tran);
         if (status == kEntityOk && !EntityAccess::parse(value, singlePass)) status = kEntityBadValue;
@@ -429,8 +439,9 @@ long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::stri
             call.security.setLocaleID(static_cast<int>(EvSecurityCheck::returnLocaleId(requestValue)));
         }
         if (const long status = reconfigure(r)) {
-            std::string text =
-                r.replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail : r.replyText;
+            // The status's message with the detail is bounded; a refusal's text goes whole.
+            if (!r.replyText.empty()) return call.answerFailure(status, r.replyText);
+            std::string text = call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail;
             if (text.size() > kLongestText) text.resize(kLongestText);
             return call.answerFailure(status, text);
         }

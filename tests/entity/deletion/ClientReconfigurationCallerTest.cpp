@@ -18,7 +18,9 @@ namespace client_reconfiguration_caller_test {
 
 namespace Req = TMMsg::ClientReconfigurationReqFields;
 
-constexpr uint32_t kAdmin = 1, kBob = 11;
+constexpr uint32_t kAdmin = 1, kBob = 11, kLongLogin = 12;
+// A login long enough that its refusal passes the bound of a failure's text.
+const std::string kLongLoginName(1000, 'x');
 
 // The deconfigured client alpha with its agent 33, which no package serves,
 // so that the database alone brings it back.
@@ -28,6 +30,7 @@ protected:
         ServerDbTest::SetUp();
         seedUser(1, "Administrator", "admin");
         seedUser(11, "Bob", "bob");
+        seedUser(12, "Carol", kLongLoginName);
         seedClient(2, "server").host("cs.example").os(1);
         seedClient(5, "alpha").host("alpha.example").os(7);
         seedAgent(5, 33).id(50);
@@ -93,6 +96,26 @@ error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
 error ::onMsgReconfigureClient: sending xml error to gui
 )";
 
+// The refusal of a user without the right: the whole text, in the reply
+// too, however long.
+std::string refusedTo(const std::string& login) {
+    const std::string text = "User [" + login + "] does not have the right to [Agent Management] on [Client [5]]";
+    return R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="587204204" errorText=")" +
+           text + R"(" />
+rows: none
+records:
+alert condition=12 comment=)" +
+           text + R"(
+log:
+error ::onMsgReconfigureClient: )" +
+           text + R"(
+error EvAlertEx: Alert [0] condition [12] client [0] agent [0] user [0] []
+error ::onMsgReconfigureClient: sending xml error to gui
+)";
+}
+
 // The caller is the envelope's user, the session's: a user the request's
 // header names does not stand in for it.
 TEST_F(ClientReconfigurationCaller, IsTheEnvelopesUser) {
@@ -100,13 +123,14 @@ TEST_F(ClientReconfigurationCaller, IsTheEnvelopesUser) {
         const char* name;
         uint32_t envelopeUser;
         std::optional<int64_t> headerUser;
-        const char* outcome;
+        std::string outcome;
     } cases[] = {
         {"the envelope's user", kAdmin, std::nullopt, kDoneByAdmin},
         {"the envelope's user before the header's", kBob, kAdmin, kRefusedToBob},
         {"an envelope without a user, the header naming the administrator", 0, kAdmin, kRefusedToNoUser},
         {"an envelope without a user, the header naming bob", 0, kBob, kRefusedToNoUser},
         {"no user named", 0, std::nullopt, kRefusedToNoUser},
+        {"a user without the right whose login is long", kLongLogin, std::nullopt, refusedTo(kLongLoginName)},
     };
     const SavedRows world;
     for (const Case& c : cases) {
