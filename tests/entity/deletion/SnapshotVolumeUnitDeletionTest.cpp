@@ -2,6 +2,7 @@
 // unit that is not the client's and a failing removal, each answered by the
 // deletion itself with nothing removed.
 
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "tests/support/WholeApp.h"
