@@ -250,15 +250,21 @@ status code 1 request 0x29:
 rows: none
 records: none
 )"},
-        {"the first password, no key yet", false, {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
-         true, R"(answer: legacy, result 0
+        {"the first password, no key yet",
+         false,
+         {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
+         true,
+         R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
 + QZGlobalParam id=3 name=MediaPassword value=<sealed#1> created=<time> modified=<time>
 records: none
 )"},
-        {"a key file that is not private", true, {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
-         true, R"(answer: legacy, result 0
+        {"a key file that is not private",
+         true,
+         {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
+         true,
+         R"(answer: legacy, result 0
 status code 0 request 0x29: Internal error.
 rows: none
 records: none
