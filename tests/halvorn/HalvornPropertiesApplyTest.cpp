@@ -7,9 +7,15 @@
 #include "platform/entity/services/CNsmtp.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +183,120 @@ TEST_F(HalvornPropertiesApply, CallerWithoutTheRightIsRefused) {
     EXPECT_FALSE(answer.reply.statusText().empty());
     EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys"), 0);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0) << "nothing of the request ran";
+}
+
+// The completion steps' roads held whole: the answer, the rows, the records
+// and the error lines, from the same world each time.
+TEST_F(HalvornPropertiesApply, CompletionRoadsAreAnsweredWhole) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* missingHalvorn;  // the SQL that takes the Halvorn away, or null
+        const char* failingWrite;    // the table whose first write fails, or null
+        const char* failingRead;     // the table whose first row fails to read, or null
+        const char* outcome;
+    };
+    const std::string settings = additionalSettings(0, "nLogLevel");
+    const Case cases[] = {
+        {"no item", RequestItems(), nullptr, nullptr, nullptr, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+)"},
+        {"additional settings of client 0", chunks(settings, 100), nullptr, nullptr, nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=11 clientId=2 secondId=0 details=receive\nEventManager\tnLogLevel flags=0 queued=<time>
++ APP_WorkQueue id=2 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
++ KzEntityRegistryKeys id=1 entityType=3 entityId=2 keyPath=EventManager keyName=nLogLevel valueType=INTEGER value=1 protectedValue= comment= modified=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x55000F01 text=Additional setting [nLogLevel] of [EventManager] added with value [1]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=Additional setting [nLogLevel] of [EventManager] added with value [1]
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=EventManager
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=nLogLevel
+  eventMessageId=0x4A00003F commentMessageId=0x55000F01 argumentType=11 sequence=1 text=1
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [Additional setting [nLogLevel] of [EventManager] added with value [1]]
+)"},
+        {"additional settings that do not decode", chunks("<EVGui_GenericXMLClientProperty", 100), nullptr, nullptr,
+         nullptr, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error ::onHalvornParametersReturn: Error. Failed to unserialize EVGui::GenericXMLClientProperty
+)"},
+        {"no Halvorn to look up", RequestItems(), "DELETE FROM APP_Halvorn WHERE id = 2", nullptr, nullptr,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Unable to save any Halvorn Properties at this time.
+rows: none
+records: none
+log:
+error ::onHalvornParametersReturn: Unable to lookup KZHalvorn object.
+)"},
+        {"a Halvorn setting saved", RequestItems().text(7141, "smtp.lan"), nullptr, nullptr, nullptr,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_HalvornSetting id=1 halvornId=2 name=SMTPServer position=0 value=smtp.lan created=<time> modified=0
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x54000142 userId=1 text=Halvorn properties changed
+  messageId=0x550002CE text=Mail server changed from [] to [smtp.lan]
+alert alertId=1020 condition=7 halvornId=2 whomId=1 comments=The mail server changed from [] to [smtp.lan].
+  eventMessageId=0x4A00003F commentMessageId=0x5300001C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300001C argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300001C argumentType=11 sequence=1 text=smtp.lan
+log:
+error EvAlertEx: Alert [1020] condition [7] client [0] agent [0] user [1] [The mail server changed from [] to [smtp.lan].]
+)"},
+        {"the Halvorn's save refused", RequestItems().text(7141, "smtp.lan"), nullptr, "APP_HalvornSetting", nullptr,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Failed to save properties to Halvorn table.\n
+rows:
++ APP_WorkQueue id=1 token=48 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error ::onHalvornParametersReturn: Unable to update KZHalvorn object.
+)"},
+        {"a mail client's token refused", RequestItems(), nullptr, "APP_WorkQueue", nullptr, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error CWorkQueueRequest: Work item [48] for client [5] not queued: write refused
+error void EvHalvornParams::onHalvornParametersReturn(MessageInfo*): Failed to insert work token WORK_TOKEN_REFRESH_SMTP_CONFIG for Client Id [5]
+)"},
+        {"the mail clients unreadable", RequestItems(), nullptr, nullptr, "APP_Client", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error void EvHalvornParams::onHalvornParametersReturn(MessageInfo*): Error [1] in getting list of clients for work token WORK_TOKEN_REFRESH_SMTP_CONFIG. 
+)"},
+    };
+    const SavedRows world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.restore();
+        if (c.missingHalvorn) sql(c.missingHalvorn);
+        const RowSnapshot before = RowSnapshot::take();
+        LegacyAnswer answer;
+        {
+            std::optional<FailingWrite> refused;
+            if (c.failingWrite) refused.emplace(c.failingWrite, 1);
+            std::optional<FailingRead> broken;
+            if (c.failingRead) broken.emplace(c.failingRead, 1);
+            answer = apply(c.items);
+        }
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace halvorn_properties_apply_test

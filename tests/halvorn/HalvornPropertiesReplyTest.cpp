@@ -180,6 +180,17 @@ TEST_F(HalvornPropertiesReply, RowsReadEachOfTheirSources) {
     EXPECT_NE(reply.item(9002).data.find("halvornNumber=\"2\""), std::string::npos);
 }
 
+// The network retry records, the central server's and the Halvorn's own
+// client's (both client 2 here), each flag, interval and count as stored.
+TEST_F(HalvornPropertiesReply, NetworkRetryRecordsCarryTheStoredValues) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(2, 'NW Err Retry Flag', 7, '0', 1, 0), (2, 'NW Err Retry Frequency', 7, '45', 1, 0), "
+        "(2, 'NW Err Retry Count', 7, '7', 1, 0)");
+    std::vector<std::string> records;
+    for (const ReplyItem& item : load().reply.items(15915)) records.push_back(item.data);
+    EXPECT_EQ(records, (std::vector<std::string>{u32s({0, 45, 7}), u32s({0, 45, 7})}));
+}
+
 // The aux copy setting is the media configuration of its own name, not the
 // first one stored.
 TEST_F(HalvornPropertiesReply, AuxCopyDetailsAreReadByTheirName) {

@@ -14,6 +14,8 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ namespace media_password_test {
 
 constexpr uint32_t kAdmin = 1, kAlice = 10;
 constexpr const char* kWrongOld = "Failed to save the new Media Password because the old Media Password is incorrect.";
+
+using Passwords = std::vector<std::pair<ItemId, std::string>>;
+
+// The items in order, each sealed on the console's connection: {item, clear password}.
+LegacyAnswer sendPasswords(SealedConsole& console, const Passwords& passwords, uint32_t user, uint32_t session) {
+    RequestItems items;
+    for (const auto& [item, clear] : passwords) console.addSealed(items, item, console.seal(clear));
+    return console.send("onSetMediaPassword", items, user, session);
+}
 
 class MediaPassword : public PasswordKeyFixture {
 protected:
@@ -33,11 +44,8 @@ protected:
     }
 
     // The items in order: {item, clear password}.
-    LegacyAnswer send(const std::vector<std::pair<ItemId, std::string>>& passwords, uint32_t user = kAdmin,
-                      uint32_t session = 1) {
-        RequestItems items;
-        for (const auto& [item, clear] : passwords) console.addSealed(items, item, console.seal(clear));
-        return console.send("onSetMediaPassword", items, user, session);
+    LegacyAnswer send(const Passwords& passwords, uint32_t user = kAdmin, uint32_t session = 1) {
+        return sendPasswords(console, passwords, user, session);
     }
     static void store(const std::string& clear) {
         char sealed[512];
@@ -209,6 +217,78 @@ error ::onSetMediaPassword: Unable to get [7143] [MediaPasswordNew]
         }
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
+    }
+}
+
+// The request makes the passwords' key before it reads an item: in a key
+// folder without one, and where the key file is not the private file of
+// this user (every use of the key refused, the request's own first).
+class MediaPasswordKey : public KeyFolderFixture {
+protected:
+    void SetUp() override {
+        KeyFolderFixture::SetUp();
+        seedSession(1, 1);
+    }
+    std::filesystem::path keyFile() const {
+        return std::filesystem::path(dbPath()).parent_path() / "keys" / "password.key";
+    }
+
+    SealedConsole console;
+};
+
+TEST_F(MediaPasswordKey, IsMadeBeforeTheItemsAreRead) {
+    struct Case {
+        const char* name;
+        bool sharedKeyFile;  // a key file that others may read is in place
+        Passwords items;
+        bool keyAfter;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"no item, no key yet", false, {}, true, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)"},
+        {"the first password, no key yet",
+         false,
+         {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
+         true,
+         R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ QZGlobalParam id=3 name=MediaPassword value=<sealed#1> created=<time> modified=<time>
+records: none
+)"},
+        {"a key file that is not private",
+         true,
+         {{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}},
+         true,
+         R"(answer: legacy, result 0
+status code 0 request 0x29: Internal error.
+rows: none
+records: none
+log:
+error KZPassword: Key file <tmp>/keys/password.key is not a private file of this user (mode 0600)
+error KZPassword: Key file <tmp>/keys/password.key is not a private file of this user (mode 0600)
+error ::onSetMediaPassword: failed to decrypt password
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(keyFile());
+        sql("DELETE FROM QZGlobalParam WHERE name = 'MediaPassword'");
+        if (c.sharedKeyFile) {
+            std::ofstream(keyFile()) << std::string(32, 'k');
+            std::filesystem::permissions(keyFile(), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write |
+                                                        std::filesystem::perms::group_read);
+        }
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = sendPasswords(console, c.items, kAdmin, 1);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(std::filesystem::exists(keyFile()), c.keyAfter);
     }
 }
 

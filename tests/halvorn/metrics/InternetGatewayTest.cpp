@@ -483,6 +483,8 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
     store(kThroughClient);
     const std::vector<std::string> before = parameters();
     EVGui::SetProxyClientReq empty;
+    Change noClient;
+    noClient.client = -1;
     struct Case {
         const char* name;
         EVGui::SetProxyClientReq request;
@@ -502,6 +504,11 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
           "  53000044 [TroubleShooting Recipient] [User [alice] does not have the right to [Administrative Management] "
           "on [Halvorn [2]]]"}},
         {"no configuration", empty, kAdmin, {Msg::RequiredEntryMissing, "The request lacks a required entry."}, {}},
+        {"a gateway client id that names no client",
+         noClient.request(),
+         kAdmin,
+         {0xB0002, "XML Message unserilization failed"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

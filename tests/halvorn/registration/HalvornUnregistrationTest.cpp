@@ -7,16 +7,19 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +121,23 @@ protected:
                 count("SELECT COUNT(*) FROM APP_HalvornMetadata"),
             "roles " + count("SELECT COUNT(*) FROM UMRoleAssociations WHERE halvornId = 3")};
     }
+    // The administrator's unregistration of Halvorn 3, sent by `send` (with
+    // its fault in place), whole: the answer, rows and records as `outcome`
+    // gives them, then the messages the peer got.
+    std::string wholeRun(const std::function<XmlAnswer(Envelope&)>& send, const OutcomeOf& outcome) {
+        Envelope envelope;
+        envelope.console(1);
+        forgetRecords();
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = send(envelope);
+        std::string got = outcome(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
+        got += "peer:";
+        for (const std::string& kind : messages()) got += " " + kind;
+        got += "\n";
+        return got;
+    }
+    static XmlAnswer sent(Envelope& envelope) { return callXml("onMsgCellRemoveReq", request(3, false), envelope); }
+
     // The messages the peer got, by kind.
     std::vector<std::string> messages() const {
         std::vector<std::string> kinds;
@@ -469,21 +489,12 @@ TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutFor
 // peer's messages of each.
 TEST_F(HalvornUnregistrationTest, EachReadOfAnUnregistrationFailingIsAnsweredWhole) {
     const auto run = [this](int denied) {
-        Envelope envelope;
-        envelope.console(1);
-        forgetRecords();
-        const RowSnapshot before = RowSnapshot::take();
-        XmlAnswer answer;
-        {
-            const DeniedRead fault(denied);
-            answer = callXml("onMsgCellRemoveReq", request(3, false), envelope);
-        }
-        std::string got =
-            outcomeWithoutLogText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
-        got += "peer:";
-        for (const std::string& kind : messages()) got += " " + kind;
-        got += "\n";
-        return got;
+        return wholeRun(
+            [denied](Envelope& envelope) {
+                const DeniedRead fault(denied);
+                return sent(envelope);
+            },
+            outcomeWithoutLogText);
     };
     EXPECT_EQ(run(0), R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -703,6 +714,127 @@ rows:
 + TM_Task taskId=77 taskName=grc taskType=0 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=1 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
 records: none
 peer: push connect marker
+)",
+    };
+    EXPECT_EQ(outcomes, expected);
+}
+
+// Each write of an unregistration refused in turn: what each run changes of
+// the whole one, its error lines too.
+TEST_F(HalvornUnregistrationTest, EachWriteOfAnUnregistrationRefusedIsAnsweredWhole) {
+    int writes = 0;
+    {
+        const FailingWrite counted("", 1000000);
+        Envelope envelope;
+        sent(envelope.console(1));
+        writes = counted.writes();
+    }
+    restart();
+    const std::string whole = wholeRun(sent, outcomeText);
+    std::vector<std::string> outcomes;
+    for (int n = 1; n <= writes; ++n) {
+        restart();
+        outcomes.push_back(linesChanged(whole, wholeRun(
+                                                   [n](Envelope& envelope) {
+                                                       const FailingWrite refused("", n);
+                                                       return sent(envelope);
+                                                   },
+                                                   outcomeText)));
+    }
+    const std::vector<std::string> expected = {
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+- (14 more)
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="write refused" />
++ rows: none
+- peer: push connect marker
++ log:
++ error EvAppMgr::CleanupGRCSchedules: Failed to delete the GRC schedule, error [write refused].
++ error EvAppMgr::unregisterHalvorn: Failed to Cleanup GRC Schedule, error: write refused
++ peer:
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
+- (14 more)
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="write refused" />
++ rows: none
+- peer: push connect marker
++ log:
++ error EvAppMgr::CleanupGRCSchedules: Failed to delete the GRC schedule, error [write refused].
++ error EvAppMgr::unregisterHalvorn: Failed to Cleanup GRC Schedule, error: write refused
++ peer:
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_FirewallTPPM id=1 tppmType=7 fromEntityType=3 fromEntityId=10 fromPortNumber=0 toEntityType=3 toEntityId=2 toPortNumber=0 status=0 tppmParams=NULL
+- (7 more)
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
+- peer: push connect marker
++ log:
++ error EvAppMgr::unregisterHalvorn: Unable to delete existing TPPM settings. iRet [19]. sRet [write refused].
++ peer:
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- (6 more)
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
++ log:
++ error EvAppMgr::unregisterHalvorn: Error: Failed to update table GRC_HalvornProp.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- (2 more)
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- (1 more)
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
++ log:
++ error EvAppMgr::cleanupRegistration: Error: Failed to clean MultihalvornApps, error=[write refused]
++ error EvAppMgr::unregisterHalvorn: Error: Failed to remove the database entries for registered Halvorn.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- (2 more)
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- (1 more)
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
++ log:
++ error EvAppMgr::cleanupRegistration: Error: Failed to clean MultihalvornApps, error=[write refused]
++ error EvAppMgr::unregisterHalvorn: Error: Failed to remove the database entries for registered Halvorn.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- (2 more)
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- (1 more)
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
++ log:
++ error EvAppMgr::cleanupRegistration: Error: Failed to clean MultihalvornApps, error=[write refused]
++ error EvAppMgr::unregisterHalvorn: Error: Failed to remove the database entries for registered Halvorn.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
+- - UMRoleAssociations id=9 userId=10 groupId=0 roleId=2 halvornId=3 clientGroupId=0 clientId=0 appTypeId=0 instanceId=0 backupsetId=0 subclientId=0
++ log:
++ error EvAppMgr::cleanupRegistration: Error: Failed to clean security associations for service halvorn, error=[write refused]
++ error EvAppMgr::unregisterHalvorn: Error: Failed to remove the database entries for registered Halvorn.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- - APP_HalvornInfo halvornId=3 HJHostName=cs3.lan sqlInstance= sqlAccessInfo= firewallConnectionType=0 ProxyClientName= ProxyHostName= ProxyPortNumber=0 FWConfig=NULL
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ log:
++ error EvAppMgr::cleanupRegistration: Error: Failed to delete halvorn entry from APP_HalvornInfo table
++ error EvAppMgr::unregisterHalvorn: Error: Failed to remove the database entries for registered Halvorn.
+)",
+        R"(- <EVGui_Fk2RemoveCellRegResp status="0" errorMessage="" />
++ <EVGui_Fk2RemoveCellRegResp status="1" errorMessage="Unregistration failed or is not allowed. Please check Server Event Manager log for more details." />
+- + GRC_HalvornProp halvornId=3 propId=30 dataType=7 longVal=1 longlongVal=0 stringVal=NULL created=<time> modified=0
++ log:
++ error EvAppMgr::unregisterHalvorn: Failed to set GRC property with errorCode [19], errorstring [write refused].
 )",
     };
     EXPECT_EQ(outcomes, expected);
