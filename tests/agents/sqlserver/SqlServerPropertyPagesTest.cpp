@@ -205,7 +205,11 @@ read 11 APP_Application: as read 8 APP_Application
 read 12 APP_InstanceName: as read 8 APP_Application
 read 13 APP_BackupSetName: as read 8 APP_Application
 )"},
-        {"the agent page", [this] { return dispatch("lookupAppTypeProperties", {2, kClient, kSqlServer}); }, R"(whole, 23 reads:
+        {"the agent page",
+         [this] {
+             return dispatch("lookupAppTypeProperties", {2, kClient, kSqlServer});
+         },
+         R"(whole, 23 reads:
 answer: legacy, result 1
 items type 1008 request 0x3D
   2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
