@@ -242,6 +242,62 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
     }
 }
 
+// A session with the agent that fails answers the agent's unreached program
+// and stores nothing; the log names the step that failed and why.
+TEST_F(PostgreSqlInstanceSetterTest, ASessionThatFailsReadsWhole) {
+    const uint64_t existing = createdPg1();
+    struct Case {
+        const char* name;
+        uint32_t started;  // the attach's answer: 0 started
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the agent program does not start", 2, R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan*alpha*0*0] returned error 0x80070002 the machine 'alpha.lan*alpha*0*0' refused the attach: no such program [Attach_RemoteCommand at CKzNetwork:110]
+)"},
+        {"the agent answers with no record", 0, R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[0x8007000D the agent's message is not an XDR message [ReceiveXDRMessage at CKzNetwork:110]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = browseAgent(kInit, PeerReply(), c.started);
+        publish({{"alpha.lan", agent.get()}});
+        RequestItems items = request(kPostgreSql, 3, static_cast<uint32_t>(existing), "");
+        items.text(itemId(Item::PostgreSqlPort), "6000");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // A create that fails after its instance was made leaves nothing behind,
 // so the console's retry can create it.
 TEST_F(PostgreSqlInstanceSetterTest, ACreateFailingHalfWayLeavesNothing) {
