@@ -382,10 +382,11 @@ TEST_F(MySqlInstanceSetterTest, CommandLinePolicyGoesToOneSubclientOnly) {
         const char* name;
         uint32_t client;
         bool fileSystemToo;  // a command-line subclient in the file-system backup set as well
+        uint32_t policy;
         const char* outcome;
     };
     const Case cases[] = {
-        {"both backup sets hold one", kClient, true, R"(answer: legacy, result 1
+        {"both backup sets hold one", kClient, true, 3, R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows:
 - APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -401,7 +402,7 @@ error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy [3]
 error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
 error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
-        {"neither holds one", kBeta, false, R"(answer: legacy, result 1
+        {"neither holds one", kBeta, false, 3, R"(answer: legacy, result 1
 status code 1 request 0x29: 
 rows: none
 records: none
@@ -415,6 +416,18 @@ error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [0] returned from EVS
 error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
 error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
 )"},
+        {"a policy that does not exist ends the request", kClient, false, 77, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy 
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy [77]
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[11], DataSP[77], LogSP[0]
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,7 +437,7 @@ error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
         if (c.fileSystemToo) addFileSystemCommandLine(instance, c.client);
         auto agent = agentReplying(completed());
         RequestItems items = mysql(3, static_cast<uint32_t>(instance), "", c.client);
-        items.u32(itemId(Item::MySqlDataPolicy), 3);
+        items.u32(itemId(Item::MySqlDataPolicy), c.policy);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
