@@ -142,13 +142,15 @@ TEST_F(DocumentumInstanceSetterTest, IndexListWithoutTheIndexingFlagIsLeftAlone)
 }
 
 // A create passes over the indexes and storage areas that name no client
-// at all: listed ahead of the others, they shift none of their entries.
+// at all: listed ahead of the others, they shift none of their entries; a
+// storage area of client 0 is listed but gives no stream.
 TEST_F(DocumentumInstanceSetterTest, ACreatePassesOverEntriesWithoutAClient) {
     RequestItems items =
         documentum(1, 0,
                    document("",
                             "<docbaseProperties ftiEnabled=\"1\">"
                             "<saList saName=\"orphan\" saPath=\"/orphan\" />"
+                            "<saList saName=\"zero\" saPath=\"/zero\"><client id=\"0\" /></saList>"
                             "<saList saName=\"sa1\" saPath=\"/sa1\"><client id=\"5\" /></saList>"
                             "<ftiList ftiName=\"orphan\"><ftiPath>y</ftiPath></ftiList>"
                             "<ftiList ftiName=\"idx\"><client id=\"6\" /><ftiPath>a</ftiPath></ftiList>"
@@ -169,13 +171,13 @@ rows:
 + APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
 + APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_InstanceProp id=2 componentNameId=14 attrName=FTI List attrType=1 attrVal=6\tidx\ta\n created=<time> modified=0 hjpId=0
-+ APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=0\tzero\t/zero\n5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
 + APP_InstanceProp id=4 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta\n created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
-+ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=0\tzero\t/zero\n5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
 + APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
