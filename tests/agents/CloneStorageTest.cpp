@@ -5,7 +5,9 @@
 #include "agents/CloneStorage.h"
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
+#include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WholeApp.h"
@@ -278,6 +280,118 @@ TEST_F(OracleCloneStorageTest, FileSystemsAsOfThePointInTime) {
     // The sizes are the machine's; the volumes follow its order.
     Jov::GetAppStorageConfigResp resp = layout(request(22, nullptr));
     EXPECT_EQ(volumes(resp), (Volumes{{"/", 10}, {"/u01", 20}, {"/u02", 30}}));
+}
+
+// The Oracle layout with each of its reads denied in turn: a failed read of
+// the instance, its files or the machine's configuration answered as the run
+// leaves it, the error lines it logged beside.
+TEST_F(OracleCloneStorageTest, EachReadDeniedInTurn) {
+    DeniedReadsSweep sweep;
+    EXPECT_EQ(sweep.everyRead([] {
+        Envelope env;
+        const XmlAnswer answer = callXml("onMsgGetAppStorageConfig", request(22, nullptr), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    }),
+              R"(whole, 7 reads:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6">
+  <volumes path="Dummy" usageTags="Archive Dest" size="10">
+    <mountPoint mountPoint="/" />
+  </volumes>
+  <volumes path="Dummy" usageTags="Data Files,Oracle HOME" size="20">
+    <mountPoint mountPoint="/u01" />
+  </volumes>
+  <volumes path="Dummy" usageTags="Data Files" size="30">
+    <mountPoint mountPoint="/u02" />
+  </volumes>
+  <metaData number="0" name="DB DIR" value="/arch/ORCL" />
+  <metaData number="0" name="DB DIR" value="/u01/app/oracle" />
+  <metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" />
+  <metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" />
+</Jov_GetAppStorageConfigResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetAppStorageConfig: Input XML- <Jov_GetAppStorageConfigReq><instance instanceId="95" appTypeId="22" clientId="5" /></Jov_GetAppStorageConfigReq>
+error GetOracleStorageConfig: Oracle Total DB Size - [6]
+error GetQuendalMachineConfig: Quendal XML [<?xml version='1.0' encoding='UTF-8'?><ResponseFile_ResponseFileBean><hardwareConfig><mountPoints name="/" size="10" /><mountPoints name="/u01" size="20" /><mountPoints name="/u02" size="30" /><mountPoints name="/u03" size="40" /></hardwareConfig></ResponseFile_ResponseFileBean>]
+error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6"><volumes path="Dummy" usageTags="Archive Dest" size="10"><mountPoint mountPoint="/" /></volumes><volumes path="Dummy" usageTags="Data Files,Oracle HOME" size="20"><mountPoint mountPoint="/u01" /></volumes><volumes path="Dummy" usageTags="Data Files" size="30"><mountPoint mountPoint="/u02" /></volumes><metaData number="0" name="DB DIR" value="/arch/ORCL" /><metaData number="0" name="DB DIR" value="/u01/app/oracle" /><metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" /><metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" /></Jov_GetAppStorageConfigResp>
+read 1 OracleDataFileInfo: the whole run but
+  - <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6">
+  + <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="0">
+  - error GetOracleStorageConfig: Oracle Total DB Size - [6]
+  + error OracleBackupContent: The size of instance [95] could not be read: access to OracleDataFileInfo.bytes is prohibited
+  + error ::GetDBMaxSize: JovBackup::getDataSize() execution failed
+  + error GetOracleStorageConfig: Unable to get total Oracle DB size
+  - error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6"><volumes path="Dummy" usageTags="Archive Dest" size="10"><mountPoint mountPoint="/" /></volumes><volumes path="Dummy" usageTags="Data Files,Oracle HOME" size="20"><mountPoint mountPoint="/u01" /></volumes><volumes path="Dummy" usageTags="Data Files" size="30"><mountPoint mountPoint="/u02" /></volumes><metaData number="0" name="DB DIR" value="/arch/ORCL" /><metaData number="0" name="DB DIR" value="/u01/app/oracle" /><metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" /><metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" /></Jov_GetAppStorageConfigResp>
+  + error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="0"><volumes path="Dummy" usageTags="Archive Dest" size="10"><mountPoint mountPoint="/" /></volumes><volumes path="Dummy" usageTags="Data Files,Oracle HOME" size="20"><mountPoint mountPoint="/u01" /></volumes><volumes path="Dummy" usageTags="Data Files" size="30"><mountPoint mountPoint="/u02" /></volumes><metaData number="0" name="DB DIR" value="/arch/ORCL" /><metaData number="0" name="DB DIR" value="/u01/app/oracle" /><metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" /><metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" /></Jov_GetAppStorageConfigResp>
+read 2 APP_InstanceName:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6">
+  <volumes path="Dummy" usageTags="Data Files" size="20">
+    <mountPoint mountPoint="/u01" />
+  </volumes>
+  <volumes path="Dummy" usageTags="Data Files" size="30">
+    <mountPoint mountPoint="/u02" />
+  </volumes>
+  <metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" />
+  <metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" />
+</Jov_GetAppStorageConfigResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetAppStorageConfig: Input XML- <Jov_GetAppStorageConfigReq><instance instanceId="95" appTypeId="22" clientId="5" /></Jov_GetAppStorageConfigReq>
+error GetOracleStorageConfig: Oracle Total DB Size - [6]
+error GetQuendalMachineConfig: Quendal XML [<?xml version='1.0' encoding='UTF-8'?><ResponseFile_ResponseFileBean><hardwareConfig><mountPoints name="/" size="10" /><mountPoints name="/u01" size="20" /><mountPoints name="/u02" size="30" /><mountPoints name="/u03" size="40" /></hardwareConfig></ResponseFile_ResponseFileBean>]
+error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6"><volumes path="Dummy" usageTags="Data Files" size="20"><mountPoint mountPoint="/u01" /></volumes><volumes path="Dummy" usageTags="Data Files" size="30"><mountPoint mountPoint="/u02" /></volumes><metaData number="0" name="DB DIR" value="/u01/oradata/ORCL" /><metaData number="0" name="DB DIR" value="/u02/oradata/ORCL" /></Jov_GetAppStorageConfigResp>
+read 3 APP_Application: as read 2 APP_InstanceName
+read 4 APP_InstanceProp: as read 2 APP_InstanceName
+read 5 APP_QuendalResponseFile:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetAppStorageConfigResp />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetAppStorageConfig: Input XML- <Jov_GetAppStorageConfigReq><instance instanceId="95" appTypeId="22" clientId="5" /></Jov_GetAppStorageConfigReq>
+error GetOracleStorageConfig: Oracle Total DB Size - [6]
+error GetQuendalMachineConfig: Error from getAllQuendalReponseFilesAndTimes for given combination clientId[5] 
+error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp />
+read 6 APP_QuendalResponseFile:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetAppStorageConfigResp />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetAppStorageConfig: Input XML- <Jov_GetAppStorageConfigReq><instance instanceId="95" appTypeId="22" clientId="5" /></Jov_GetAppStorageConfigReq>
+error GetOracleStorageConfig: Oracle Total DB Size - [6]
+error GetQuendalMachineConfig: Error from getQuendalReponseByTime for given time 300
+error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp />
+read 7 OracleTableSpaces:
+answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6">
+  <volumes path="Dummy" usageTags="Archive Dest" size="10">
+    <mountPoint mountPoint="/" />
+  </volumes>
+  <volumes path="Dummy" usageTags="Oracle HOME" size="20">
+    <mountPoint mountPoint="/u01" />
+  </volumes>
+  <metaData number="0" name="DB DIR" value="/arch/ORCL" />
+  <metaData number="0" name="DB DIR" value="/u01/app/oracle" />
+</Jov_GetAppStorageConfigResp>
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetAppStorageConfig: Input XML- <Jov_GetAppStorageConfigReq><instance instanceId="95" appTypeId="22" clientId="5" /></Jov_GetAppStorageConfigReq>
+error GetOracleStorageConfig: Oracle Total DB Size - [6]
+error GetQuendalMachineConfig: Quendal XML [<?xml version='1.0' encoding='UTF-8'?><ResponseFile_ResponseFileBean><hardwareConfig><mountPoints name="/" size="10" /><mountPoints name="/u01" size="20" /><mountPoints name="/u02" size="30" /><mountPoints name="/u03" size="40" /></hardwareConfig></ResponseFile_ResponseFileBean>]
+error OracleBackupContent: The data files of instance [95] could not be read: access to OracleTableSpaces.pdbId is prohibited
+error EvAppMgr::onMsgGetAppStorageConfig: Output XML- <Jov_GetAppStorageConfigResp hardwareValue9="0" hardwareValue11="0" databaseSizeGb="6"><volumes path="Dummy" usageTags="Archive Dest" size="10"><mountPoint mountPoint="/" /></volumes><volumes path="Dummy" usageTags="Oracle HOME" size="20"><mountPoint mountPoint="/u01" /></volumes><metaData number="0" name="DB DIR" value="/arch/ORCL" /><metaData number="0" name="DB DIR" value="/u01/app/oracle" /></Jov_GetAppStorageConfigResp>
+)");
 }
 
 TEST_F(OracleCloneStorageTest, AsmIsOneVolumeOfTheDatabaseSize) {

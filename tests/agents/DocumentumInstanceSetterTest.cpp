@@ -141,6 +141,88 @@ TEST_F(DocumentumInstanceSetterTest, IndexListWithoutTheIndexingFlagIsLeftAlone)
     EXPECT_EQ(instanceProperty(instance, "FTI List"), "");
 }
 
+// A create passes over the indexes and storage areas that name no client
+// at all: listed ahead of the others, they shift none of their entries; a
+// storage area of client 0 is listed but gives no stream. The indexing flag
+// without an index list sets no list.
+TEST_F(DocumentumInstanceSetterTest, ACreateListsOnlyTheEntriesThatNameAClient) {
+    struct Case {
+        const char* name;
+        const char* docbase;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"entries without a client ahead of the others",
+         "<docbaseProperties ftiEnabled=\"1\">"
+         "<saList saName=\"orphan\" saPath=\"/orphan\" />"
+         "<saList saName=\"zero\" saPath=\"/zero\"><client id=\"0\" /></saList>"
+         "<saList saName=\"sa1\" saPath=\"/sa1\"><client id=\"5\" /></saList>"
+         "<ftiList ftiName=\"orphan\"><ftiPath>y</ftiPath></ftiList>"
+         "<ftiList ftiName=\"idx\"><client id=\"6\" /><ftiPath>a</ftiPath></ftiList>"
+         "</docbaseProperties>",
+         R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=128 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=8 clientId=5 appTypeId=128 instance=14 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=33 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=33 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=1 ownerKind=4 ownerId=8 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=14 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=FTI List attrType=1 attrVal=6\tidx\ta\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=SA List attrType=1 attrVal=0\tzero\t/zero\n5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=4 componentNameId=14 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=FTI List attrType=1 attrVal=6\tidx\ta\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=SA List attrType=1 attrVal=0\tzero\t/zero\n5\tsa1\t/sa1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA Streams attrType=1 attrVal=5\t1\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=7 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=8 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=8 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+)"},
+        {"the indexing flag without lists", "<docbaseProperties ftiEnabled=\"1\" />", R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_Application id=10 clientId=5 appTypeId=128 instance=15 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=11 clientId=5 appTypeId=128 instance=15 backupSet=35 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=Indexing Subclient subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=9 clientId=5 appTypeId=128 instance=15 backupSet=34 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=34 name=default refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=35 name=Indexing Backup Set refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=35 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=11 contentKind=0 contentType=1 path=\\ modified=<time>
++ APP_InstanceName id=15 name=docs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=5 componentNameId=15 attrName=FTI Enabled attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=9 attrName=BackupDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=10 attrName=CommandLineSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=11 attrName=Dummy attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=11 attrName=EraseBackupSubclient attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetDocumentumInstanceProperties: returning success to gui
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Application WHERE appTypeId = 128");
+        sql("DELETE FROM APP_InstanceName WHERE name = 'docs'");
+        RequestItems items = documentum(1, 0, document("", c.docbase));
+        end(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // Failures of the request: what is answered and that nothing is made.
 TEST_F(DocumentumInstanceSetterTest, RefusedRequestsMakeNothing) {
     struct Case {

@@ -103,6 +103,20 @@ protected:
         }
         return fields;
     }
+    // A command-line subclient of my1 in the file-system backup set.
+    static void addFileSystemCommandLine(uint64_t instance, uint32_t client) {
+        ApplicationId fileSystem;
+        AppIdInfo identity;
+        identity.halvornId = 2;
+        identity.clientId = client;
+        identity.appTypeId = kMySql;
+        identity.instanceId = instance;
+        identity.instanceName = "my1";
+        identity.backupSetName = DefaultFSBackupSetName;
+        identity.subclientName = "(command line)";
+        fileSystem.setAppIdInfo(identity);
+        ASSERT_EQ(fileSystem.createApplicationId(), 0);
+    }
     static std::vector<std::string> subclientsOf(uint64_t instance) {
         return column(
             "SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
@@ -336,19 +350,7 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
 // count as the old one.
 TEST_F(MySqlInstanceSetterTest, CommandLinePolicyFallsBackAndStreamsKeepTheirOldCount) {
     const uint64_t instance = createdMy1(kBeta);
-    {
-        ApplicationId fileSystem;
-        AppIdInfo identity;
-        identity.halvornId = 2;
-        identity.clientId = kBeta;
-        identity.appTypeId = kMySql;
-        identity.instanceId = instance;
-        identity.instanceName = "my1";
-        identity.backupSetName = DefaultFSBackupSetName;
-        identity.subclientName = "(command line)";
-        fileSystem.setAppIdInfo(identity);
-        ASSERT_EQ(fileSystem.createApplicationId(), 0);
-    }
+    addFileSystemCommandLine(instance, kBeta);
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, attrType, modified) SELECT id, "
         "'LogBackupStreams', '4', 2, 0 FROM APP_Application WHERE instance = ?1 AND subclientName = '(command line)'",
         {instance});
@@ -371,6 +373,76 @@ TEST_F(MySqlInstanceSetterTest, CommandLinePolicyFallsBackAndStreamsKeepTheirOld
                                     "  5300020B [4] [6]",
                                 }))
         << "the old count is the 4";
+}
+
+// Item 14250 goes to one command-line subclient only: the dummy backup
+// set's when both backup sets hold one; with neither the request goes on.
+TEST_F(MySqlInstanceSetterTest, CommandLinePolicyGoesToOneSubclientOnly) {
+    struct Case {
+        const char* name;
+        uint32_t client;
+        bool fileSystemToo;  // a command-line subclient in the file-system backup set as well
+        uint32_t policy;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"both backup sets hold one", kClient, true, 3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=7 clientId=5 appTypeId=104 instance=14 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=0 refTime=0 modified=<time> subclientName=(command line) subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy 
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy [3]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+)"},
+        {"neither holds one", kBeta, false, 3, R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy 
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy [3]
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [0] returned from EVSubclient::addStoragePoliciesForSubclient
+error EvAppMgr::onMsgSetMySqlInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetMySqlInstanceProperties: returning success to gui
+)"},
+        {"a policy that does not exist ends the request", kClient, false, 77, R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy does not exist; subclients cannot be associated with it.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetMySqlInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetMySqlInstanceProperties: Errorcode [524289] returned from getMySqlXtraBackupBinPath.
+error EvAppMgr::onMsgSetMySqlInstanceProperties: received SQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy 
+error EvAppMgr::onMsgSetMySqlInstanceProperties:  Got Command Line Policy [77]
+error EvSubClient::addStoragePoliciesForSubclient: Error: 2 checkIsStoragePolicyEntityAssociationAllowed failed with return code [587205744] for subclientid[11], DataSP[77], LogSP[0]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Application WHERE appTypeId = 104");
+        sql("DELETE FROM APP_InstanceName WHERE name = 'my1'");
+        const uint64_t instance = createdMy1(c.client);
+        if (c.fileSystemToo) addFileSystemCommandLine(instance, c.client);
+        auto agent = agentReplying(completed());
+        RequestItems items = mysql(3, static_cast<uint32_t>(instance), "", c.client);
+        items.u32(itemId(Item::MySqlDataPolicy), c.policy);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // Modifies of my1 read whole, in order: the proxy server (its name looked at

@@ -242,6 +242,62 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
     }
 }
 
+// A session with the agent that fails answers the agent's unreached program
+// and stores nothing; the log names the step that failed and why.
+TEST_F(PostgreSqlInstanceSetterTest, ASessionThatFailsReadsWhole) {
+    const uint64_t existing = createdPg1();
+    struct Case {
+        const char* name;
+        uint32_t started;  // the attach's answer: 0 started
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the agent program does not start", 2, R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: CKzNetwork::Attach_RemoteCommand() to [alpha.lan*alpha*0*0] returned error 0x80070002 the machine 'alpha.lan*alpha*0*0' refused the attach: no such program [Attach_RemoteCommand at CKzNetwork:110]
+)"},
+        {"the agent answers with no record", 0, R"(answer: legacy, result 1
+status code 0 request 0x29: The agent program [PostgreSQLBrowseAgent.exe] could not be reached on client [alpha.lan].
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[0x8007000D the agent's message is not an XDR message [ReceiveXDRMessage at CKzNetwork:110]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = browseAgent(kInit, PeerReply(), c.started);
+        publish({{"alpha.lan", agent.get()}});
+        RequestItems items = request(kPostgreSql, 3, static_cast<uint32_t>(existing), "");
+        items.text(itemId(Item::PostgreSqlPort), "6000");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+}
+
 // A create that fails after its instance was made leaves nothing behind,
 // so the console's retry can create it.
 TEST_F(PostgreSqlInstanceSetterTest, ACreateFailingHalfWayLeavesNothing) {
@@ -483,6 +539,97 @@ records: none
         EXPECT_EQ(
             outcomeWithoutLogText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
             c.outcome);
+    }
+}
+
+// A completed check that reports a version: the agent's version is stored
+// when it names one, else the request's stays (an empty one changes nothing).
+TEST_F(PostgreSqlInstanceSetterTest, TheAgentsVersionIsStoredOnlyWhenItNamesOne) {
+    const uint64_t instance = createdPg1();
+    struct Case {
+        const char* name;
+        const char* requested;  // item 14008
+        const char* reported;   // the reply's third field
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"an empty version keeps the request's", "16.0", "", R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
++ APP_InstanceProp id=14 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x530003C0 text=Version changed from [] to [16.0]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Version changed from [] to [16.0]
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=11 sequence=1 text=16.0
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getPostgreSQLVersion.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] []
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Version changed from [] to [16.0]]
+)"},
+        {"a version of its own replaces the request's", "17.0", "16.2", R"(answer: legacy, result 1
+status code 1 request 0x29: 
+rows:
+- APP_InstanceProp id=14 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=16.0 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=14 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=16.0 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=15 componentNameId=14 attrName=PostgreSQL Version attrType=1 attrVal=16.2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (PostgreSQL)
+  messageId=0x550000CF text=0x550000CF (pg1)
+  messageId=0x530003C0 text=Version changed from [16.0] to [17.0]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=14 whomId=1 comments=Version changed from [16.0] to [17.0]
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=8 sequence=1 text=1392509744
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=11 sequence=1 text=16.0
+  eventMessageId=0x4A00003F commentMessageId=0x530003C0 argumentType=11 sequence=1 text=17.0
+log:
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: lookup existing instance
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCUser.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Errorcode [524289] returned from getUNCPassword.
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [8529-PropertyRequest]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [6999-InstanceHeader]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: Has received an unprocessed element type [4001-SUB_CLIENT_OPERATION_ITEM]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: attaching to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: sending init msg to [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: waiting to recv msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: recved msg from [alpha.lan*alpha*0*0]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: PostGreSql response [ready] [16.2]
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: received POSTGRESQL_BROWSE_COMPLETED
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: setting instance props
+error EvAppMgr::onMsgSetPostgreSQLInstanceProperties: returning success to gui
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [Version changed from [16.0] to [17.0]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", c.reported}));
+        RequestItems items = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+        items.text(itemId(Item::SybaseVersion), c.requested);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
 }
 

@@ -253,6 +253,99 @@ TEST_F(SqlServerInstanceSetterTest, ChecksWindowsAuthenticationWithEmptyTexts) {
     }
 }
 
+// A create of the instance's own Windows account stores a server type only
+// when one came and associates a policy only when item 4011 came; without a
+// server type nothing is verified on the client.
+TEST_F(SqlServerInstanceSetterTest, ACreateStoresOnlyTheTypeAndPolicyThatCame) {
+    struct Case {
+        const char* name;
+        const char* instance;
+        std::function<void(RequestItems&)> items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"neither", "SQLBARE", [](RequestItems&) {}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=6 clientId=5 appTypeId=81 instance=14 backupSet=32 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=6 compressionLocation=0 value=0 networkThrottle=-1
++ APP_BackupSetName id=32 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=32 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=14 name=SQLBARE refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=2 componentNameId=14 attrName=Override Global Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=14 attrName=Use Windows Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=SQLSubclientType attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=BkpCOnversion attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=Tunable_BufferCount attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=Tunable_MaxTransferSize attrType=7 attrVal=2097152 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=ReadBufferSizeInKiloBytes attrType=7 attrVal=2048 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLBARE)
+  messageId=0x530001F6 text=0x530001F6 (0)
+  messageId=0x53000329 text=0x53000329 (0)
+alert alertId=3021 condition=7 whomId=1 comments=0x530001F6 (0)\n0x53000329 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000329 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000329 argumentType=8 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530001F6 (0); 0x53000329 (0)]
+)"},
+        {"a server type without a policy", "SQLTYPED",
+         [](RequestItems& r) { r.text(itemId(Item::SqlServerType), "Analysis Services"); }, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=81 instance=15 backupSet=33 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=<time> subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_ArchConfig appId=7 compressionLocation=0 value=0 networkThrottle=-1
++ APP_BackupSetName id=33 name=defaultBackupSet refTime=0 modified=<time> status=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=33 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceName id=15 name=SQLTYPED refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=4 componentNameId=15 attrName=Server Type attrType=1 attrVal=Analysis Services created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=5 componentNameId=15 attrName=Override Global Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=6 componentNameId=15 attrName=Use Windows Auth attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=7 attrName=SQLSubclientType attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=7 attrName=BkpCOnversion attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=7 attrName=Tunable_BufferCount attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=7 attrName=Tunable_MaxTransferSize attrType=7 attrVal=2097152 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=7 attrName=ReadBufferSizeInKiloBytes attrType=7 attrVal=2048 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=7 attrName=Log Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=7 attrName=Data Backup Streams attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000113 userId=1 text=Change a database instance
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (SQL Server)
+  messageId=0x550000CF text=0x550000CF (SQLTYPED)
+  messageId=0x530001F6 text=0x530001F6 (0)
+  messageId=0x53000329 text=0x53000329 (0)
+alert alertId=3021 condition=7 whomId=1 comments=0x530001F6 (0)\n0x53000329 (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001F6 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000329 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000329 argumentType=8 sequence=2
+log:
+error EvAlertEx: Alert [3021] condition [7] client [0] agent [0] user [1] [0x530001F6 (0); 0x53000329 (0)]
+sent 151052291: SQLTYPED\x00\x00\x00
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto agent = sqlAgent(0);
+        RequestItems items = sqlRequest(1, 0, c.instance);
+        items.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
+        c.items(items);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())) +
+                      receivedSince(*agent, 0),
+                  c.outcome);
+    }
+}
+
 // Type 602 has no account: no check, no streams, no policy; its default
 // backup set is still hidden and its subclient the default one.
 TEST_F(SqlServerInstanceSetterTest, TypeWithoutAccountSkipsTheAccountSteps) {

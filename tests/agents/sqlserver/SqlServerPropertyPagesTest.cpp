@@ -5,6 +5,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/agents/DeniedReadsSweep.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,14 @@ protected:
         std::vector<unsigned char> plain;
         EXPECT_TRUE(m_console.DecryptData(item.data.data(), static_cast<unsigned>(item.data.size()), plain));
         return std::string(plain.begin(), plain.end());
+    }
+    // The answer as text, its sealed user names opened.
+    std::string answerText(LegacyAnswer answer) {
+        for (ReplyFrame& frame : answer.reply.frames)
+            for (ReplyItem& item : frame.items)
+                if (item.id == itemId(Item::SqlWindowsAccountCredential) || item.id == itemId(Item::SqlUserName))
+                    item.data = "sealed:" + unsealed(item);
+        return legacyAnswerText(answer.result, answer.reply);
     }
 };
 
@@ -126,6 +137,177 @@ TEST_F(SqlServerPropertyPagesTest, AgentPage) {
 
     ASSERT_EQ(agent.setProperty(ApplProperty("Auto Discover SQL Instances", ApplProperty::kText, "maybe", 0)), 0);
     EXPECT_EQ(dispatch("lookupAppTypeProperties", {2, kClient, kSqlServer}).reply.item(9376).u32(), 0u);
+}
+
+// The instance and agent pages with each of their reads denied in turn: a
+// value whose read fails goes out as 0 or empty after its log line, an
+// instance that cannot be looked up ends the page.
+TEST_F(SqlServerPropertyPagesTest, EachReadDeniedInTurn) {
+    seedPages();
+    instanceProperty(kPageInstance, "MSSQL Version", "15.0.2000.5");
+    instanceProperty(kPageInstance, "Override Global Auth", "1");
+    instanceProperty(kPageInstance, "Use Windows Auth", "1");
+    instanceProperty(kPageInstance, "VDI Timeout", "300");
+    instanceProperty(kPageInstance, "User Name", "DOMAIN\\sqlsvc");
+    agentAuthentication(false, "CORP\\backup", "secret");
+    struct Case {
+        const char* name;
+        std::function<LegacyAnswer()> page;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the instance page", [this] { return instancePage(kPageInstance); }, R"(whole, 13 reads:
+answer: legacy, result 1
+items type 1009 request 0x3D
+  2407 Description: 
+  6000 SqlServerVersion: \x0F\x00\x00\x00\x00\x00\x00\x00\xD0\x07\x00\x00
+  16006 SqlOverrideGlobalAuth: \x01\x00\x00\x00 (1)
+  6602 SqlServerType: DataBase Engine
+  16003 SqlUseWindowsAuth: \x01\x00\x00\x00 (1)
+  6020 SqlWindowsAccountCredential: sealed:DOMAIN\\sqlsvc
+  6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  6122 VdiTimeout: ,\x01\x00\x00 (300)
+  15978 BackupSetModifiedTime: \x84\xF4Se (1700000900)
+end type 1009 request 0x3D
+rows: none
+records: none
+read 1 APP_InstanceName: the whole run but
+  + log:
+  + error lookupInstanceProperties: Unable to getInstanceDescription, error [-1]
+read 2 APP_Application: as read 1 APP_InstanceName
+read 3 APP_InstanceProp: as read 1 APP_InstanceName
+read 4 APP_InstanceName:
+answer: legacy, result 0
+items type 1009 request 0x3D
+  2407 Description: 
+end type 1009 request 0x3D
+rows: none
+records: none
+log:
+error lookupSQL61InstanceProperties: failed to lookup instance 95
+read 5 APP_Application: as read 4 APP_InstanceName
+read 6 APP_InstanceProp: as read 4 APP_InstanceName
+read 7 UMBrowserSessions: the whole run but
+  - answer: legacy, result 1
+  + answer: legacy, result 0
+  -   6020 SqlWindowsAccountCredential: sealed:DOMAIN\\sqlsvc
+  -   6500 SqlInstanceFlags: \x00\x00\x00\x00 (0)
+  -   6122 VdiTimeout: ,\x01\x00\x00 (300)
+  -   15978 BackupSetModifiedTime: \x84\xF4Se (1700000900)
+  + log:
+  + error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+  + error lookupSQL61InstanceProperties: Browser session id [7] has been closed.
+read 8 APP_Application: the whole run but
+  -   15978 BackupSetModifiedTime: \x84\xF4Se (1700000900)
+read 9 APP_Application: as the whole run
+read 10 APP_InstanceName: as the whole run
+read 11 APP_Application: as read 8 APP_Application
+read 12 APP_InstanceName: as read 8 APP_Application
+read 13 APP_BackupSetName: as read 8 APP_Application
+)"},
+        {"the agent page",
+         [this] {
+             return dispatch("lookupAppTypeProperties", {2, kClient, kSqlServer});
+         },
+         R"(whole, 23 reads:
+answer: legacy, result 1
+items type 1008 request 0x3D
+  2626 AgentTimeZone: \x00\x00\x00\x00\x00\x00\x00\x00
+  2234 RequiresMoreConfig: \x00\x00\x00\x00 (0)
+  16016 SrmEnabled: \x00\x00\x00\x00 (0)
+  8510 ClientVersion: \x01\x00\x00\x00No version information is available.
+  8511 VersionNumber: \x00\x00\x00\x00 (0)
+  16006 SqlOverrideGlobalAuth: \x01\x00\x00\x00 (1)
+  16003 SqlUseWindowsAuth: \x00\x00\x00\x00 (0)
+  16004 SqlUserName: sealed:CORP\\backup
+  9376 AutoDiscoverSqlServer: \x00\x00\x00\x00 (0)
+  16013 DbAutoDiscovery: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  2407 Description: 
+  8578 UpdateStatus: \x00\x00\x00\x00 (0)
+end type 1008 request 0x3D
+rows: none
+records: none
+read 1 APP_JOVName: as the whole run
+read 2 APP_jOVType: as the whole run
+read 3 APP_JOVProp: as the whole run
+read 4 APP_Halvorn: as the whole run
+read 5 APP_JOVName: as the whole run
+read 6 APP_jOVType: as the whole run
+read 7 APP_JOVProp: as the whole run
+read 8 LicUsage: as the whole run
+read 9 simAllOmbrelRel: as the whole run
+read 10 APP_JOVName: the whole run but
+  -   16006 SqlOverrideGlobalAuth: \x01\x00\x00\x00 (1)
+  +   16006 SqlOverrideGlobalAuth: \x00\x00\x00\x00 (0)
+  -   16004 SqlUserName: sealed:CORP\\backup
+  +   16004 SqlUserName: sealed:
+  + log:
+  + error lookupSQL61Properties: Unable to getMSSQLOverrideGlobalAuth, errorcode [23]
+  + error lookupSQL61Properties: Unable to getMSSQLUseWindowsAuth, errorcode [524289]
+  + error lookupSQL61Properties: Errorcode [524289] returned by getMSSQLUserName.
+  + error lookupSQL61Properties: Errorcode [524289] returned by getAutoDiscoverSQLInstances.
+  + error lookupSQL61Properties: Errorcode [524289] returned by getManageContentAutomaticallyFlag.
+read 11 APP_jOVType: as read 10 APP_JOVName
+read 12 APP_JOVProp: as read 10 APP_JOVName
+read 13 UMBrowserSessions: the whole run but
+  -   16004 SqlUserName: sealed:CORP\\backup
+  + log:
+  + error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
+  + error lookupSQL61Properties: Browser session id [7] has been closed.
+read 14 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xFE\x02\x00\x00 (766)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [1] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 15 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xFD\x02\x00\x00 (765)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [2] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 16 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xFB\x02\x00\x00 (763)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [3] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 17 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xF7\x02\x00\x00 (759)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [4] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 18 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xEF\x02\x00\x00 (751)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [5] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 19 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xDF\x02\x00\x00 (735)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [6] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 20 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xBF\x02\x00\x00 (703)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [7] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 21 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \x7F\x02\x00\x00 (639)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [8] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 22 APP_ActivityControl: the whole run but
+  -   7460 ActivityFlags: \xFF\x02\x00\x00 (767)
+  +   7460 ActivityFlags: \xFF\x00\x00\x00 (255)
+  + log:
+  + error JMActivityCtrl: Reading the activity control of activity [19] failed: [access to APP_ActivityControl.activityType is prohibited]
+read 23 simAllOmbrelRel: as the whole run
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeniedReadsSweep sweep;
+        EXPECT_EQ(sweep.everyRead([&] { return answerText(c.page()); }), c.outcome);
+    }
 }
 
 }  // namespace sql_server_property_pages_test

@@ -143,6 +143,42 @@ TEST_F(SqlSubclientPageTest, ArchiveSubclientEndsWithItsConfiguration) {
     EXPECT_EQ(end[2], (Want{9002, std::string(1, '\0')}));
 }
 
+// The archive subclient's stored options and configuration each go to their
+// own item: options without a configuration send the configuration as one
+// zero byte, not the options again.
+TEST_F(SqlSubclientPageTest, ArchiveSubclientSendsEachStoredDocumentInItsItem) {
+    publish({});
+    struct Case {
+        const char* name;
+        const char* options;        // stored when not empty
+        const char* configuration;  // stored when not empty
+        const char* end;            // the page from 16085
+    };
+    const Case cases[] = {
+        {"options without a configuration", "<Options keep=\"1\"/>", "", R"(16085: \x03\x00\x00\x00
+16086: <Options keep="1"/>
+9002: \x00
+2052: \x04\x08\x00\x00
+)"},
+        {"both stored", "<Options keep=\"2\"/>", "<Archive rule=\"a\"/>", R"(16085: \x03\x00\x00\x00
+16086: <Options keep="2"/>
+9002: <Archive rule="a"/>
+2052: \x04\x08\x00\x00
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsSqlBackpack archive(503);
+        if (*c.options) {
+            ASSERT_EQ(archive.setDBArchiveConfigOptionsXML(c.options, nullptr), 0);
+        }
+        if (*c.configuration) {
+            ASSERT_EQ(archive.setDBArchiveConfigXML(c.configuration, nullptr), 0);
+        }
+        EXPECT_EQ(pageText(after(pages()[2], 6044)), c.end);
+    }
+}
+
 // Every page of the list carries the backup set's modified time, read once
 // for the list.
 TEST_F(SqlSubclientPageTest, EveryPageCarriesTheBackupSetTime) {
