@@ -3,6 +3,7 @@
 // unknown or unset, the hot-spot flag around the one backup time, and a
 // closed session before the sealed user.
 
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/Seeds.h"
@@ -56,6 +57,8 @@ protected:
     }
 };
 
+// Each member's block whole: an unknown proxy host is logged and sent as
+// client 0 without a name.
 TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
     property(824, "UseHotspot", "1");
     property(848, "UseHotspot", "1");
@@ -75,44 +78,179 @@ TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
         std::function<Reply()> run;
         Ids expected;
         uint64_t word;
+        const char* outcome;
     } cases[] = {
         {"SAN volume: the hot spot before the one backup time",
          [&] {
              return withoutEnvelope<SANVolWin2KSubclientConfiguration, &EntityLookupHandlers::lookupSanVolSubClients>(
                  24);
          },
-         cat({{2017}, kOpening, {9070, 8524, 9523, 9055, 2052}}), 0},
+         cat({{2017}, kOpening, {9070, 8524, 9523, 9055, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2017 Filter: \x01\x00\x00\x00E:
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9070 UseHotspot: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"Unix SAN volume: the hot spot after it",
          [&] {
              return withoutEnvelope<SANVolUnixSubclientConfiguration,
                                     &EntityLookupHandlers::lookupSanVolUnixSubClients>(48);
          },
-         cat({kOpening, {8524, 9070, 9523, 9055, 2052}}), 0x8000000000},
+         cat({kOpening, {8524, 9070, 9523, 9055, 2052}}), 0x8000000000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9070 UseHotspot: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x80\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"proxy host found without case, the VSS options last",
          [&] {
              return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
                  25);
          },
-         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 9606, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 9606, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9610 ProxyClient: \x06\x00\x00\x00beta
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"proxy host unset: no 9610",
          [&] {
              return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
                  76);
          },
-         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"Unix proxy host unknown, checksum incremental",
          [&] {
              return withoutEnvelope<UnixProxyHostSubclientConfiguration,
                                     &EntityLookupHandlers::lookupUnixProxyHostSubClients>(40);
          },
-         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 2052}}), 0x100000000000},
+         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 2052}}), 0x100000000000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x10\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+log:
+error EvAppMgr::lookupUnixProxyHostSubClients: Error looking up client with net hostname = [nowhere.lan]
+)"},
         {"image file system, multiple streams", [&] { return imageFs(); },
-         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0x80000},
+         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0x80000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x08\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"granular directory: the sealed user", [&] { return granAd(); },
-         cat({kOpening, kBackupTimes, {2401, 9523, 9055, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {2401, 9523, 9055, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
         Reply reply = c.run();
+        const std::string outcome = pageOutcomeText(result, reply, m_secure, before);
+        EXPECT_EQ(outcome, c.outcome) << c.what;
         EXPECT_EQ(ids(reply), c.expected) << c.what;
         EXPECT_EQ(result, 1) << c.what;
         EXPECT_EQ(word(reply), c.word) << c.what;
