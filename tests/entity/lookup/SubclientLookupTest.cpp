@@ -1240,6 +1240,209 @@ records: none
     }
 }
 
+// A single-instance agent asked for without its instance: its one instance
+// stands in (two or none stop the list), the default backup set of it read
+// at once for the types that keep one per instance, else only when the
+// request names none. A list of another type without a backup set reads the
+// default one of the instance asked for; a subclient policy id that is no
+// number stops the list before any subclient. Read whole.
+TEST_F(SubclientLookup, TheInstanceAndBackupSetOfASingleInstanceAgent) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        std::function<void()> world;
+        const char* outcome;
+    } cases[] = {
+        {"one instance, its default backup set", 6, 0, 0,
+         [] {
+             seedAgent(5, 6);
+             seedInstance(610, "only");
+             seedBackupSet(611, "first").status(8);
+             seedBackupSet(612, "second");
+             seedSubclient(5, 6, 610, 611, "in first").id(613);
+             seedSubclient(5, 6, 610, 612, "in second").id(614);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="611" name="first" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="only"><Subclient id="613" name="in first"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: e\x02\x00\x00in first
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"one instance, the backup set asked for", 6, 0, 612, [] {}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="612" name="second" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="only"><Subclient id="614" name="in second"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: f\x02\x00\x00in second
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"two instances", 51, 0, 0,
+         [] {
+             seedAgent(5, 51);
+             seedInstance(620, "one");
+             seedInstance(621, "two");
+             seedBackupSet(622, "of one").status(8);
+             seedBackupSet(623, "of two").status(8);
+             seedSubclient(5, 51, 620, 622, "a").id(624);
+             seedSubclient(5, 51, 621, 623, "b").id(625);
+         },
+         R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: More than one instance found [-1]
+)"},
+        {"no instance", 59, 0, 0, [] { seedAgent(5, 59); }, R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: More than one instance found [-1]
+)"},
+        {"a default backup set per instance, read at once", 27, 0, 632,
+         [] {
+             seedAgent(5, 27);
+             seedInstance(630, "db");
+             seedBackupSet(631, "default").status(8);
+             seedBackupSet(632, "asked for");
+             seedSubclient(5, 27, 630, 631, "of the default").id(633);
+             seedSubclient(5, 27, 630, 632, "of the one asked for").id(634);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="631" name="default" clientId="5" clientName="alpha" appTypeId="27" agent="" instance="db"><Subclient id="633" name="of the default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: y\x02\x00\x00of the default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"a default backup set per instance, none stored", 9, 0, 0,
+         [] {
+             seedAgent(5, 9);
+             seedInstance(640, "db");
+             seedBackupSet(641, "not the default");
+             seedSubclient(5, 9, 640, 641, "sub").id(642);
+         },
+         R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: Error getting default backup set [524289]
+)"},
+        {"another type without a backup set", kLinuxFs, kInstance, 0, [] {}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+  2013 SubclientEntry: e\x00\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: f\x00\x00\x00member
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: g\x00\x00\x00decoupled
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"a subclient policy id that is no number", kLinuxFs, kInstance, kBackupSet,
+         [&] {
+             sql("UPDATE APP_BackupSetProp SET attrVal = 'fifty' WHERE componentNameId = 41 AND attrName = "
+                 "'Associated subclient Policy'");
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: Failed to getSubclientPolicyId, errorcode [524291]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.world();
+        const RowSnapshot before = RowSnapshot::take();
+        Reply reply = request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0});
+        const std::string outcome =
+            outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
 TEST_F(SubclientLookup, FileSystemBlocksByType) {
     auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
         return SubclientLookupDirect(
