@@ -416,6 +416,35 @@ TEST_F(SubclientLookup, CommonItemsThatCannotBeRead) {
     }
 }
 
+// The content-index cloud of the default subclient goes out with its name;
+// an id no cloud has is logged and goes out without a name.
+TEST_F(SubclientLookup, TheContentIndexCloudByItsId) {
+    sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) VALUES "
+        "(77, 1, 2, 1, 'search cloud', 0)");
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = list(Full);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string whole = outcome();
+    const std::pair<const char*, const char*> cases[] = {
+        {"77", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: M\x00\x00\x00search cloud
+)"},
+        {"78", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: N\x00\x00\x00 (78)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getCloudNameFromId for cloudId [78], error [100]
+)"},
+    };
+    for (const auto& [id, changed] : cases) {
+        SCOPED_TRACE(id);
+        subclientProperty(101, "Fast Content Index Id", id);
+        const std::string got = linesChanged(whole, outcome());
+        EXPECT_EQ(got, changed);
+    }
+}
+
 TEST_F(SubclientLookup, BackupSetItemsOpenTheReply) {
     Reply reply = list(Names);
     std::vector<Want> items = all(reply);
