@@ -416,35 +416,6 @@ TEST_F(SubclientLookup, CommonItemsThatCannotBeRead) {
     }
 }
 
-// The content-index cloud of the default subclient goes out with its name;
-// an id no cloud has is logged and goes out without a name.
-TEST_F(SubclientLookup, TheContentIndexCloudByItsId) {
-    sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) VALUES "
-        "(77, 1, 2, 1, 'search cloud', 0)");
-    const auto outcome = [&] {
-        const RowSnapshot before = RowSnapshot::take();
-        const Reply reply = list(Full);
-        return pageOutcomeText(lastResult, reply, m_secure, before);
-    };
-    const std::string whole = outcome();
-    const std::pair<const char*, const char*> cases[] = {
-        {"77", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
-+   15923 ContentIndexCloud: M\x00\x00\x00search cloud
-)"},
-        {"78", R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
-+   15923 ContentIndexCloud: N\x00\x00\x00 (78)
-+ log:
-+ error EvAppMgr::lookupSubClients: Unable to getCloudNameFromId for cloudId [78], error [100]
-)"},
-    };
-    for (const auto& [id, changed] : cases) {
-        SCOPED_TRACE(id);
-        subclientProperty(101, "Fast Content Index Id", id);
-        const std::string got = linesChanged(whole, outcome());
-        EXPECT_EQ(got, changed);
-    }
-}
-
 TEST_F(SubclientLookup, BackupSetItemsOpenTheReply) {
     Reply reply = list(Names);
     std::vector<Want> items = all(reply);
@@ -1747,12 +1718,27 @@ TEST_F(SubclientLookup, SummaryOfAnEntity) {
     EXPECT_TRUE(capture.contains("Failed to get DB data: "));
 }
 
+// A cloud id no cloud has is logged and goes out with an empty name.
 TEST_F(SubclientLookup, ContentIndexCloudByName) {
     sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
         "VALUES (9, 1, 2, 1, 'search-cloud', 0)");
+    Reply reply;
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        reply = list(Names);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
     subclientProperty(101, "Fast Content Index Id", "9");
     subclientProperty(102, "Fast Content Index Id", "12");  // no such cloud: an empty name
-    Reply reply = list(Names);
+    const std::string changed = linesChanged(plain, outcome());
+    EXPECT_EQ(changed, R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \t\x00\x00\x00search-cloud
+-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \x0C\x00\x00\x00 (12)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getCloudNameFromId for cloudId [12], error [100]
+)");
     EXPECT_EQ(block(reply, 101)[7], (Want{15923, rec(9, "search-cloud")}));
     EXPECT_EQ(block(reply, 102)[7], (Want{15923, rec(12, "")}));
 }
