@@ -397,6 +397,70 @@ TEST_F(DatabaseSubclients, DatabaseRecordsHaveTheirFixedSizes) {
     EXPECT_EQ(numberAt(space.data, 208), 512);
 }
 
+// Each database lookup that sends the snapshot copy settings sends the
+// stored proxy (with its name) and the source switch, read whole against the
+// block without them.
+TEST_F(DatabaseSubclients, EachLookupSendsTheStoredSnapshotCopySettings) {
+    const struct {
+        const char* what;
+        uint32_t client, type, instance, backupSet;
+        unsigned long subclient;
+        const char* changed;
+    } cases[] = {
+        {"Oracle", 5, 22, 61, 71, 301, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"SAP HANA", 5, 135, 64, 74, 304, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Db2", 5, 37, 65, 75, 305, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Sybase", 5, 5, 91, 81, 401, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Sybase IQ", 5, 126, 92, 82, 402, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"MySQL", 5, 104, 93, 83, 403, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"PostgreSQL", 5, 125, 94, 84, 404, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, c.client, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string plain = outcome();
+        property(c.subclient, "SnapCopyToTapeProxyToUse", "6");
+        property(c.subclient, "SnapCopyToTapeUseSource", "1");
+        const std::string changed = linesChanged(plain, outcome());
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
     // No databases: the settings follow the version record at once.
     property(401, "AuxilaryServerUser", "sa");

@@ -1676,6 +1676,47 @@ TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
     }
 }
 
+// The snapshot copy settings stored on a subclient of each agent: the
+// common items send the proxy's id, and the agents whose lookups send the
+// snapshot copy block add the proxy with its name and the source switch. The
+// types by the lines their whole list changes in.
+TEST_F(SubclientLookup, EachAgentSendsTheStoredSnapshotCopySettings) {
+    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
+                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
+    std::map<std::string, std::vector<uint32_t>> byChange;
+    uint32_t id = 700;
+    for (const uint32_t type : types) {
+        SCOPED_TRACE(type);
+        ++id;
+        seedAgent(5, type);
+        seedInstance(id, "instance" + std::to_string(id));
+        seedBackupSet(id, "set" + std::to_string(id));
+        seedSubclient(5, type, id, id, "default").id(id);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                        kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        const std::string plain = outcome();
+        subclientProperty(id, "SnapCopyToTapeProxyToUse", "6");
+        subclientProperty(id, "SnapCopyToTapeUseSource", "1");
+        byChange[linesChanged(plain, outcome())].push_back(type);
+    }
+    EXPECT_EQ(byChange, (std::map<std::string, std::vector<uint32_t>>{
+                            {R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
+)",
+                             {6, 24, 25, 35, 40, 41, 45, 47, 48, 65, 67, 71, 89, 90, 127, 128, 134, 3, 600}},
+                            {R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)",
+                             {13, 88, 5, 8, 33, 58, 73, 104, 106, 125, 22, 135, 37, 126, 81}},
+                        }));
+}
+
 TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
     for (const auto& [name, value] :
          {std::make_pair("SnapCopyToTapeProxyToUse", "6"), std::make_pair("SnapCopyToTapeUseSource", "1"),
