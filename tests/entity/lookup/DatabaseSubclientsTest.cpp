@@ -490,6 +490,112 @@ TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
     EXPECT_EQ(broken.back().id, 14039u);
 }
 
+// A setting of the Sybase, MySQL and PostgreSQL lookups stored in a form
+// that cannot be read, each in turn: the block ends before its item, its
+// read logged. Read whole against the block as sent.
+TEST_F(DatabaseSubclients, SettingsThatCannotBeReadEndTheBlock) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        unsigned long subclient;
+        const char* name;
+        const char* changed;
+    } cases[] = {
+        {"Sybase data streams", 5, 91, 81, 401, "DataBackupStreams",
+         R"(-   14020 SybaseDataStreams: \x00\x00\x00\x00 (0)
+- (15 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: Error [524291] returned from getDataBackupStreams.
+)"},
+        {"Sybase log streams", 5, 91, 81, 401, "LogBackupStreams", R"(-   14021 SybaseLogStreams: \x00\x00\x00\x00 (0)
+- (14 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"Sybase dump-based backup", 5, 91, 81, 401, "IsDumpBasedBackupEnabled",
+         R"(-   14041 SybaseDumpBasedBackup: \x00\x00\x00\x00 (0)
+- (13 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getDumpBasedBackup.
+)"},
+        {"Sybase auxiliary server", 5, 91, 81, 401, "IsAuxilaryServerEnabled",
+         R"(-   14031 SybaseAuxServerEnabled: \x00\x00\x00\x00 (0)
+- (12 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getIsAuxilaryServerEnabled.
+)"},
+        {"Sybase configured instance", 5, 91, 81, 401, "UseConfiguredInstanceEnabled",
+         R"(-   14036 SybaseUseConfiguredInstance: \x00\x00\x00\x00 (0)
+- (11 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getUseConfiguredInstanceEnabled.
+)"},
+        {"Sybase configured client", 5, 91, 81, 401, "UseConfiguredClientId",
+         R"(-   14045 SybaseConfiguredInstance: \x00\x00\x00\x00\x00\x00\x00\x00
+- (6 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getUseConfiguredClientId.
+)"},
+        {"MySQL data streams", 104, 93, 83, 403, "DataBackupStreams",
+         R"(-   14220 MySqlDataStreams: \x00\x00\x00\x00 (0)
+- (6 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getDataBackupStreams.
+)"},
+        {"MySQL proxy", 104, 93, 83, 403, "UseProxyForBackup", R"(-   14246 MySqlUseProxy: \x00\x00\x00\x00 (0)
+- (5 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getUseProxyForBackup.
+)"},
+        {"MySQL fail over", 104, 93, 83, 403, "FailOverToProduction",
+         R"(-   14247 MySqlFailOverToProduction: \x00\x00\x00\x00 (0)
+- (4 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getFailOverToProduction.
+)"},
+        {"MySQL log streams", 104, 93, 83, 403, "TransLogStreams", R"(-   14221 MySqlLogStreams: \x00\x00\x00\x00 (0)
+- (3 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"PostgreSQL data streams", 125, 94, 84, 404, "DataBackupStreams",
+         R"(-   14320 DatabaseDataStreams: \x00\x00\x00\x00 (0)
+- (70 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: ErrorCode [524291] returned from getDataBackupStreams.
+)"},
+        {"PostgreSQL log streams", 125, 94, 84, 404, "TransLogStreams",
+         R"(-   14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+- (69 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"PostgreSQL collect flag", 125, 94, 84, 404, "PostGresCollectMetadataFlag",
+         R"(-   14323 PostgreSqlCollectFlags: \x00\x00\x00\x00 (0)
+- (66 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: Unable to determine postgresql collect object list, error [524291]
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        const SavedRows world;
+        property(c.subclient, c.name, "x");
+        const std::string changed = linesChanged(whole, outcome());
+        world.restore();
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, SybaseIqAndMySqlSettings) {
     property(402, "CatalogDumpPath", "");
     property(402, "DataBkpStream", "3");
