@@ -173,6 +173,53 @@ TEST_F(DatabaseSubclients, OracleContentByInstanceAndClient) {
     }
 }
 
+// A content list of an Oracle subclient that cannot be read is logged and
+// sends none; the lists beside it and the settings after it go out. Read
+// whole against the block as sent.
+TEST_F(DatabaseSubclients, OracleContentListsThatCannotBeRead) {
+    const struct {
+        const char* what;
+        const char* table;
+        uint32_t client, instance, backupSet;
+        const char* changed;
+    } cases[] = {
+        {"the data files", "OracleDataFiles", 5, 61, 71, R"(-   2017 Filter: \x01\x00\x00\x00USERS\\users01.dbf
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OracleDataFiles
+)"},
+        {"the table spaces and so the data files", "OracleTableSpaces", 5, 61, 71,
+         R"(-   2017 Filter: \x01\x00\x00\x00USERS
+- (1 more)
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracletablespaces cursor no such table: OracleTableSpaces
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OracleTableSpaces
+)"},
+        {"the pluggable databases of a container", "OraclePluggableDBs", 6, 62, 72,
+         R"(-   2017 Filter: \x01\x00\x00\x00SALES:DATA
+- (1 more)
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracletablespaces cursor no such table: OraclePluggableDBs
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OraclePluggableDBs
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, c.client, 22, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO Unread");
+        const std::string changed = linesChanged(whole, outcome());
+        sql(std::string("ALTER TABLE Unread RENAME TO ") + c.table);
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
     property(301, "PreCommand:4", "presnap.sh");
     property(301, "PostCommand:4", "postsnap.sh");
