@@ -748,20 +748,29 @@ TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
         uint32_t repSet;
         const char* expected;
     } cases[] = {
-        // Each failed read stops the lookup after the items before it, the block without its end item.
+        // Each failed read stops the lookup after the items before it, the block without its end item,
+        // and is logged.
         {64, R"(last 9791, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getHashMinFileSize, error [524291]
 )"},
         {65, R"(15395 \x00\x00\x00\x00
 last 15395, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getHashBlockSize, error [524291]
 )"},
         {66, R"(15395 \x00\x00\x00\x00
 15396 \x00\x00\x00\x00
 last 15396, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getDataVerificationBeforeSyncOption, error [524291]
 )"},
         {67, R"(15395 \x00\x00\x00\x00
 15396 \x00\x00\x00\x00
 9466 \x00\x00\x00\x00
 last 9466, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getAutoDetectMountPoint, error [524291]
 )"},
         {61, R"(15354 /replica/base
 15395 \x00\x10\x00\x00
@@ -789,13 +798,18 @@ last 2052, ended
     for (const auto& c : cases) {
         SCOPED_TRACE(c.repSet);
         subclientProperty(102, "DDRRepSetId", std::to_string(c.repSet));
+        const RowSnapshot before = RowSnapshot::take();
         const Reply reply = list(Full);
+        // The run's error lines, as its whole outcome ends with them.
+        const std::string whole = pageOutcomeText(lastResult, reply, m_secure, before);
+        const size_t log = whole.find("\nlog:\n");
         const std::vector<Want> items = block(reply, 102);
         std::string text;
         for (const Want& item : items)
             if (item.id == 15354 || item.id == 15395 || item.id == 15396 || item.id == 9466 || item.id == 15425)
                 text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
         text += "last " + std::to_string(items.empty() ? 0 : items.back().id) + (reply.ended() ? ", ended\n" : "\n");
+        if (log != std::string::npos) text += whole.substr(log + 1);
         EXPECT_EQ(text, c.expected);
     }
 }
