@@ -530,6 +530,14 @@ TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
                                                               {14043, "sa"},
                                                               {14042, "stored-form-of-secret"}}));
     EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+    // The configured instance's name follows its two ids, the record cut to the 2,047 bytes its buffer
+    // holds beside the NUL.
+    const std::string longName(5000, 'n');
+    const std::pair<std::string, std::string> names[] = {{"SYB1", "SYB1"}, {longName, longName.substr(0, 2047 - 8)}};
+    for (const auto& [stored, sent] : names) {
+        property(401, "UseConfiguredInstanceName", stored);
+        EXPECT_EQ(first(agentItems(5, 5, 91, 81), 14045), (Want{14045, u32(5) + u32(91) + sent}));
+    }
     // A value that cannot be read ends the record there.
     property(401, "UseConfiguredInstanceId", "not a number");
     const std::vector<Want> broken = agentItems(5, 5, 91, 81);
