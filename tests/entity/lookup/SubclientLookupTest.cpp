@@ -454,6 +454,55 @@ TEST_F(SubclientLookup, WhichSubclientsAreListed) {
     EXPECT_EQ(block(asOf, 106)[5], (Want{7501, u32(1)}));
 }
 
+// What the list request's record asks for is logged as it is read: the
+// reference time as a date (here in UTC) and a number, for a point-in-time
+// browse or a list as of a time; the command-line subclients asked for; an
+// old record by its size.
+TEST_F(SubclientLookup, TheRequestIsLoggedAsItIsRead) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct {
+        const char* what;
+        uint32_t refTime;
+        bool pointInTime;
+        uint32_t includeCommandLine;
+        size_t recordSize;
+        const char* logged;
+    } cases[] = {
+        {"a point-in-time browse", 1700000000, true, 0, 48,
+         R"(0 Browsing backup data as of 2023-11-14 22:13:20 (1700000000) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+        {"a list as of a time", 1700000000, false, 0, 48,
+         R"(0 Retrieving contents as of 2023-11-14 22:13:20 (1700000000) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+        {"a list as of now", 0, false, 0, 48, R"()"},
+        {"command-line subclients asked for", 0, false, 1, 48, R"(0 including command line subclients
+)"},
+        {"an old record", 0, false, 1, 44,
+         R"(0 GUI is sending old MsgGetSubClients struct size [44] (vs. new size [48]) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture capture;
+        list(Names, kAdmin, c.refTime, c.pointInTime, c.includeCommandLine, c.recordSize);
+        std::string logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.tag == "EvAppMgr::lookupSubClients" &&
+                (line.text.find(" as of ") != std::string::npos || line.text.rfind("including", 0) == 0 ||
+                 line.text.rfind("GUI is sending", 0) == 0))
+                logged += std::to_string(line.level) + " " + line.text + "\n";
+        EXPECT_EQ(logged, c.logged);
+    }
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST_F(SubclientLookup, ModesOfOneSubclient) {
     Reply names = list(Names);
     std::vector<Want> want = groupA(102, "member", false);
