@@ -220,6 +220,44 @@ TEST_F(DatabaseSubclients, OracleContentListsThatCannotBeRead) {
     }
 }
 
+// A client whose operating system is not known is logged once by each
+// lookup that asks for the proxy group its snapshot copy would use; the
+// block goes out as it is.
+TEST_F(DatabaseSubclients, AClientOfNoKnownOperatingSystemIsLogged) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        const char* changed;
+    } cases[] = {
+        {"Oracle", 22, 61, 71, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+        {"SAP HANA", 135, 64, 74, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+        {"Db2", 37, 65, 75, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        const SavedRows world;
+        sql("UPDATE APP_Client SET simOperatingSystemId = 77 WHERE id = 5");
+        const std::string changed = linesChanged(whole, outcome());
+        world.restore();
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
     property(301, "PreCommand:4", "presnap.sh");
     property(301, "PostCommand:4", "postsnap.sh");
