@@ -1648,6 +1648,80 @@ TEST_F(SubclientLookup, SubclientPolicyBlocksTakeTheLookupOfThePolicyType) {
     }
 }
 
+// A subclient policy whose default backup set is backup set 0: the call's
+// own subclient there is not one of the Halvorn's (logged and passed over),
+// the first of the Halvorn's goes out without agent items and the list
+// stops there.
+TEST_F(SubclientLookup, ASubclientPolicyOfBackupSetZeroStopsAtItsAgentItems) {
+    seedBackupSet(0, "zero").status(8);
+    seedSubclient(5, 1030, kInstance, 0, "of the call's client").id(210);
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 0, "first").id(211);
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 0, "second").id(212);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply listed = request("onMsgGetSubClients", {0, 0, 5, 1030, kInstance, 0, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                 kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+    const std::string outcome = pageOutcomeText(lastResult, listed, m_secure, before);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="0" name="zero" clientId="5" clientName="alpha" appTypeId="1030" agent="" instance="fs"><Subclient id="210" name="of the call's client"/><Subclient id="211" name="first"/><Subclient id="212" name="second"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xD3\x00\x00\x00first
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: ErrorCode [524289] returned from getAppId.
+error EvAppMgr::lookupSubClients: Error creating Subclient object.
+)");
+}
+
 // In the list, a subclient's block ends with what its agent's lookup sends
 // alone, on the agent's own configuration of the subclient.
 TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
