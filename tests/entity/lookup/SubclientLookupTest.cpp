@@ -112,8 +112,42 @@ protected:
         return static_cast<size_t>(std::count(items.begin(), items.end(), 2013u));
     }
 
+    // One subclient of each agent type (ids from `firstId` + 1, each in its own instance and backup
+    // set) listed whole, `change` run, then listed again on the channel `change` gives: the types by
+    // the lines their list changes in.
+    std::map<std::string, std::vector<uint32_t>> changesByType(
+        uint32_t firstId, const std::function<CBaseSecureSocket*(uint32_t subclient)>& change);
+
     CBaseSecureSocket m_secure;
 };
+
+// The agent types whose subclient lists the tests read one subclient at a time.
+const uint32_t kAgentTypes[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
+                                71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
+
+std::map<std::string, std::vector<uint32_t>> SubclientLookup::changesByType(
+    uint32_t firstId, const std::function<CBaseSecureSocket*(uint32_t subclient)>& change) {
+    std::map<std::string, std::vector<uint32_t>> byChange;
+    uint32_t id = firstId;
+    for (const uint32_t type : kAgentTypes) {
+        SCOPED_TRACE(type);
+        ++id;
+        seedAgent(5, type);
+        seedInstance(id, "instance" + std::to_string(id));
+        seedBackupSet(id, "set" + std::to_string(id));
+        seedSubclient(5, type, id, id, "default").id(id);
+        const auto outcome = [&](CBaseSecureSocket* secure) {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                        kProperties, [&](MessageInfo& info) { info.secureSocket = secure; });
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        const std::string plain = outcome(&m_secure);
+        CBaseSecureSocket* secure = change(id);
+        byChange[linesChanged(plain, outcome(secure))].push_back(type);
+    }
+    return byChange;
+}
 
 // Group A of a live subclient that is not a default one.
 std::vector<Want> groupA(uint32_t id, const std::string& name, bool isDefault) {
@@ -1794,10 +1828,8 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
 // Two subclients of one backup set of each agent: the agent's lookup of the
 // first answers that the list goes on, so the second's block follows whole.
 TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
-    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
-                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
     uint32_t id = 400;
-    for (const uint32_t type : types) {
+    for (const uint32_t type : kAgentTypes) {
         SCOPED_TRACE(type);
         ++id;
         seedAgent(5, type);
@@ -1819,28 +1851,11 @@ TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
 // snapshot copy block add the proxy with its name and the source switch. The
 // types by the lines their whole list changes in.
 TEST_F(SubclientLookup, EachAgentSendsTheStoredSnapshotCopySettings) {
-    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
-                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
-    std::map<std::string, std::vector<uint32_t>> byChange;
-    uint32_t id = 700;
-    for (const uint32_t type : types) {
-        SCOPED_TRACE(type);
-        ++id;
-        seedAgent(5, type);
-        seedInstance(id, "instance" + std::to_string(id));
-        seedBackupSet(id, "set" + std::to_string(id));
-        seedSubclient(5, type, id, id, "default").id(id);
-        const auto outcome = [&] {
-            const RowSnapshot before = RowSnapshot::take();
-            const Reply reply = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
-                                        kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
-            return pageOutcomeText(lastResult, reply, m_secure, before);
-        };
-        const std::string plain = outcome();
-        subclientProperty(id, "SnapCopyToTapeProxyToUse", "6");
-        subclientProperty(id, "SnapCopyToTapeUseSource", "1");
-        byChange[linesChanged(plain, outcome())].push_back(type);
-    }
+    const auto byChange = changesByType(700, [&](uint32_t subclient) {
+        subclientProperty(subclient, "SnapCopyToTapeProxyToUse", "6");
+        subclientProperty(subclient, "SnapCopyToTapeUseSource", "1");
+        return &m_secure;
+    });
     EXPECT_EQ(byChange, (std::map<std::string, std::vector<uint32_t>>{
                             {R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
 +   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
@@ -1852,6 +1867,92 @@ TEST_F(SubclientLookup, EachAgentSendsTheStoredSnapshotCopySettings) {
 +   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
 )",
                              {13, 88, 5, 8, 33, 58, 73, 104, 106, 125, 22, 135, 37, 126, 81}},
+                        }));
+}
+
+// Without a secure channel to seal for, each sealed item of a subclient's
+// block is logged and left out, and the block goes on. The types by the
+// lines their whole list changes in, against the list sealed for the
+// console.
+TEST_F(SubclientLookup, WithoutASecureChannelSealedItemsAreLeftOut) {
+    const auto byChange = changesByType(800, [](uint32_t) -> CBaseSecureSocket* { return nullptr; });
+    EXPECT_EQ(byChange, (std::map<std::string, std::vector<uint32_t>>{
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
+)",
+                             {127, 128, 22, 135, 37}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
+)",
+                             {5, 6, 8, 24, 25, 35, 40, 48, 65, 67, 71, 89, 104, 125, 134, 3, 126, 81, 600}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   11768 SnapCommandUser: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupReplicationSubClients: Failed to EncryptData for username
+)",
+                             {47}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   15965 PstImpersonateUser: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupDataMigratorSubClients: Failed to EncryptData for PST username
+)",
+                             {45}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   15965 PstImpersonateUser: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupLNDMSubClients: Failed to EncryptData for PST username
+)",
+                             {90}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupFSDataMigratorSubClients: Failed to EncryptData for username
+)",
+                             {58}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupGranADSubClients: Failed to EncryptData for username
+)",
+                             {41}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNASSubClients: Failed to EncryptData for username
+)",
+                             {13, 88}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to EncryptData for username
+)",
+                             {106}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+-   15955 FilerUserName: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNTAPDataMigratorSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNTAPDataMigratorSubClients: Failed to EncryptData for username
+)",
+                             {73}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   9314 OcsUserCredential: sealed()
+- (1 more)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupWindowsSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupWindowsSubClients: Failed to EncryptData for username
+)",
+                             {33}},
                         }));
 }
 
