@@ -9,6 +9,7 @@
 #include "tests/support/Seeds.h"
 
 #include "platform/entity/classes/ContentRecords.h"
+#include "platform/msg/FkMessageTestHooks.h"
 
 #include <cstring>
 
@@ -422,6 +423,34 @@ records: none
         EXPECT_EQ(linesChanged(whole, outcome<MsXchgArchiverSubclient>(kArchiver)), c.changed);
         property(kArchiver, c.flag, "1");
     }
+}
+
+// The archiver rules that cannot be encoded are logged, each lookup with its
+// own text, and left out; the block goes on after them.
+TEST_F(ArchivingSubclients, ArchiverRulesThatCannotBeEncodedAreLeftOut) {
+    for (unsigned long sc : {kMailbox, kArchiver}) property(sc, "ArchiverRules", "rule one");
+    const auto unencoded = [&](const std::function<std::string()>& outcome) {
+        FkMessageTestHooks::failSerialize(true);
+        const std::string failed = outcome();
+        FkMessageTestHooks::failSerialize(false);
+        return failed;
+    };
+    const auto mailbox = [&] { return outcome<MsXchg2KMBoxDataMigratorSubclient>(kMailbox); };
+    const auto archiver = [&] { return outcome<MsXchgArchiverSubclient>(kArchiver); };
+    const std::string mailboxChanged = linesChanged(mailbox(), unencoded(mailbox));
+    const std::string archiverChanged = linesChanged(archiver(), unencoded(archiver));
+    EXPECT_EQ(
+        mailboxChanged,
+        R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
++ log:
++ error EvAppMgr::lookupDataMigratorSubClients: Serialization failed with Errorcode [32517]
+)");
+    EXPECT_EQ(
+        archiverChanged,
+        R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
++ log:
++ error EvAppMgr::lookupExchangeArchiverSubClients: Serialization failed with Error code:[32517]
+)");
 }
 
 TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {

@@ -173,6 +173,91 @@ TEST_F(DatabaseSubclients, OracleContentByInstanceAndClient) {
     }
 }
 
+// A content list of an Oracle subclient that cannot be read is logged and
+// sends none; the lists beside it and the settings after it go out. Read
+// whole against the block as sent.
+TEST_F(DatabaseSubclients, OracleContentListsThatCannotBeRead) {
+    const struct {
+        const char* what;
+        const char* table;
+        uint32_t client, instance, backupSet;
+        const char* changed;
+    } cases[] = {
+        {"the data files", "OracleDataFiles", 5, 61, 71, R"(-   2017 Filter: \x01\x00\x00\x00USERS\\users01.dbf
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OracleDataFiles
+)"},
+        {"the table spaces and so the data files", "OracleTableSpaces", 5, 61, 71,
+         R"(-   2017 Filter: \x01\x00\x00\x00USERS
+- (1 more)
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracletablespaces cursor no such table: OracleTableSpaces
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OracleTableSpaces
+)"},
+        {"the pluggable databases of a container", "OraclePluggableDBs", 6, 62, 72,
+         R"(-   2017 Filter: \x01\x00\x00\x00SALES:DATA
+- (1 more)
++ log:
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracletablespaces cursor no such table: OraclePluggableDBs
++ error EvAppMgr::lookupOracleSubClients: Error opening csgetoracledatafiles cursor no such table: OraclePluggableDBs
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, c.client, 22, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO Unread");
+        const std::string changed = linesChanged(whole, outcome());
+        sql(std::string("ALTER TABLE Unread RENAME TO ") + c.table);
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
+// A client whose operating system is not known is logged once by each
+// lookup that asks for the proxy group its snapshot copy would use; the
+// block goes out as it is.
+TEST_F(DatabaseSubclients, AClientOfNoKnownOperatingSystemIsLogged) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        const char* changed;
+    } cases[] = {
+        {"Oracle", 22, 61, 71, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+        {"SAP HANA", 135, 64, 74, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+        {"Db2", 37, 65, 75, R"(+ log:
++ error EvAppMgr::lookupSubClients: Failed to retrieve OSType for client[5]. Error[524289]. Hence passing appTypeGroup[0] for eligible proxy clients.
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        const SavedRows world;
+        sql("UPDATE APP_Client SET simOperatingSystemId = 77 WHERE id = 5");
+        const std::string changed = linesChanged(whole, outcome());
+        world.restore();
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
     property(301, "PreCommand:4", "presnap.sh");
     property(301, "PostCommand:4", "postsnap.sh");
@@ -397,6 +482,70 @@ TEST_F(DatabaseSubclients, DatabaseRecordsHaveTheirFixedSizes) {
     EXPECT_EQ(numberAt(space.data, 208), 512);
 }
 
+// Each database lookup that sends the snapshot copy settings sends the
+// stored proxy (with its name) and the source switch, read whole against the
+// block without them.
+TEST_F(DatabaseSubclients, EachLookupSendsTheStoredSnapshotCopySettings) {
+    const struct {
+        const char* what;
+        uint32_t client, type, instance, backupSet;
+        unsigned long subclient;
+        const char* changed;
+    } cases[] = {
+        {"Oracle", 5, 22, 61, 71, 301, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"SAP HANA", 5, 135, 64, 74, 304, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Db2", 5, 37, 65, 75, 305, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Sybase", 5, 5, 91, 81, 401, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"Sybase IQ", 5, 126, 92, 82, 402, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"MySQL", 5, 104, 93, 83, 403, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+        {"PostgreSQL", 5, 125, 94, 84, 404, R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, c.client, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string plain = outcome();
+        property(c.subclient, "SnapCopyToTapeProxyToUse", "6");
+        property(c.subclient, "SnapCopyToTapeUseSource", "1");
+        const std::string changed = linesChanged(plain, outcome());
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
     // No databases: the settings follow the version record at once.
     property(401, "AuxilaryServerUser", "sa");
@@ -419,11 +568,125 @@ TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
                                                               {14043, "sa"},
                                                               {14042, "stored-form-of-secret"}}));
     EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+    // The configured instance's name follows its two ids, the record cut to the 2,047 bytes its buffer
+    // holds beside the NUL.
+    const std::string longName(5000, 'n');
+    const std::pair<std::string, std::string> names[] = {{"SYB1", "SYB1"}, {longName, longName.substr(0, 2047 - 8)}};
+    for (const auto& [stored, sent] : names) {
+        property(401, "UseConfiguredInstanceName", stored);
+        EXPECT_EQ(first(agentItems(5, 5, 91, 81), 14045), (Want{14045, u32(5) + u32(91) + sent}));
+    }
     // A value that cannot be read ends the record there.
     property(401, "UseConfiguredInstanceId", "not a number");
     const std::vector<Want> broken = agentItems(5, 5, 91, 81);
     ASSERT_FALSE(broken.empty());
     EXPECT_EQ(broken.back().id, 14039u);
+}
+
+// A setting of the Sybase, MySQL and PostgreSQL lookups stored in a form
+// that cannot be read, each in turn: the block ends before its item, its
+// read logged. Read whole against the block as sent.
+TEST_F(DatabaseSubclients, SettingsThatCannotBeReadEndTheBlock) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        unsigned long subclient;
+        const char* name;
+        const char* changed;
+    } cases[] = {
+        {"Sybase data streams", 5, 91, 81, 401, "DataBackupStreams",
+         R"(-   14020 SybaseDataStreams: \x00\x00\x00\x00 (0)
+- (15 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: Error [524291] returned from getDataBackupStreams.
+)"},
+        {"Sybase log streams", 5, 91, 81, 401, "LogBackupStreams", R"(-   14021 SybaseLogStreams: \x00\x00\x00\x00 (0)
+- (14 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"Sybase dump-based backup", 5, 91, 81, 401, "IsDumpBasedBackupEnabled",
+         R"(-   14041 SybaseDumpBasedBackup: \x00\x00\x00\x00 (0)
+- (13 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getDumpBasedBackup.
+)"},
+        {"Sybase auxiliary server", 5, 91, 81, 401, "IsAuxilaryServerEnabled",
+         R"(-   14031 SybaseAuxServerEnabled: \x00\x00\x00\x00 (0)
+- (12 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getIsAuxilaryServerEnabled.
+)"},
+        {"Sybase configured instance", 5, 91, 81, 401, "UseConfiguredInstanceEnabled",
+         R"(-   14036 SybaseUseConfiguredInstance: \x00\x00\x00\x00 (0)
+- (11 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getUseConfiguredInstanceEnabled.
+)"},
+        {"Sybase configured client", 5, 91, 81, 401, "UseConfiguredClientId",
+         R"(-   14045 SybaseConfiguredInstance: \x00\x00\x00\x00\x00\x00\x00\x00
+- (6 more)
++ log:
++ error EvAppMgr::lookupSybaseSubClients: ErrorCode [524291] returned from getUseConfiguredClientId.
+)"},
+        {"MySQL data streams", 104, 93, 83, 403, "DataBackupStreams",
+         R"(-   14220 MySqlDataStreams: \x00\x00\x00\x00 (0)
+- (6 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getDataBackupStreams.
+)"},
+        {"MySQL proxy", 104, 93, 83, 403, "UseProxyForBackup", R"(-   14246 MySqlUseProxy: \x00\x00\x00\x00 (0)
+- (5 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getUseProxyForBackup.
+)"},
+        {"MySQL fail over", 104, 93, 83, 403, "FailOverToProduction",
+         R"(-   14247 MySqlFailOverToProduction: \x00\x00\x00\x00 (0)
+- (4 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getFailOverToProduction.
+)"},
+        {"MySQL log streams", 104, 93, 83, 403, "TransLogStreams", R"(-   14221 MySqlLogStreams: \x00\x00\x00\x00 (0)
+- (3 more)
++ log:
++ error EvAppMgr::lookupMySqlSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"PostgreSQL data streams", 125, 94, 84, 404, "DataBackupStreams",
+         R"(-   14320 DatabaseDataStreams: \x00\x00\x00\x00 (0)
+- (70 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: ErrorCode [524291] returned from getDataBackupStreams.
+)"},
+        {"PostgreSQL log streams", 125, 94, 84, 404, "TransLogStreams",
+         R"(-   14321 DatabaseLogStreams: \x00\x00\x00\x00 (0)
+- (69 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: ErrorCode [524291] returned from getLogBackupStreams.
+)"},
+        {"PostgreSQL collect flag", 125, 94, 84, 404, "PostGresCollectMetadataFlag",
+         R"(-   14323 PostgreSqlCollectFlags: \x00\x00\x00\x00 (0)
+- (66 more)
++ log:
++ error EvAppMgr::lookupPostgreSQLSubClients: Unable to determine postgresql collect object list, error [524291]
+)"},
+    };
+    CBaseSecureSocket secure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply =
+                request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0}, kAdmin,
+                        kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &secure; });
+            return pageOutcomeText(lastResult, reply, secure, before);
+        };
+        const std::string whole = outcome();
+        const SavedRows world;
+        property(c.subclient, c.name, "x");
+        const std::string changed = linesChanged(whole, outcome());
+        world.restore();
+        EXPECT_EQ(changed, c.changed);
+    }
 }
 
 TEST_F(DatabaseSubclients, SybaseIqAndMySqlSettings) {

@@ -8,6 +8,7 @@
 #include "tests/support/Seeds.h"
 
 #include "platform/entity/classes/ContentRecords.h"
+#include "platform/msg/FkMessageTestHooks.h"
 
 #include <array>
 #include <map>
@@ -240,6 +241,63 @@ TEST_F(ExchangeSubclient, ArchivingSettings) {
     Reply failed = sent(kArchiving, [&] { sql("DELETE FROM APP_Application WHERE id = 305"); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ids(failed), joined({kOpening, {8550}}));
+}
+
+// A document that cannot be encoded is logged and left out, the block going
+// on after it; archiving objects that cannot be looked up (their row removed
+// by the test once the subclient is read, which shows among the changes) end
+// the block before the flag words, logged. Each against the block as sent
+// whole.
+TEST_F(ExchangeSubclient, DocumentsThatCannotBeEncodedAndArchivingThatCannotBeRead) {
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "SELECT id, 'jOV Version', 7, '1000', 1, 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = 53");
+    property(kArchiving, "ArchiverRules", "rule one");
+    const struct {
+        const char* what;
+        unsigned long subclient;
+        bool encodingFails;
+        const char* changed;
+    } cases[] = {
+        {"the server selection of an availability group", kDag, true,
+         R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DAGServerSelection f1_1="2" f2_2="0" f3_3="0" f4_4="0" f5_5_lm="" />
++ log:
++ error EvAppMgr::lookupExchangeMBDBSubClients: Serialization failed with Error code:[32517]
+)"},
+        {"the archiver rules", kArchiving, true,
+         R"(-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_ExchangeMigRules><f1_1_ls>rule one</f1_1_ls></Jov_ExchangeMigRules>
++ log:
++ error EvAppMgr::lookupExchangeMBDBSubClients: Serialization failed with Error code:[32517]
+)"},
+        {"archiving objects that cannot be looked up", kArchiving, false, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+- (25 more)
+- rows: none
++ rows:
++ - APP_Application id=305 clientId=5 appTypeId=54 instance=61 backupSet=71 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=archive subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ log:
++ error EvAppMgr::lookupExchangeMBDBSubClients: Error performing lookup of subclient [305].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&](bool encodingFails, const std::function<void()>& before) {
+            const RowSnapshot rows = RowSnapshot::take();
+            FkMessageTestHooks::failSerialize(encodingFails);
+            const Reply reply = sent(c.subclient, before);
+            FkMessageTestHooks::failSerialize(false);
+            return pageOutcomeText(result, reply, m_secure, rows);
+        };
+        const std::string whole = outcome(false, {});
+        const SavedRows world;
+        const std::string changed = linesChanged(whole, outcome(c.encodingFails, [&] {
+                                                     if (!c.encodingFails)
+                                                         sql("DELETE FROM APP_Application WHERE id = ?1",
+                                                             {static_cast<long long>(c.subclient)});
+                                                 }));
+        world.restore();
+        EXPECT_EQ(changed, c.changed);
+    }
 }
 
 TEST_F(ExchangeSubclient, TheSubclientListSendsTheExchangeBlock) {

@@ -4,6 +4,7 @@
 
 #include "msg/EVGui.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WellFormedXml.h"
@@ -85,6 +86,68 @@ TEST_F(MailboxLookups, TargetMailboxesOnEachEndItem) {
     EXPECT_EQ(refused.status(), 0u);
     EXPECT_EQ(replies(refused), 0u);
     EXPECT_TRUE(refused.items().empty());
+}
+
+// The target mailboxes of each archiver world, read whole: more than one
+// instance is logged and the first one's mailboxes sent; no instance, or an
+// instance whose mailboxes cannot be read, is logged and sends none; an item
+// the request does not know is logged and passed over.
+TEST_F(MailboxLookups, TargetMailboxesOfEachWorld) {
+    const struct {
+        const char* what;
+        RequestItems items;
+        const char* outcome;
+    } cases[] = {
+        {"two instances", RequestItems().u32(4105, 5).u32(2230, 67).u32(2052, 0), R"(answer: legacy, result 0
+items type 2643
+  9015 ExchangeMailboxName: journal
+  9015 ExchangeMailboxName: legal
+end type 2643
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTargetMailBoxes: More than one ExchangeArchiver instances found for client 5. Pick the first one.
+)"},
+        {"one instance without mailboxes", RequestItems().u32(4105, 6).u32(2230, 67).u32(2052, 0),
+         R"(answer: legacy, result 0
+end type 2643
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTargetMailBoxes: failed to get target mailbox for client [6] instance [63] with error [524289].
+)"},
+        {"no instance", RequestItems().u32(4105, 6).u32(2230, 45).u32(2052, 0), R"(answer: legacy, result 0
+end type 2643
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTargetMailBoxes: No ExchangeArchiver instance found for client 6.
+)"},
+        {"an unknown item", RequestItems().u32(4105, 5).u32(2015, 7).u32(2230, 67).u32(2052, 0),
+         R"(answer: legacy, result 0
+items type 2643
+  9015 ExchangeMailboxName: journal
+  9015 ExchangeMailboxName: legal
+end type 2643
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetTargetMailBoxes: unknown type [2015]
+error EvAppMgr::onMsgGetTargetMailBoxes: More than one ExchangeArchiver instances found for client 5. Pick the first one.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        c.items.writeTo(env.info());
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = callLegacy("onMsgGetTargetMailBoxes", env, {});
+        const std::string outcome =
+            outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(outcome, c.outcome);
+    }
 }
 
 TEST_F(MailboxLookups, ArchiverClientsEachOnceInView) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace notes_subclient_test {
@@ -76,6 +77,45 @@ TEST_F(NotesSubclient, AutoDiscoverPatternByType) {
     std::memcpy(&enabled, snap.item(2156).data.data(), sizeof enabled);
     EXPECT_EQ(enabled, 1u);
     EXPECT_EQ(snap.item(2157).data, pattern.substr(0, 2047));
+}
+
+// An auto-discover switch that cannot be read ends the block of a snapshot
+// or an archiving subclient before its items, logged. Read whole against
+// the block as sent.
+TEST_F(NotesSubclient, AnAutoDiscoverSwitchThatCannotBeReadEndsTheBlock) {
+    const struct {
+        const char* what;
+        unsigned long subclient;
+        std::function<Reply()> run;
+        const char* changed;
+    } cases[] = {
+        {"a snapshot subclient", 802, [&] { return notes(802); }, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2156 NotesAutoDiscoverEnabled: \x00\x00\x00\x00 (0)
+- (8 more)
++ log:
++ error EvAppMgr::lookupNotesSubClients: Error from getAutoDiscoverPatternEnabled 524291
+)"},
+        {"an archiving subclient", 803, [&] { return archiving(); }, R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   2156 NotesAutoDiscoverEnabled: \x00\x00\x00\x00 (0)
+- (2 more)
++ log:
++ error EvAppMgr::lookupLNDMSubClients: Error from getAutoDiscoverPatternEnabled 524291
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = c.run();
+            return pageOutcomeText(result, reply, m_secure, before);
+        };
+        const std::string whole = outcome();
+        property(c.subclient, "AutoDiscoverPatternEnabled", "x");
+        const std::string changed = linesChanged(whole, outcome());
+        EXPECT_EQ(changed, c.changed);
+    }
 }
 
 // A Notes document subclient (type 7) sends its documents where a database

@@ -3,6 +3,8 @@
 // unknown or unset, the hot-spot flag around the one backup time, and a
 // closed session before the sealed user.
 
+#include "platform/entity/EntityConstants.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/ItemIds.h"
 #include "tests/support/Seeds.h"
@@ -48,6 +50,12 @@ protected:
                SubclientConf& conf) { return manager.lookupGranADSubClients(info, 2, type, identity, conf); },
             session);
     }
+    // The whole outcome of `run`, its sealed items opened.
+    std::string outcome(const std::function<Reply()>& run) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = run();
+        return pageOutcomeText(result, reply, m_secure, before);
+    }
     static uint64_t word(const Reply& reply) {
         uint64_t value = 0;
         const std::string data = reply.item(9055).data;
@@ -56,6 +64,8 @@ protected:
     }
 };
 
+// Each member's block whole: an unknown proxy host is logged and sent as
+// client 0 without a name.
 TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
     property(824, "UseHotspot", "1");
     property(848, "UseHotspot", "1");
@@ -75,44 +85,177 @@ TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
         std::function<Reply()> run;
         Ids expected;
         uint64_t word;
+        const char* outcome;
     } cases[] = {
         {"SAN volume: the hot spot before the one backup time",
          [&] {
              return withoutEnvelope<SANVolWin2KSubclientConfiguration, &EntityLookupHandlers::lookupSanVolSubClients>(
                  24);
          },
-         cat({{2017}, kOpening, {9070, 8524, 9523, 9055, 2052}}), 0},
+         cat({{2017}, kOpening, {9070, 8524, 9523, 9055, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2017 Filter: \x01\x00\x00\x00E:
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  9070 UseHotspot: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"Unix SAN volume: the hot spot after it",
          [&] {
              return withoutEnvelope<SANVolUnixSubclientConfiguration,
                                     &EntityLookupHandlers::lookupSanVolUnixSubClients>(48);
          },
-         cat({kOpening, {8524, 9070, 9523, 9055, 2052}}), 0x8000000000},
+         cat({kOpening, {8524, 9070, 9523, 9055, 2052}}), 0x8000000000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  9070 UseHotspot: \x01\x00\x00\x00 (1)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x80\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"proxy host found without case, the VSS options last",
          [&] {
              return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
                  25);
          },
-         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 9606, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 9606, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9610 ProxyClient: \x06\x00\x00\x00beta
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"proxy host unset: no 9610",
          [&] {
              return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
                  76);
          },
-         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"Unix proxy host unknown, checksum incremental",
          [&] {
              return withoutEnvelope<UnixProxyHostSubclientConfiguration,
                                     &EntityLookupHandlers::lookupUnixProxyHostSubClients>(40);
          },
-         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 2052}}), 0x100000000000},
+         cat({kOpening, kBackupTimes, {9610, 9523, 9055, 2052}}), 0x100000000000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9610 ProxyClient: \x00\x00\x00\x00 (0)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x10\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+log:
+error EvAppMgr::lookupUnixProxyHostSubClients: Error looking up client with net hostname = [nowhere.lan]
+)"},
         {"image file system, multiple streams", [&] { return imageFs(); },
-         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0x80000},
+         cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0x80000, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x08\x00\x00\x00\x00\x00
+  9606 VssOptions: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
         {"granular directory: the sealed user", [&] { return granAd(); },
-         cat({kOpening, kBackupTimes, {2401, 9523, 9055, 2052}}), 0},
+         cat({kOpening, kBackupTimes, {2401, 9523, 9055, 2052}}), 0, R"(answer: legacy, result 1
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+  2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+  9523 ReferenceCopyFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  9055 SubclientPropertiesFlags: \x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011
+rows: none
+records: none
+)"},
     };
     for (const Case& c : cases) {
-        Reply reply = c.run();
+        Reply reply;
+        EXPECT_EQ(outcome([&] { return reply = c.run(); }), c.outcome) << c.what;
         EXPECT_EQ(ids(reply), c.expected) << c.what;
         EXPECT_EQ(result, 1) << c.what;
         EXPECT_EQ(word(reply), c.word) << c.what;
@@ -171,8 +314,127 @@ TEST_F(OtherFileSystemSubclients, HotspotAndProxyHostRecords) {
         std::make_pair(0u, std::string()));
 }
 
+// The six commands of each member: the scan and backup ones always, the
+// snapshot ones after them when stored.
+TEST_F(OtherFileSystemSubclients, EachMemberSendsItsStoredCommands) {
+    const struct {
+        const char* what;
+        std::function<Reply()> run;
+        unsigned long subclient;
+        const char* changed;
+    } cases[] = {
+        {"SAN volume",
+         [&] {
+             return withoutEnvelope<SANVolWin2KSubclientConfiguration, &EntityLookupHandlers::lookupSanVolSubClients>(
+                 24);
+         },
+         824, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+        {"Unix SAN volume",
+         [&] {
+             return withoutEnvelope<SANVolUnixSubclientConfiguration,
+                                    &EntityLookupHandlers::lookupSanVolUnixSubClients>(48);
+         },
+         848, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+        {"proxy host",
+         [&] {
+             return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
+                 25);
+         },
+         825, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+        {"Unix proxy host",
+         [&] {
+             return withoutEnvelope<UnixProxyHostSubclientConfiguration,
+                                    &EntityLookupHandlers::lookupUnixProxyHostSubClients>(40);
+         },
+         840, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+        {"image file system", [&] { return imageFs(); }, 865, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+        {"granular directory", [&] { return granAd(); }, 841, R"(-   2390 PreScanCommand: \x01\x00\x00\x00 (1)
+- (3 more)
++   2390 PreScanCommand: \x01\x00\x00\x00scan-before
++   2391 PostScanCommand: \x01\x00\x00\x00scan-after
++   2392 PreBackupCommand: \x01\x00\x00\x00backup-before
++   2393 PostBackupCommand: \x01\x00\x00\x00backup-after
++   2386 PreSnapCommand: \x01\x00\x00\x00snap-before
++   2387 PostSnapCommand: \x01\x00\x00\x00snap-after
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string plain = outcome(c.run);
+        ApplicationId identity(2, c.subclient);
+        ASSERT_EQ(identity.getApplicationId(), 0);
+        ASSERT_EQ(identity.addPreCommand(KZ_PRECOMMAND_IFIND, "scan-before"), 0);
+        ASSERT_EQ(identity.addPostCommand(KZ_POSTCOMMAND_IFIND, "scan-after"), 0);
+        ASSERT_EQ(identity.addPreCommand(KZ_PRECOMMAND_BACKUP, "backup-before"), 0);
+        ASSERT_EQ(identity.addPostCommand(KZ_POSTCOMMAND_BACKUP, "backup-after"), 0);
+        ASSERT_EQ(identity.addPreCommand(KZ_PRECOMMAND_SNAP, "snap-before"), 0);
+        ASSERT_EQ(identity.addPostCommand(KZ_POSTCOMMAND_SNAP, "snap-after"), 0);
+        const std::string changed = linesChanged(plain, outcome(c.run));
+        EXPECT_EQ(changed, c.changed);
+    }
+}
+
 TEST_F(OtherFileSystemSubclients, ClosedSessionStopsGranularDirectory) {
-    Reply reply = granAd(kClosedSession);
+    Reply reply;
+    const std::string closed = outcome([&] { return reply = granAd(kClosedSession); });
+    EXPECT_EQ(closed, R"(answer: legacy, result 0
+items type 1011
+  2014 DataStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2015 IndexStoragePolicy: \x00\x00\x00\x00Not Assigned
+  2390 PreScanCommand: \x01\x00\x00\x00 (1)
+  2391 PostScanCommand: \x01\x00\x00\x00 (1)
+  2392 PreBackupCommand: \x01\x00\x00\x00 (1)
+  2393 PostBackupCommand: \x01\x00\x00\x00 (1)
+  8524 FullBackupTime: \x00\x00\x00\x00Full Backup Time
+  8525 IncrementalBackupTime: \x00\x00\x00\x00Incre Backup Time
+  8526 DifferentialBackupTime: \x00\x00\x00\x00Diff Backup Time
+  8046 SyntheticFullTime: \x00\x00\x00\x00Synthetic Full Time
+end type 1011
+rows: none
+records: none
+log:
+error EvAppMgr::lookupGranADSubClients: Browser session id [8] has been closed.
+)");
     EXPECT_EQ(ids(reply), cat({kOpening, kBackupTimes}));
     EXPECT_EQ(result, 0);
 }

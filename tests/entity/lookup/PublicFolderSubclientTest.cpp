@@ -107,6 +107,82 @@ TEST_F(PublicFolderSubclient, SharePointSettingsOnlyForItsType) {
     EXPECT_EQ(Ids(folderIds.begin() + 2, folderIds.begin() + 7), (Ids{9519, 9762, 16046, 9774, 9763}));
 }
 
+// A SharePoint setting stored in a form that cannot be read, each in turn:
+// its item is left out, the read logged, and the block goes on. Read whole
+// against the block as sent.
+TEST_F(PublicFolderSubclient, SharePointSettingsThatCannotBeRead) {
+    release(15);
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = publicFolders(902);
+        return pageOutcomeText(result, reply, m_secure, before);
+    };
+    const std::string whole = outcome();
+    const std::pair<const char*, const char*> cases[] = {
+        {"UseProxy", R"(-   6614 SqlIntegrityCheck: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getUseProxy
+)"},
+        {"IntegritySQLProxy", R"(-   6618 IntegritySqlProxy: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getIntegritySQLProxy
+)"},
+        {"UseCredentialsforProxyServer", R"(-   6615 ProxyServerCredentials: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getUseCredentials
+)"},
+        {"Data Backup Streams", R"(-   6007 DataBackupStreams: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getDataBkpStream
+)"},
+        {"NumDaysOldCreated", R"(-   9520 NumDaysOldCreated: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getNumDaysOldCreated
+)"},
+        {"NumDaysOldModified", R"(-   9065 NumDaysOldModified: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getNumDaysOldModified
+)"},
+        {"SharepointSqlClientId", R"(-   16077 SharePointSqlClient: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getSharepointSqlClientId
+)"},
+        {"SharePoint RBS Client Id", R"(-   16094 SharePointRbsClient: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getSharepointRBSClientId
+)"},
+        {"VDITimeout", R"(-   6122 VdiTimeout: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getVDITimeout
+)"},
+        {"EnableContentDBArchiving", R"(+ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from isEnableContentDBArchiving
+)"},
+        {"EnableFileBLOBStorageArchiving", R"(+ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from isEnableFileBLOBStorageArchiving
+)"},
+        {"DMRuleFlag", R"(+ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: Error [524291] returned from getDMRuleFlag
+)"},
+        {"MinFileSize", R"(-   9057 MinFileSize: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: Error [524291] returned from getMinFileSize
+)"},
+        {"NumVersion", R"(-   15951 NumVersions: \x00\x00\x00\x00 (0)
++ log:
++ error EvAppMgr::lookupExchangePublicFolderSubClients: ErrorCode [524291] returned from getNumVersion
+)"},
+    };
+    const SavedRows world;
+    for (const auto& [name, changed] : cases) {
+        SCOPED_TRACE(name);
+        property(902, name, "x");
+        const std::string got = linesChanged(whole, outcome());
+        EXPECT_EQ(got, changed);
+        world.restore();
+    }
+}
+
 TEST_F(PublicFolderSubclient, SharePointDatabaseListByRelease) {
     property(902, "SPDB", "1");
     ::Subclient(902).setProperty(SharePointV2DBProperty("a db", "C:\\a.mdf", "MDF", "srv", true));

@@ -287,8 +287,10 @@ records: none
     }
 }
 
+// A volume without a stored destination is logged and sent without one.
 TEST_F(ReplicationSubclient, SnapshotVolumePathSendsDestinations) {
     property(952, "QR Destination Volumes", "2\t/dest/c\n");
+    const RowSnapshot before = RowSnapshot::take();
     const Reply reply =
         lookupOf<ReplicationSubclientConfiguration>(952, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId&,
                                                             unsigned long, ReplicationSubclientConfiguration&) {
@@ -299,6 +301,18 @@ TEST_F(ReplicationSubclient, SnapshotVolumePathSendsDestinations) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ids(reply), (Ids{11679, 15003, 11679}));
     EXPECT_EQ(reply.item(15003).data, "/dest/c");
+    const std::string outcome = pageOutcomeText(result, reply, m_secure, before);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 1
+items type 1011
+  11679 ReplicatedVolume: \x01\x00\x00\x00/a\t/b
+  15003 DestinationVolume: /dest/c
+  11679 ReplicatedVolume: \x02\x00\x00\x00/c
+end type 1011
+rows: none
+records: none
+log:
+error EvAppMgr::getReplicationPolicy: Unable to getDestinationVol, error [524289]
+)");
 }
 
 // Each read of the backup set's subclient list failing in turn, by type: the

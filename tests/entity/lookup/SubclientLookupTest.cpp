@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -111,8 +112,42 @@ protected:
         return static_cast<size_t>(std::count(items.begin(), items.end(), 2013u));
     }
 
+    // One subclient of each agent type (ids from `firstId` + 1, each in its own instance and backup
+    // set) listed whole, `change` run, then listed again on the channel `change` gives: the types by
+    // the lines their list changes in.
+    std::map<std::string, std::vector<uint32_t>> changesByType(
+        uint32_t firstId, const std::function<CBaseSecureSocket*(uint32_t subclient)>& change);
+
     CBaseSecureSocket m_secure;
 };
+
+// The agent types whose subclient lists the tests read one subclient at a time.
+const uint32_t kAgentTypes[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
+                                71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
+
+std::map<std::string, std::vector<uint32_t>> SubclientLookup::changesByType(
+    uint32_t firstId, const std::function<CBaseSecureSocket*(uint32_t subclient)>& change) {
+    std::map<std::string, std::vector<uint32_t>> byChange;
+    uint32_t id = firstId;
+    for (const uint32_t type : kAgentTypes) {
+        SCOPED_TRACE(type);
+        ++id;
+        seedAgent(5, type);
+        seedInstance(id, "instance" + std::to_string(id));
+        seedBackupSet(id, "set" + std::to_string(id));
+        seedSubclient(5, type, id, id, "default").id(id);
+        const auto outcome = [&](CBaseSecureSocket* secure) {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = request("onMsgGetSubClients", {0, 0, 5, type, id, id, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                        kProperties, [&](MessageInfo& info) { info.secureSocket = secure; });
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        const std::string plain = outcome(&m_secure);
+        CBaseSecureSocket* secure = change(id);
+        byChange[linesChanged(plain, outcome(secure))].push_back(type);
+    }
+    return byChange;
+}
 
 // Group A of a live subclient that is not a default one.
 std::vector<Want> groupA(uint32_t id, const std::string& name, bool isDefault) {
@@ -454,6 +489,55 @@ TEST_F(SubclientLookup, WhichSubclientsAreListed) {
     EXPECT_EQ(block(asOf, 106)[5], (Want{7501, u32(1)}));
 }
 
+// What the list request's record asks for is logged as it is read: the
+// reference time as a date (here in UTC) and a number, for a point-in-time
+// browse or a list as of a time; the command-line subclients asked for; an
+// old record by its size.
+TEST_F(SubclientLookup, TheRequestIsLoggedAsItIsRead) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct {
+        const char* what;
+        uint32_t refTime;
+        bool pointInTime;
+        uint32_t includeCommandLine;
+        size_t recordSize;
+        const char* logged;
+    } cases[] = {
+        {"a point-in-time browse", 1700000000, true, 0, 48,
+         R"(0 Browsing backup data as of 2023-11-14 22:13:20 (1700000000) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+        {"a list as of a time", 1700000000, false, 0, 48,
+         R"(0 Retrieving contents as of 2023-11-14 22:13:20 (1700000000) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+        {"a list as of now", 0, false, 0, 48, R"()"},
+        {"command-line subclients asked for", 0, false, 1, 48, R"(0 including command line subclients
+)"},
+        {"an old record", 0, false, 1, 44,
+         R"(0 GUI is sending old MsgGetSubClients struct size [44] (vs. new size [48]) for hj[2] cl[5] at[29] in[31] bu[41].
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture capture;
+        list(Names, kAdmin, c.refTime, c.pointInTime, c.includeCommandLine, c.recordSize);
+        std::string logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.tag == "EvAppMgr::lookupSubClients" &&
+                (line.text.find(" as of ") != std::string::npos || line.text.rfind("including", 0) == 0 ||
+                 line.text.rfind("GUI is sending", 0) == 0))
+                logged += std::to_string(line.level) + " " + line.text + "\n";
+        EXPECT_EQ(logged, c.logged);
+    }
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST_F(SubclientLookup, ModesOfOneSubclient) {
     Reply names = list(Names);
     std::vector<Want> want = groupA(102, "member", false);
@@ -748,20 +832,29 @@ TEST_F(SubclientLookup, TheReplicationSetOfASubclient) {
         uint32_t repSet;
         const char* expected;
     } cases[] = {
-        // Each failed read stops the lookup after the items before it, the block without its end item.
+        // Each failed read stops the lookup after the items before it, the block without its end item,
+        // and is logged.
         {64, R"(last 9791, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getHashMinFileSize, error [524291]
 )"},
         {65, R"(15395 \x00\x00\x00\x00
 last 15395, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getHashBlockSize, error [524291]
 )"},
         {66, R"(15395 \x00\x00\x00\x00
 15396 \x00\x00\x00\x00
 last 15396, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getDataVerificationBeforeSyncOption, error [524291]
 )"},
         {67, R"(15395 \x00\x00\x00\x00
 15396 \x00\x00\x00\x00
 9466 \x00\x00\x00\x00
 last 9466, ended
+log:
+error EvAppMgr::lookupSubClients: Unable to getAutoDetectMountPoint, error [524291]
 )"},
         {61, R"(15354 /replica/base
 15395 \x00\x10\x00\x00
@@ -789,13 +882,18 @@ last 2052, ended
     for (const auto& c : cases) {
         SCOPED_TRACE(c.repSet);
         subclientProperty(102, "DDRRepSetId", std::to_string(c.repSet));
+        const RowSnapshot before = RowSnapshot::take();
         const Reply reply = list(Full);
+        // The run's error lines, as its whole outcome ends with them.
+        const std::string whole = pageOutcomeText(lastResult, reply, m_secure, before);
+        const size_t log = whole.find("\nlog:\n");
         const std::vector<Want> items = block(reply, 102);
         std::string text;
         for (const Want& item : items)
             if (item.id == 15354 || item.id == 15395 || item.id == 15396 || item.id == 9466 || item.id == 15425)
                 text += std::to_string(item.id) + " " + escapedBytes(item.data) + "\n";
         text += "last " + std::to_string(items.empty() ? 0 : items.back().id) + (reply.ended() ? ", ended\n" : "\n");
+        if (log != std::string::npos) text += whole.substr(log + 1);
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -1240,6 +1338,209 @@ records: none
     }
 }
 
+// A single-instance agent asked for without its instance: its one instance
+// stands in (two or none stop the list), the default backup set of it read
+// at once for the types that keep one per instance, else only when the
+// request names none. A list of another type without a backup set reads the
+// default one of the instance asked for; a subclient policy id that is no
+// number stops the list before any subclient. Read whole.
+TEST_F(SubclientLookup, TheInstanceAndBackupSetOfASingleInstanceAgent) {
+    const struct {
+        const char* what;
+        uint32_t type, instance, backupSet;
+        std::function<void()> world;
+        const char* outcome;
+    } cases[] = {
+        {"one instance, its default backup set", 6, 0, 0,
+         [] {
+             seedAgent(5, 6);
+             seedInstance(610, "only");
+             seedBackupSet(611, "first").status(8);
+             seedBackupSet(612, "second");
+             seedSubclient(5, 6, 610, 611, "in first").id(613);
+             seedSubclient(5, 6, 610, 612, "in second").id(614);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="611" name="first" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="only"><Subclient id="613" name="in first"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: e\x02\x00\x00in first
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"one instance, the backup set asked for", 6, 0, 612, [] {}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="612" name="second" clientId="5" clientName="alpha" appTypeId="6" agent="" instance="only"><Subclient id="614" name="in second"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: f\x02\x00\x00in second
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"two instances", 51, 0, 0,
+         [] {
+             seedAgent(5, 51);
+             seedInstance(620, "one");
+             seedInstance(621, "two");
+             seedBackupSet(622, "of one").status(8);
+             seedBackupSet(623, "of two").status(8);
+             seedSubclient(5, 51, 620, 622, "a").id(624);
+             seedSubclient(5, 51, 621, 623, "b").id(625);
+         },
+         R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: More than one instance found [-1]
+)"},
+        {"no instance", 59, 0, 0, [] { seedAgent(5, 59); }, R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: More than one instance found [-1]
+)"},
+        {"a default backup set per instance, read at once", 27, 0, 632,
+         [] {
+             seedAgent(5, 27);
+             seedInstance(630, "db");
+             seedBackupSet(631, "default").status(8);
+             seedBackupSet(632, "asked for");
+             seedSubclient(5, 27, 630, 631, "of the default").id(633);
+             seedSubclient(5, 27, 630, 632, "of the one asked for").id(634);
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="631" name="default" clientId="5" clientName="alpha" appTypeId="27" agent="" instance="db"><Subclient id="633" name="of the default"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: y\x02\x00\x00of the default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"a default backup set per instance, none stored", 9, 0, 0,
+         [] {
+             seedAgent(5, 9);
+             seedInstance(640, "db");
+             seedBackupSet(641, "not the default");
+             seedSubclient(5, 9, 640, 641, "sub").id(642);
+         },
+         R"(answer: legacy, result 0
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: Error getting default backup set [524289]
+)"},
+        {"another type without a backup set", kLinuxFs, kInstance, 0, [] {}, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+  15101 SubclientPolicy: 3\x00\x00\x00fsPolicy
+  2013 SubclientEntry: e\x00\x00\x00default
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x01\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: f\x00\x00\x00member
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+  2013 SubclientEntry: g\x00\x00\x00decoupled
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  2052 End: \x04\x08\x00\x00 (2052)
+end type 1011 request 0x29
+rows: none
+records: none
+)"},
+        {"a subclient policy id that is no number", kLinuxFs, kInstance, kBackupSet,
+         [&] {
+             sql("UPDATE APP_BackupSetProp SET attrVal = 'fifty' WHERE componentNameId = 41 AND attrName = "
+                 "'Associated subclient Policy'");
+         },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="41" name="fsSet" clientId="5" clientName="alpha" appTypeId="29" agent="Linux File System" instance="fs"><Subclient id="101" name="default"/><Subclient id="102" name="member"/><Subclient id="103" name="decoupled"/><Subclient id="104" name="cmdline"/><Subclient id="105" name="hidden"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \xF4\xF2Se (1700000500)
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: Failed to getSubclientPolicyId, errorcode [524291]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.world();
+        const RowSnapshot before = RowSnapshot::take();
+        Reply reply = request("onMsgGetSubClients", {0, 0, 5, c.type, c.instance, c.backupSet, 0, 0, 0, 0});
+        const std::string outcome =
+            outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
 TEST_F(SubclientLookup, FileSystemBlocksByType) {
     auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
         return SubclientLookupDirect(
@@ -1381,6 +1682,80 @@ TEST_F(SubclientLookup, SubclientPolicyBlocksTakeTheLookupOfThePolicyType) {
     }
 }
 
+// A subclient policy whose default backup set is backup set 0: the call's
+// own subclient there is not one of the Halvorn's (logged and passed over),
+// the first of the Halvorn's goes out without agent items and the list
+// stops there.
+TEST_F(SubclientLookup, ASubclientPolicyOfBackupSetZeroStopsAtItsAgentItems) {
+    seedBackupSet(0, "zero").status(8);
+    seedSubclient(5, 1030, kInstance, 0, "of the call's client").id(210);
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 0, "first").id(211);
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 0, "second").id(212);
+    const RowSnapshot before = RowSnapshot::take();
+    const Reply listed = request("onMsgGetSubClients", {0, 0, 5, 1030, kInstance, 0, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                                 kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+    const std::string outcome = pageOutcomeText(lastResult, listed, m_secure, before);
+    EXPECT_EQ(outcome, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  9310 SummaryXml: <?xml version='1.0' encoding='utf-8' ?><SummaryPage page="BackupSet"><BackupSet id="0" name="zero" clientId="5" clientName="alpha" appTypeId="1030" agent="" instance="fs"><Subclient id="210" name="of the call's client"/><Subclient id="211" name="first"/><Subclient id="212" name="second"/></BackupSet></SummaryPage>
+  9311 SummaryStatus: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\x00\x00\x00 (0)
+  15101 SubclientPolicy: \x00\x00\x00\x00 (0)
+  2013 SubclientEntry: \xD3\x00\x00\x00first
+  16045 KeepItemPastExpiry: \x01\x00\x00\x00 (1)
+  16046 ItemPastExpiryDays: \xDA\x02\x00\x00 (730)
+  16071 ItemPastExpiryDaysType: \x00\x00\x00\x00 (0)
+  8519 DefaultBackupSet: \x00\x00\x00\x00Default Flag
+  7501 EntityState: \x00\x00\x00\x00 (0)
+  2407 Description: 
+  15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
+  7460 ActivityFlags: \x01\x02\x00\x00 (513)
+  7990 ActivityReenableTime: \x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00
+  9297 GlobalFilters: \x00\x00\x00\x00 (0)
+  4015 MaxStreams: \x00\x00\x00\x00 (0)
+  9700 MaxStreamsExchange: \x00\x00\x00\x00 (0)
+  9583 SynthFullVersions: \x00\x00\x00\x00 (0)
+  9593 CarryForwardSynthFullDays: \x00\x00\x00\x00 (0)
+  9594 ArchivedExpirationDays: \x00\x00\x00\x00 (0)
+  22010 MaxSnapStreams: \x00\x00\x00\x00 (0)
+  16210 UserDeletedStubsExpirationDays: \x00\x00\x00\x00 (0)
+  9460 MiningProxyClient: \x00\x00\x00\x00 (0)
+  9473 MiningUserName: 
+  9472 SqlInstanceName: 
+  9474 MiningUserPassword: 
+  9820 SubclientTimeZone: \x00\x00\x00\x00 (0)
+  5513 PrePostUser: sealed(\x00\x00\x00\x00)
+  4102 CompressionLocation: \x00\x00\x00\x00 (0)
+  4165 ArchConfigValue: \x00\x00\x00\x00 (0)
+  15971 NetworkThrottle: \x00\x00\x00\x00 (0)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  16097 HonorArchiverRetention: \x00\x00\x00\x00 (0)
+  22020 TrueUpEnabled: \x00\x00\x00\x00 (0)
+  22021 TrueUpAfterDays: \x00\x00\x00\x00 (0)
+  9637 AclCollection: \x00\x00\x00\x00 (0)
+  15356 ReplicationOptionFlags: \x00\x00\x00\x00 (0)
+  15001 AssocSnapshotSubclient: \x00\x00\x00\x00 (0)
+  4315 SchedulePolicy: \x00\x00\x00\x00 (0)
+  15947 SingleInstancing: \x00\x00\x00\x00 (0)
+  15907 SnapBackupsEnabled: \x00\x00\x00\x00 (0)
+  9299 SnapEngine: \x00\x00\x00\x00 (0)
+  9445 ReadBufferSize: \x00\x00\x00\x00 (0)
+  10239 NetAppSnapToTapeProxyEnabled: \x00\x00\x00\x00 (0)
+  9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
+  10238 NetAppSnapToTapeProxy: \x00\x00\x00\x00 (0)
+  9707 ExcludeFromSla: \x00\x00\x00\x00 (0)
+  9809 RpoMinutes: \x00\x00\x00\x00 (0)
+  9810 RtoMinutes: \x00\x00\x00\x00 (0)
+  9791 IgnoreStrikesBefore: \xFF\xFF\xFF\xFF (4294967295)
+end type 1011 request 0x29
+rows: none
+records: none
+log:
+error EvAppMgr::lookupSubClients: ErrorCode [524289] returned from getAppId.
+error EvAppMgr::lookupSubClients: Error creating Subclient object.
+)");
+}
+
 // In the list, a subclient's block ends with what its agent's lookup sends
 // alone, on the agent's own configuration of the subclient.
 TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
@@ -1453,10 +1828,8 @@ TEST_F(SubclientLookup, AgentBlocksInTheListEndWithWhatTheirLookupSendsAlone) {
 // Two subclients of one backup set of each agent: the agent's lookup of the
 // first answers that the list goes on, so the second's block follows whole.
 TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
-    const uint32_t types[] = {13, 88, 5,  6,  8,   33,  24,  25,  35,  40,  41, 45,  47, 48, 58,  65, 67,
-                              71, 73, 89, 90, 104, 106, 125, 127, 128, 134, 22, 135, 37, 3,  126, 81, 600};
     uint32_t id = 400;
-    for (const uint32_t type : types) {
+    for (const uint32_t type : kAgentTypes) {
         SCOPED_TRACE(type);
         ++id;
         seedAgent(5, type);
@@ -1471,6 +1844,116 @@ TEST_F(SubclientLookup, EachAgentLookupGoesOnToTheNextSubclient) {
         ASSERT_FALSE(second.empty());
         EXPECT_EQ(second.back().id, 2052u);
     }
+}
+
+// The snapshot copy settings stored on a subclient of each agent: the
+// common items send the proxy's id, and the agents whose lookups send the
+// snapshot copy block add the proxy with its name and the source switch. The
+// types by the lines their whole list changes in.
+TEST_F(SubclientLookup, EachAgentSendsTheStoredSnapshotCopySettings) {
+    const auto byChange = changesByType(700, [&](uint32_t subclient) {
+        subclientProperty(subclient, "SnapCopyToTapeProxyToUse", "6");
+        subclientProperty(subclient, "SnapCopyToTapeUseSource", "1");
+        return &m_secure;
+    });
+    EXPECT_EQ(byChange, (std::map<std::string, std::vector<uint32_t>>{
+                            {R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
+)",
+                             {6, 24, 25, 35, 40, 41, 45, 47, 48, 65, 67, 71, 89, 90, 127, 128, 134, 3, 600}},
+                            {R"(-   9293 SnapCopyProxy: \x00\x00\x00\x00 (0)
++   9293 SnapCopyProxy: \x06\x00\x00\x00 (6)
++   9293 SnapCopyProxy: \x06\x00\x00\x00beta
++   9291 SnapCopyUseSource: \x01\x00\x00\x00 (1)
+)",
+                             {13, 88, 5, 8, 33, 58, 73, 104, 106, 125, 22, 135, 37, 126, 81}},
+                        }));
+}
+
+// Without a secure channel to seal for, each sealed item of a subclient's
+// block is logged and left out, and the block goes on. The types by the
+// lines their whole list changes in, against the list sealed for the
+// console.
+TEST_F(SubclientLookup, WithoutASecureChannelSealedItemsAreLeftOut) {
+    const auto byChange = changesByType(800, [](uint32_t) -> CBaseSecureSocket* { return nullptr; });
+    EXPECT_EQ(byChange, (std::map<std::string, std::vector<uint32_t>>{
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
+)",
+                             {127, 128, 22, 135, 37}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
+)",
+                             {5, 6, 8, 24, 25, 35, 40, 48, 65, 67, 71, 89, 104, 125, 134, 3, 126, 81, 600}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   11768 SnapCommandUser: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupReplicationSubClients: Failed to EncryptData for username
+)",
+                             {47}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   15965 PstImpersonateUser: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupDataMigratorSubClients: Failed to EncryptData for PST username
+)",
+                             {45}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   15965 PstImpersonateUser: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupLNDMSubClients: Failed to EncryptData for PST username
+)",
+                             {90}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupFSDataMigratorSubClients: Failed to EncryptData for username
+)",
+                             {58}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupGranADSubClients: Failed to EncryptData for username
+)",
+                             {41}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNASSubClients: Failed to EncryptData for username
+)",
+                             {13, 88}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to EncryptData for username
+)",
+                             {106}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   2401 FsUserCredential: sealed(\x00\x00\x00\x00)
+-   15955 FilerUserName: sealed()
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNTAPDataMigratorSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupNTAPDataMigratorSubClients: Failed to EncryptData for username
+)",
+                             {73}},
+                            {R"(-   5513 PrePostUser: sealed(\x00\x00\x00\x00)
+-   9314 OcsUserCredential: sealed()
+- (1 more)
++ log:
++ error EvAppMgr::lookupSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupWindowsSubClients: Failed to EncryptData for username
++ error EvAppMgr::lookupWindowsSubClients: Failed to EncryptData for username
+)",
+                             {33}},
+                        }));
 }
 
 TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
@@ -1515,12 +1998,27 @@ TEST_F(SubclientLookup, SummaryOfAnEntity) {
     EXPECT_TRUE(capture.contains("Failed to get DB data: "));
 }
 
+// A cloud id no cloud has is logged and goes out with an empty name.
 TEST_F(SubclientLookup, ContentIndexCloudByName) {
     sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
         "VALUES (9, 1, 2, 1, 'search-cloud', 0)");
+    Reply reply;
+    const auto outcome = [&] {
+        const RowSnapshot before = RowSnapshot::take();
+        reply = list(Names);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const std::string plain = outcome();
     subclientProperty(101, "Fast Content Index Id", "9");
     subclientProperty(102, "Fast Content Index Id", "12");  // no such cloud: an empty name
-    Reply reply = list(Names);
+    const std::string changed = linesChanged(plain, outcome());
+    EXPECT_EQ(changed, R"(-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \t\x00\x00\x00search-cloud
+-   15923 ContentIndexCloud: \x00\x00\x00\x00 (0)
++   15923 ContentIndexCloud: \x0C\x00\x00\x00 (12)
++ log:
++ error EvAppMgr::lookupSubClients: Unable to getCloudNameFromId for cloudId [12], error [100]
+)");
     EXPECT_EQ(block(reply, 101)[7], (Want{15923, rec(9, "search-cloud")}));
     EXPECT_EQ(block(reply, 102)[7], (Want{15923, rec(12, "")}));
 }

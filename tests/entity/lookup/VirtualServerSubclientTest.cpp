@@ -9,6 +9,7 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -141,7 +142,9 @@ TEST_F(VirtualServerSubclient, SettingsAndTheirFallbacks) {
 }
 
 // The cross-account document holds each of its five settings; one that
-// cannot be read ends the block before the document, answered 0.
+// cannot be read, or a document that cannot be encoded, ends the block
+// before the document, answered 0, with the step that failed logged. The
+// properties document's encoding is not checked: it goes out empty.
 TEST_F(VirtualServerSubclient, TheCrossAccountDocumentHoldsEachSetting) {
     const std::vector<std::pair<const char*, const char*>> all = {{"EnableCrossAccount", "1"},
                                                                   {"EnableCrossAccountFullCopy", "1"},
@@ -151,33 +154,99 @@ TEST_F(VirtualServerSubclient, TheCrossAccountDocumentHoldsEachSetting) {
     const struct {
         const char* what;
         std::vector<std::pair<const char*, const char*>> properties;
+        bool encodingFails;
         long result;
         std::string document;
+        const char* changed;  // the lines of the whole outcome that differ from one without the settings
     } cases[] = {
-        {"every setting stored", all, 1,
+        {"every setting stored", all, false, 1,
          "<?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount=\"1\" "
          "enableCrossAccountFullCopy=\"1\"><crossAccount destinationAccountId=\"123456789012\" "
-         "destinationAccessKey=\"AKIA7\"><destinationClient clientId=\"6\" /></crossAccount></App_RDSSubclient>"},
+         "destinationAccessKey=\"AKIA7\"><destinationClient clientId=\"6\" /></crossAccount></App_RDSSubclient>",
+         R"(-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
++   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="1" enableCrossAccountFullCopy="1"><crossAccount destinationAccountId="123456789012" destinationAccessKey="AKIA7"><destinationClient clientId="6" /></crossAccount></App_RDSSubclient>
+)"},
         {"a full copy alone",
          {{"EnableCrossAccountFullCopy", "1"}},
+         false,
          1,
          "<?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount=\"0\" "
          "enableCrossAccountFullCopy=\"1\"><crossAccount destinationAccountId=\"0\" "
-         "destinationAccessKey=\"\"><destinationClient clientId=\"0\" /></crossAccount></App_RDSSubclient>"},
-        {"a switch that is no number", {{"EnableCrossAccount", "yes"}}, 0, ""},
-        {"a full copy that is no number", {{"EnableCrossAccountFullCopy", "yes"}}, 0, ""},
-        {"a client that is no number", {{"CADestClient", "six"}}, 0, ""},
-        {"an account that is no number", {{"CADestAccountId", "x"}}, 0, ""},
+         "destinationAccessKey=\"\"><destinationClient clientId=\"0\" /></crossAccount></App_RDSSubclient>",
+         R"(-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
++   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="1"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+)"},
+        {"a switch that is no number", {{"EnableCrossAccount", "yes"}}, false, 0, "", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+- (2 more)
++ log:
++ error getAWSSharedProperties: RDSSubclient::getEnableCrossAccount failed with error [524291]
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to get AWS common properties.
+)"},
+        {"a full copy that is no number",
+         {{"EnableCrossAccountFullCopy", "yes"}},
+         false,
+         0,
+         "",
+         R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+- (2 more)
++ log:
++ error getAWSSharedProperties: RDSSubclient::getEnableCrossAccountFullCopy failed with error [524291]
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to get AWS common properties.
+)"},
+        {"a client that is no number", {{"CADestClient", "six"}}, false, 0, "", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+- (2 more)
++ log:
++ error getAWSSharedProperties: RDSSubclient::getCADestClient failed with error [524291]
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to get AWS common properties.
+)"},
+        {"an account that is no number", {{"CADestAccountId", "x"}}, false, 0, "", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+- (2 more)
++ log:
++ error getAWSSharedProperties: RDSSubclient::getCADestAccountId failed with error [524291]
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to get AWS common properties.
+)"},
+        {"a document that cannot be encoded", all, true, 0, "", R"(- answer: legacy, result 1
++ answer: legacy, result 0
+-   9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><App_VirtualServerSubclientProp autoDetectVMOwner="0" vmBlockLevelReplication="0" vmDelayedCatalog="0" vmCatalogFileDetails="0" vmCatalogFileDetailsForSnap="0" retainSnap="0" useVMCheckpointSetting="0"><retention retentionOverride="0" snapsToRetain="0" /></App_VirtualServerSubclientProp>
++   9002 XmlText: 
+-   9794 CrossAccountDocument: <?xml version='1.0' encoding='UTF-8'?><App_RDSSubclient enableCrossAccount="0" enableCrossAccountFullCopy="0"><crossAccount destinationAccountId="0" destinationAccessKey=""><destinationClient clientId="0" /></crossAccount></App_RDSSubclient>
+- (2 more)
++ log:
++ error getAWSSharedProperties: Failed to serialize RDSSubclient Obj with error [32517]
++ error EvAppMgr::lookupVirtualServerSubClients: Failed to get AWS common properties.
+)"},
     };
     Ids withoutContent = kFullBlock;
     withoutContent.erase(std::find(withoutContent.begin(), withoutContent.end(), 2017u));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    const auto clear = [&] {
         sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND (attrName LIKE '%CrossAccount%' OR "
             "attrName LIKE 'CADest%')",
             {kOrdinary});
+    };
+    const auto outcome = [&](const Reply& reply, const RowSnapshot& before) {
+        return pageOutcomeText(result, reply, m_secure, before);
+    };
+    clear();
+    const RowSnapshot unset = RowSnapshot::take();
+    const std::string plain = outcome(sent(kOrdinary, false), unset);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
         for (const auto& [name, value] : c.properties) property(kOrdinary, name, value);
+        const RowSnapshot before = RowSnapshot::take();
+        FkMessageTestHooks::failSerialize(c.encodingFails);
         const Reply reply = sent(kOrdinary, false);
+        FkMessageTestHooks::failSerialize(false);
+        const std::string changed = linesChanged(plain, outcome(reply, before));
+        EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(result, c.result);
         const Ids got = ids(reply);
         if (c.result == 1) {
