@@ -175,11 +175,14 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
 TEST_F(BlrPairDiscoveryTest, ATaskWithoutAPartOfItsSubtaskListsNoPair) {
     memberServers({8});
     const std::string task = replicationTask({{kWeb, "web01", 0}});
+    // The task without the element's first appearance, its content included.
     const auto without = [&task](const std::string& element) {
         const size_t at = task.find("<" + element);
         EXPECT_NE(at, std::string::npos) << element;
-        const size_t end = task.find("/>", at);
-        return task.substr(0, at) + task.substr(end + 2);
+        const size_t close = task.find('>', at);
+        const size_t end = task[close - 1] == '/' ? close + 1
+                                                   : task.find("</" + element + ">", at) + element.size() + 3;
+        return task.substr(0, at) + task.substr(end);
     };
     struct Case {
         const char* name;
@@ -202,6 +205,30 @@ log:
 error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
 error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [Instance info not found in XML]
 error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no virtual server options", without("virtualServerRstOption"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [VSA restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no disk options", without("diskLevelVMRestoreOption"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the VM advanced restore options. Details: [VSA Restore Disk options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no VMs", without("advancedRestoreOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the VM advanced restore options. Details: [VM Advanced restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
 )o"},
     };
     for (const Case& c : cases) {
