@@ -180,8 +180,8 @@ TEST_F(BlrPairDiscoveryTest, ATaskWithoutAPartOfItsSubtaskListsNoPair) {
         const size_t at = task.find("<" + element);
         EXPECT_NE(at, std::string::npos) << element;
         const size_t close = task.find('>', at);
-        const size_t end = task[close - 1] == '/' ? close + 1
-                                                   : task.find("</" + element + ">", at) + element.size() + 3;
+        const size_t end =
+            task[close - 1] == '/' ? close + 1 : task.find("</" + element + ">", at) + element.size() + 3;
         return task.substr(0, at) + task.substr(end);
     };
     struct Case {
