@@ -822,7 +822,7 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Gue
                                 }));
 }
 
-// A default (its old one's clear or its own set), a discovery list, VM
+// A default (its old one's clear, its own set or its own clear), a discovery list, VM
 // content or guest systems that cannot be stored fail the request: it is
 // rolled back whole and records nothing.
 TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) {
@@ -842,6 +842,12 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
          "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
         {"the default set", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
          "APP_BackupSetName", 2, "The setting [Default Backup Set] could not be saved."},
+        {"the default cleared",
+         [](EVGui::SetBackupsetPropertyReq& r) {
+             sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 41");
+             rules(r).setint64(D::defaultBackupSet, 0);
+         },
+         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
         {"a discovery list",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)
