@@ -343,7 +343,7 @@ lookup:
     <account userName="" />
     <vCloudAccount userName="" />
     <guestAccount userName="" />
-    <oracleCloudInfrastructure tenancyId="ocid1.tenancy" userId="ocid1.user" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-frankfurt-1" />
+    <oracleCloudInfrastructure tenancyId="ocid1.tenancy" userId="ocid1.user" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-frankfurt-1" privateKeyPassword="<sealed#1>" privateKeyPassword_enc="1" />
     <sshKey useSshKey="0" keyFilePath="" />
     <applicationAccount userName="" />
     <autoProxyManagement vmAllocationPolicy="0" />
