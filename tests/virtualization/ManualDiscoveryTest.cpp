@@ -383,8 +383,17 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     replier.join();
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "vCenter refused the login"}));
 
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer refused = ask(request(5), kAlice);
-    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_EQ(outcomeText(xmlAnswerText(refused.result, refused.xml), before.changesTo(RowSnapshot::take())),
+              R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
+rows: none
+records: none
+log:
+error getVirtualServerManualDiscovery: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+)o");
     EXPECT_EQ(relay.received().size(), 1u);
 }
 
