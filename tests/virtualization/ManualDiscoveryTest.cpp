@@ -180,11 +180,10 @@ error getVirtualServerManualDiscovery: sending xml data to gui
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].messageType, kFullRequest);
     ASSERT_EQ(sent[0].payload.size(), 3104u);
-    EXPECT_EQ(word(sent[0].payload, 8), 5u);
-    EXPECT_EQ(word(sent[0].payload, 20), 41u);
-    EXPECT_EQ(word(sent[0].payload, 28), 3u);
-    EXPECT_EQ(text(sent[0].payload, 32), "vc1");
-    EXPECT_EQ(text(sent[0].payload, 2080), "secret");
+    std::string fields;
+    for (size_t at = 0; at < 32; at += 4) fields += std::to_string(word(sent[0].payload, at)) + " ";
+    for (size_t at = 32; at < 3104; at += 1024) fields += "[" + text(sent[0].payload, at) + "]";
+    EXPECT_EQ(fields, "0 0 5 106 31 41 0 3 [vc1][root][secret]");
     EXPECT_FALSE(log.contains("secret"));
 }
 
