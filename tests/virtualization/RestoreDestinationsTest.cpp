@@ -162,6 +162,7 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
         Ask ask;
         size_t size;
         char flag;
+        const char* texts;  // text A, text B and text C where the form holds them
     };
     Ask textA, textB, old;
     textA.textA = "A";
@@ -169,8 +170,10 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
     textB.textB = "B";
     textB.flag = true;
     old.node = 11;
-    const Case cases[] = {
-        {"text A", textA, 4120, 0}, {"text B and the flag", textB, 6168, 1}, {"below release 14", old, 3080, 0}};
+    old.textA = "A";
+    const Case cases[] = {{"text A", textA, 4120, 0, "[A]"},
+                          {"text B and the flag", textB, 6168, 1, "[A][B][]"},
+                          {"below release 14", old, 3080, 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshRelay();
@@ -180,6 +183,10 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
         if (b.size() > 4116) {
             EXPECT_EQ(b[4116], c.flag);
         }
+        std::string texts;
+        for (size_t at : {size_t{3092}, size_t{4117}, size_t{5141}})
+            if (b.size() >= at + 1024) texts += "[" + text(b, at) + "]";
+        EXPECT_EQ(texts, c.texts);
     }
 }
 
