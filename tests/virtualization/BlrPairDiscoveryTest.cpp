@@ -206,6 +206,22 @@ error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
 error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [Instance info not found in XML]
 error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
 )o"},
+        {"no restore options", without("restoreOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the destination client. Details: [Restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"a VM without its recovery options", without("recoveryOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the recovery options. Details: [Tessomir I/O recovery options are not set for VM in XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
         {"no virtual server options", without("virtualServerRstOption"), R"o(result -1, 0 pairs
 rows: none
 records: none

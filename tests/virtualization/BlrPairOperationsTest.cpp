@@ -180,9 +180,10 @@ error setBlockReplicationInfoReq: Not able to run the Tessomir I/O operation. Er
 // The tasks' operations that no status selects: a start records the pair's
 // start time and starts it on its head, a failover cancel runs the cancel
 // workflow, an operation without a member runs nothing and fails, unless
-// there is no pair to run it on. Each operation's display text names it.
+// there is no pair to run it on; a head that cannot be reached fails the
+// operation with its text. Each operation's display text names it.
 TEST_F(BlrPairOperationsTest, TheTasksStartCancelAndRefuseAnUnknownOperation) {
-    const int32_t pair = storedPair(9);
+    const int32_t pair = storedPair(9), unreachable = storedPair(8);
     const struct {
         eBlrOp op;
         std::list<int> pairs;
@@ -204,6 +205,18 @@ records: none
         {static_cast<eBlrOp>(8), {pair}, R"o(failed: Detected unknown operation id [8], untouched,
 rows: none
 records: none
+)o"},
+        {eBlrOpPause,
+         {unreachable},
+         R"o(failed: Operation [Pause replication] failed in at least some of the pairs, The replication service on head proxy [gamma] could not be reached.,
+rows: none
+records: none
+log:
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: BlrVSTasks::ConnectToBlrHost() failed, Reason: 0x80000001 no connection to head host [gamma.lan*gamma*0*0] [ConnectToBlrHost at <src>/virtualization/BlrVsTasks.cpp]
 )o"},
         {eBlrOpNop, {}, R"o(ran, untouched,
 rows: none
