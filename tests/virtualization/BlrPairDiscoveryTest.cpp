@@ -5,6 +5,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
@@ -111,6 +112,74 @@ TEST_F(BlrPairDiscoveryTest, TheHeadIsAskedForTheDisksOfTheVmByItsInstance) {
     EXPECT_EQ(asked, R"(150994985: vm\x00sLNVMMANUALDISC\x00sLPVMMANUALDISC\x00\x00\x00\x00\x00
 150994987: <EVGui_DiscoverVMDiskReq proxyClientId="8"><instance instanceId="31" clientId="5" clientName="alpha" /><guestHosts vmName="web01" vmGuid="aaaaaaaa-0000-0000-0000-000000000042" /></EVGui_DiscoverVMDiskReq>
 )");
+}
+
+// The discovery of one VM with each of its reads denied in turn: a read the
+// VM's record needs fails that VM with its text, none fails the discovery;
+// the client's name and the timeout setting are not needed.
+TEST_F(BlrPairDiscoveryTest, EachDeniedReadFailsTheVmWithItsText) {
+    memberServers({8});
+    const std::string task = replicationTask({{kWeb, "web01", 0}});
+    const auto run = [&task] {
+        Envelope env;
+        caller(env);
+        Found found;
+        found.result = VirtualizationHandlers::of(WholeApp().app())
+                           .GetBlrPairsInfo(&env.info(), task, {{kWeb, kWebSubclient}}, found.pairs);
+        std::string text = "result " + std::to_string(found.result) + "\n";
+        for (const auto& pair : found.pairs)
+            text += "status " + std::to_string(pair->vmStatus()) + " [" + statusText(*pair) + "] head " +
+                    std::to_string(pair->m_pair.headClientId) + ", " + std::to_string(pair->m_pair.disks.size()) +
+                    " disks\n";
+        return text;
+    };
+    std::string all;
+    const int reads = runWithReadDenied(0, run).reads;
+    for (int n = 1; n <= reads; ++n) {
+        const DeniedRun denied = runWithReadDenied(n, run);
+        all += "read " + std::to_string(n) + " (" + denied.table + "): " + denied.outcome;
+    }
+    EXPECT_EQ(all, R"o(read 1 (APP_Application): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 2 (APP_InstanceName): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 3 (APP_Application): result 0
+status 2 [Failed to fetch client details] head 0, 0 disks
+rows: none
+records: none
+read 4 (APP_InstanceName): result 0
+status 2 [Failed to fetch client details] head 0, 0 disks
+rows: none
+records: none
+read 5 (APP_Client): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 6 (APP_InstanceName): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 7 (APP_Application): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 8 (APP_InstanceProp): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 9 (APP_Client): result 0
+status 2 [Invalid disk info response] head 8, 0 disks
+rows: none
+records: none
+read 10 (QZGlobalParam): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+)o");
 }
 
 // A stored proxy list that does not read fails the VM with its text; no
