@@ -310,6 +310,40 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
     EXPECT_EQ(direct.received().size(), 4u);
 }
 
+// A try that gives up at the node's attach stops waiting: a reply that comes
+// afterwards is handed to the server's other processes, not collected for
+// this one, and the next refresh answers its own node's reply.
+TEST_F(TemplateRefreshTest, AReplyAfterItsTryGaveUpIsNotCollected) {
+    instanceType(kVCenter, 1);
+    uint16_t closedPort = 0;
+    {
+        ClientPeer gone;
+        closedPort = gone.port();
+    }
+    std::ofstream(tempDir().file("refused.ini"))
+        << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port() << "\ndelta.lan = 127.0.0.1:" << closedPort
+        << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("refused.ini"));
+    memberServers({9});
+    EXPECT_EQ(ask(request(0)).failure().first, 1);
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    const std::string stray = "<Stray />";
+    RequestItems().add(kXmlText, stray.data(), static_cast<uint32_t>(stray.size())).writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).OnMsgRetRefreshTempForVirutalServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error OnMsgRetRefreshTempForVirutalServerClient: No requester waits for [Interop_resp_5E8D1165_AA7D_4D8F_8D0C_D966A5CBD343_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    memberServers({6});
+    std::thread replier = relayReply("<Relayed />");
+    const XmlAnswer answer = ask(request(0));
+    replier.join();
+    EXPECT_EQ(answer.xml, "<Relayed />");
+}
+
 // The handler called as the router calls it returns the answer's code: 0
 // with a node's reply, 1 when the request cannot be sent or before any node.
 TEST_F(TemplateRefreshTest, TheHandlerReturnsTheAnswersCode) {
