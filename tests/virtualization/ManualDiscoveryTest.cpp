@@ -187,6 +187,29 @@ error getVirtualServerManualDiscovery: sending xml data to gui
     EXPECT_FALSE(log.contains("secret"));
 }
 
+// A try whose block cannot be sent stops waiting: a reply that comes
+// afterwards is handed to the server's other processes, not taken as a
+// later discovery's records.
+TEST_F(ManualDiscoveryTest, AReplyAfterItsTryGaveUpIsNotCollected) {
+    memberServers({6});
+    EXPECT_EQ(ask(request(5)).failure().first, 1);
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    RequestItems().text(15610, "stray-vm").text(15611, "esx9").text(15612, "guid-stray").writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).onMsgRetManualDiscoveryForVirtualServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error onMsgRetManualDiscoveryForVirtualServerClient: No requester waits for [Interop_resp_D996DE08_8198_4244_BFFC_E8C47EDC1FAF_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    memberServers({8});
+    std::thread replier = relayReply(RequestItems().text(15610, "vm-a").text(15611, "esx1").text(15612, "guid-a"));
+    const XmlAnswer answer = ask(request(5));
+    replier.join();
+    EXPECT_EQ(records(answer), std::vector<std::string>{"1 61 vm-a esx1 guid-a "});
+}
+
 TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
     memberServers({});
     XmlAnswer answer = ask(request(5));
