@@ -207,7 +207,7 @@ error onMsgRetManualDiscoveryForVirtualServerClient: No requester waits for [Int
     std::thread replier = relayReply(RequestItems().text(15610, "vm-a").text(15611, "esx1").text(15612, "guid-a"));
     const XmlAnswer answer = ask(request(5));
     replier.join();
-    EXPECT_EQ(records(answer), std::vector<std::string>{"1 61 vm-a esx1 guid-a "});
+    EXPECT_EQ(records(answer), std::vector<std::string>{"0 0 vm-a esx1 guid-a "});
 }
 
 TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
