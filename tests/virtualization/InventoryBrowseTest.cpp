@@ -292,6 +292,30 @@ node 5
     EXPECT_EQ(asked(delta, kXml), 0u);
 }
 
+// A relay whose event manager cannot be reached stops waiting: a reply that
+// comes afterwards is handed to the server's other processes, not taken as
+// a later browse's answer.
+TEST_F(InventoryBrowseTest, AReplyAfterItsRelayGaveUpIsNotCollected) {
+    sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5");
+    EXPECT_EQ(ask(browse()).failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    const std::string stray = "<Stray />";
+    RequestItems().add(kXmlText, stray.data(), static_cast<uint32_t>(stray.size())).writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).onMsgBrowseInventoryForVirtualServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error onMsgBrowseInventoryForVirtualServerClient: No requester waits for [Interop_resp_D4B7836C_6B83_4414_93BD_BFD937927056_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    nodeMachines({{"alpha.lan", &relay}});
+    std::thread replier =
+        relayReply(&VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
+    EXPECT_EQ(ask(browse()).xml, "<Inventory />");
+    replier.join();
+}
+
 // An Oracle cloud instance is browsed through its proxy servers, not its access nodes.
 TEST_F(InventoryBrowseTest, ACloudDatabaseInstanceIsBrowsedThroughItsProxyServers) {
     memberServers({8});
