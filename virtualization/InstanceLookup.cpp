@@ -91,6 +91,12 @@ struct LookupRow {
 
 constexpr FkField kUser = Account::userName;
 
+// A password in the form the instance stores it, answered as it is.
+template <auto Getter>
+int readStoredPassword(Vs& instance, SettingValue& value) {
+    return (instance.*Getter)(value.text, true, nullptr);
+}
+
 const LookupRow kVendorBlocks[] = {
     {Types::Only,
      {T::VCloud},
@@ -260,6 +266,13 @@ const LookupRow kVendorBlocks[] = {
      SettingKind::Text,
      readText<Vs, &Vs::getOracleCloudInfrastructurePrivateKeyFileName>,
      "Problems fetching Oracle Cloud Infrastructure Private Key file path"},
+    {Types::Only,
+     {T::OracleCloudInfrastructure},
+     {F::oracleCloudInfrastructure, EVGui::OracleCloudInfrastructureInstanceInfoFields::privateKeyPassword},
+     2,
+     SettingKind::Password,
+     readStoredPassword<&Vs::getOracleCloudInfrastructurePrivateKeyPassword>,
+     "Problems fetching Oracle Cloud Infrastructure Private Key's Password"},
     {Types::Only,
      {T::OracleCloudInfrastructure},
      {F::oracleCloudInfrastructure, EVGui::OracleCloudInfrastructureInstanceInfoFields::homeRegion},
@@ -455,6 +468,8 @@ void readInto(FkMessageBase& info, Vs& instance, T type, const LookupRow (&rows)
         }
         if (row.kind == SettingKind::Text)
             holder->setstring(field, value.text);
+        else if (row.kind == SettingKind::Password)
+            holder->setpstringobject(field, FkProtectedText{value.text, 1});
         else
             holder->setint64(field, value.number);
     }

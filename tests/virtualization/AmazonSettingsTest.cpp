@@ -187,12 +187,18 @@ TEST_F(AmazonSettingsTest, AnAdminSetupNotStoredLeavesNothing) {
     const Account setup{"AKIA-3", "secret-3", 0, 1, static_cast<int64_t>(kOtherInstance)};
     const std::string table = "APP_ClientProp";
     constexpr int kWrites = 3;  // the client's access key, its secret key, its proxy servers
+    std::string answers;        // each fault's answer, a line each
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(setup); });
-        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+        answers += fault.name + ": " + std::to_string(answer.failure().first) + " " + answer.failure().second + "\n";
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
     }
+    EXPECT_EQ(answers, R"o(the first write of APP_ClientProp: 1 The setting [client access key] could not be saved.
+a middle write of APP_ClientProp: 1 The setting [client secret key] could not be saved.
+the last write of APP_ClientProp: 1 The setting [proxy servers] could not be saved.
+a held lock: 1 database is locked
+)o");
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(setup).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));

@@ -822,7 +822,7 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Gue
                                 }));
 }
 
-// A default (its old one's clear or its own set), a discovery list, VM
+// A default (its old one's clear, its own set or its own clear), a discovery list, VM
 // content or guest systems that cannot be stored fail the request: it is
 // rolled back whole and records nothing.
 TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) {
@@ -842,6 +842,12 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
          "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
         {"the default set", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
          "APP_BackupSetName", 2, "The setting [Default Backup Set] could not be saved."},
+        {"the default cleared",
+         [](EVGui::SetBackupsetPropertyReq& r) {
+             sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 41");
+             rules(r).setint64(D::defaultBackupSet, 0);
+         },
+         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
         {"a discovery list",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)
@@ -976,6 +982,71 @@ TEST_F(BackupSetPropertiesTest, LiveBrowseTakesEitherRight) {
         }
     }
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
+}
+
+// Without a place for the refusal text each check answers the requester
+// itself: a failed status with the manager's text (the backup-set check
+// also raises its alert); an allowed caller gets no answer.
+TEST_F(BackupSetPropertiesTest, WithoutARefusalTextEachCheckAnswersTheRequester) {
+    using Check = bool (*)(MessageInfo*, EvAlertEx*, const char*, const char*, std::string*);
+    struct Case {
+        const char* name;
+        Check check;
+        uint32_t user;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"backup set, refused", &backupSetSecurityCheck, kAlice, R"o(answer: legacy, result 0
+status code 0: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=10 comments=Permission denied for [Backupset Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Backupset Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+log:
+error rightsTest: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [106] user [10] [Permission denied for [Backupset Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]]
+)o"},
+        {"subclient, refused", &ValidateSubclientSecurityCheck, kAlice, R"o(answer: legacy, result 0
+status code 0: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+rows: none
+records: none
+log:
+error rightsTest: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+)o"},
+        {"live browse, refused", &ValidateLiveBrowseCheck, kAlice, R"o(answer: legacy, result 0
+status code 0: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+rows: none
+records: none
+log:
+error rightsTest: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [41]]
+)o"},
+        {"live browse, allowed", &ValidateLiveBrowseCheck, kAdmin, R"o(answer: legacy, result 1
+no reply
+rows: none
+records: none
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env, c.user);
+        EvAlertEx alert;
+        alert.setAlert(3021, nullptr);
+        alert.setWhomId(static_cast<long>(c.user), nullptr);
+        alert.setHalvornId(2, nullptr);
+        alert.setClientId(5, nullptr);
+        alert.setappTypeId(106, nullptr);
+        alert.setInstanceId(31, nullptr);
+        alert.setBackupsetId(41, nullptr);
+        const RowSnapshot before = RowSnapshot::take();
+        bool allowed = false;
+        const Reply reply = env.run(
+            [&](MessageInfo* info) { allowed = c.check(info, &alert, "rightsTest", "Backupset Properties", nullptr); });
+        EXPECT_EQ(outcomeText(legacyAnswerText(allowed ? 1 : 0, reply), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 }  // namespace backup_set_properties_test

@@ -5,6 +5,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
@@ -113,6 +114,74 @@ TEST_F(BlrPairDiscoveryTest, TheHeadIsAskedForTheDisksOfTheVmByItsInstance) {
 )");
 }
 
+// The discovery of one VM with each of its reads denied in turn: a read the
+// VM's record needs fails that VM with its text, none fails the discovery;
+// the client's name and the timeout setting are not needed.
+TEST_F(BlrPairDiscoveryTest, EachDeniedReadFailsTheVmWithItsText) {
+    memberServers({8});
+    const std::string task = replicationTask({{kWeb, "web01", 0}});
+    const auto run = [&task] {
+        Envelope env;
+        caller(env);
+        Found found;
+        found.result = VirtualizationHandlers::of(WholeApp().app())
+                           .GetBlrPairsInfo(&env.info(), task, {{kWeb, kWebSubclient}}, found.pairs);
+        std::string text = "result " + std::to_string(found.result) + "\n";
+        for (const auto& pair : found.pairs)
+            text += "status " + std::to_string(pair->vmStatus()) + " [" + statusText(*pair) + "] head " +
+                    std::to_string(pair->m_pair.headClientId) + ", " + std::to_string(pair->m_pair.disks.size()) +
+                    " disks\n";
+        return text;
+    };
+    std::string all;
+    const int reads = runWithReadDenied(0, run).reads;
+    for (int n = 1; n <= reads; ++n) {
+        const DeniedRun denied = runWithReadDenied(n, run);
+        all += "read " + std::to_string(n) + " (" + denied.table + "): " + denied.outcome;
+    }
+    EXPECT_EQ(all, R"o(read 1 (APP_Application): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 2 (APP_InstanceName): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 3 (APP_Application): result 0
+status 2 [Failed to fetch client details] head 0, 0 disks
+rows: none
+records: none
+read 4 (APP_InstanceName): result 0
+status 2 [Failed to fetch client details] head 0, 0 disks
+rows: none
+records: none
+read 5 (APP_Client): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+read 6 (APP_InstanceName): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 7 (APP_Application): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 8 (APP_InstanceProp): result 0
+status 2 [Virtualization clients list info not available] head 0, 0 disks
+rows: none
+records: none
+read 9 (APP_Client): result 0
+status 2 [Invalid disk info response] head 8, 0 disks
+rows: none
+records: none
+read 10 (QZGlobalParam): result 0
+status 1 [] head 8, 3 disks
+rows: none
+records: none
+)o");
+}
+
 // A stored proxy list that does not read fails the VM with its text; no
 // proxy is chosen.
 TEST_F(BlrPairDiscoveryTest, AProxyListThatDoesNotReadFailsTheVm) {
@@ -175,11 +244,14 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
 TEST_F(BlrPairDiscoveryTest, ATaskWithoutAPartOfItsSubtaskListsNoPair) {
     memberServers({8});
     const std::string task = replicationTask({{kWeb, "web01", 0}});
+    // The task without the element's first appearance, its content included.
     const auto without = [&task](const std::string& element) {
         const size_t at = task.find("<" + element);
         EXPECT_NE(at, std::string::npos) << element;
-        const size_t end = task.find("/>", at);
-        return task.substr(0, at) + task.substr(end + 2);
+        const size_t close = task.find('>', at);
+        const size_t end =
+            task[close - 1] == '/' ? close + 1 : task.find("</" + element + ">", at) + element.size() + 3;
+        return task.substr(0, at) + task.substr(end);
     };
     struct Case {
         const char* name;
@@ -202,6 +274,46 @@ log:
 error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
 error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [Instance info not found in XML]
 error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"><recoveryOptions recoveryType="1" /></advancedRestoreOptions></diskLevelVMRestoreOption></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no restore options", without("restoreOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the destination client. Details: [Restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"a VM without its recovery options", without("recoveryOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the recovery options. Details: [Tessomir I/O recovery options are not set for VM in XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="<guid#1>" name="web01" newName="web01_DR"></advancedRestoreOptions></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no virtual server options", without("virtualServerRstOption"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the instance entity. Details: [VSA restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no disk options", without("diskLevelVMRestoreOption"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the VM advanced restore options. Details: [VSA Restore Disk options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
+)o"},
+        {"no VMs", without("advancedRestoreOptions"), R"o(result -1, 0 pairs
+rows: none
+records: none
+log:
+error EvAppMgr::GetBlrPairsInfo: Parsing BLR xml restore xml
+error EvAppMgr::GetBlrPairsInfo: Error getting the VM advanced restore options. Details: [VM Advanced restore options are missing from XML]
+error EvAppMgr::GetBlrPairsInfo: Restore XML: [<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options><restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption><diskLevelVMRestoreOption hostName="esx1.lan"></diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption><fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="<guid#1>" /></options></subTasks></TMMsg_TaskInfo>]
 )o"},
     };
     for (const Case& c : cases) {

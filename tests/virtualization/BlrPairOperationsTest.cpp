@@ -3,10 +3,12 @@
 #include "tests/support/Outcome.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/virtualization/ScaledWaits.h"
+#include "virtualization/BlrVsTasks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +175,78 @@ error BlrVSTasks: KZClient::lookup() call failed witn code 524289, client id [77
 error BlrVSTasks: vsAppMgr::LookupMangledHostName() failed for head client id 77
 error setBlockReplicationInfoReq: Not able to run the Tessomir I/O operation. Error []
 )o");
+}
+
+// The tasks' operations that no status selects: a start records the pair's
+// start time and starts it on its head, a failover cancel runs the cancel
+// workflow, an operation without a member runs nothing and fails, unless
+// there is no pair to run it on; a head that cannot be reached fails the
+// operation with its text. Each operation's display text names it.
+TEST_F(BlrPairOperationsTest, TheTasksStartCancelAndRefuseAnUnknownOperation) {
+    const int32_t pair = storedPair(9), unreachable = storedPair(8);
+    const struct {
+        eBlrOp op;
+        std::list<int> pairs;
+        const char* outcome;
+    } cases[] = {
+        {eBlrOpStart, {pair}, R"o(ran, untouched, op 6 of 1
+rows:
++ BlrPairProp pairId=1 name=UserStartTime value=<time>
+records: none
+)o"},
+        {eBlrOpCancelFailover, {pair}, R"o(ran, untouched, workflow 1 of 1
+rows: none
+records: none
+)o"},
+        {eBlrOpNop, {pair}, R"o(failed: Detected unknown operation id [0], untouched,
+rows: none
+records: none
+)o"},
+        {static_cast<eBlrOp>(8), {pair}, R"o(failed: Detected unknown operation id [8], untouched,
+rows: none
+records: none
+)o"},
+        {eBlrOpPause,
+         {unreachable},
+         R"o(failed: Operation [Pause replication] failed in at least some of the pairs, The replication service on head proxy [gamma] could not be reached.,
+rows: none
+records: none
+log:
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: Can't connect to head host [gamma.lan*gamma*0*0], Err [0x80000001 the replication service on [gamma.lan*gamma*0*0] was not reached: client machine 'gamma.lan' has no entry in the client directory [connect at <src>/platform/services/BlrCtrl.cpp]]
+error BlrVSTasks: BlrVSTasks::ConnectToBlrHost() failed, Reason: 0x80000001 no connection to head host [gamma.lan*gamma*0*0] [ConnectToBlrHost at <src>/virtualization/BlrVsTasks.cpp]
+)o"},
+        {eBlrOpNop, {}, R"o(ran, untouched,
+rows: none
+records: none
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(BlrVSTasks::to_string(c.op));
+        heads({"delta.lan"});
+        std::string errorText = "untouched";
+        const RowSnapshot before = RowSnapshot::take();
+        BlrVSTasks tasks;
+        ASSERT_FALSE(tasks.BuildHeadToPairMap(c.pairs).IsError());
+        const CYulError ran = tasks.RunOp(c.op, errorText);
+        std::string ops;
+        for (const auto& [id, op] : proxies->pairOps("delta.lan"))
+            ops += " op " + std::to_string(op) + " of " + std::to_string(id == static_cast<uint32_t>(pair));
+        for (const auto& [id, step] : proxies->workflows("delta.lan"))
+            ops += " workflow " + std::to_string(step) + " of " + std::to_string(id == static_cast<uint32_t>(pair));
+        EXPECT_EQ(outcomeText((ran.IsError() ? "failed: " + ran.GetErrorText() : std::string("ran")) + ", " +
+                                  errorText + "," + ops + "\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    std::string texts;
+    for (int op = 0; op <= 8; ++op) texts += "[" + BlrVSTasks::to_string(static_cast<eBlrOp>(op)) + "]";
+    EXPECT_EQ(texts,
+              "[NOP replication][Re-sync replication ][Pause replication][Stop pair replication][Resume "
+              "replication][Start replication][Canceling failover state][Reset from failed failback][Unknown "
+              "operation id 8]");
 }
 
 }  // namespace blr_pair_operations_test

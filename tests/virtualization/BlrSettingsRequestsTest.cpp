@@ -127,18 +127,21 @@ TEST_F(BlrSettingsRequestsTest, AGetterAnswersTheStoredDocumentOnceItDecodes) {
         const char* propertyName;  // null: nothing stored
         std::string value;
         int64_t code;
-        bool answered;  // the document is in the answer
+        bool answered;        // the document is in the answer
+        const char* failure;  // the answer's text when the code is not 0
     } cases[] = {
-        {"task: no subclient id", kTask, std::nullopt, kTaskProperty, task, 0, false},
-        {"options: subclient 0", kOptions, 0, kOptionsProperty, options, 0, false},
-        {"task: unknown subclient", kTask, 999, nullptr, "", 0, false},
-        {"options: nothing stored", kOptions, kSubclient, nullptr, "", 0, false},
+        {"task: no subclient id", kTask, std::nullopt, kTaskProperty, task, 0, false, ""},
+        {"options: subclient 0", kOptions, 0, kOptionsProperty, options, 0, false, ""},
+        {"task: unknown subclient", kTask, 999, nullptr, "", 0, false, ""},
+        {"options: nothing stored", kOptions, kSubclient, nullptr, "", 0, false, ""},
         {"task: the name in another case", kTask, kSubclient, "virtual server block level replication restore xml",
-         task, 0, false},
-        {"task: stored", kTask, kSubclient, kTaskProperty, task, 0, true},
-        {"options: stored", kOptions, kSubclient, kOptionsProperty, options, 0, true},
-        {"task: does not decode", kTask, kSubclient, kTaskProperty, "<TMMsg_TaskInfo", 1, false},
-        {"options: does not decode", kOptions, kSubclient, kOptionsProperty, "not xml", 1, false},
+         task, 0, false, ""},
+        {"task: stored", kTask, kSubclient, kTaskProperty, task, 0, true, ""},
+        {"options: stored", kOptions, kSubclient, kOptionsProperty, options, 0, true, ""},
+        {"task: does not decode", kTask, kSubclient, kTaskProperty, "<TMMsg_TaskInfo", 1, false,
+         "XML Message unserialization failed."},
+        {"options: does not decode", kOptions, kSubclient, kOptionsProperty, "not xml", 1, false,
+         "XML Message unserialization failed."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,8 +152,7 @@ TEST_F(BlrSettingsRequestsTest, AGetterAnswersTheStoredDocumentOnceItDecodes) {
                 {std::string(c.propertyName), c.value});
         const XmlAnswer answer = call(c.document, false, c.subclient);
         if (c.code != 0) {
-            EXPECT_EQ(answer.failure().first, c.code);
-            EXPECT_NE(answer.failure().second, "");
+            EXPECT_EQ(answer.failure(), (GenericFailure{c.code, c.failure}));
             continue;
         }
         if (&c.document == &kTask) {

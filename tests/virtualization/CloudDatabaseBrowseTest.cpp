@@ -153,6 +153,57 @@ TEST_F(CloudDatabaseBrowseTest, RdsInventoryComesFromTheFirstAnsweringNode) {
     EXPECT_EQ(asked(eps), 0u);
 }
 
+// A request that names only its client asks the access nodes of the
+// client's instances; an answer of another kind is passed on as it came,
+// without the package warning.
+TEST_F(CloudDatabaseBrowseTest, AnRdsRequestOfAClientAndAnAnswerOfAnotherKind) {
+    members(kRdsInstance, {9});
+    App::BrowseRDSInventoryReq byClient;
+    byClient.getObjectAccessor(true, App::BrowseRDSInventoryReqFields::instance)
+        ->setint64(KzEntities::InstanceEntityFields::clientId, 5);
+    App::MemberServers otherKind;
+    otherKind.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(1));
+    const struct {
+        const char* name;
+        App::BrowseRDSInventoryReq request;
+        const FkMessageBase* answer;
+        const char* outcome;
+    } cases[] = {
+        {"the client's nodes", byClient, nullptr, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_BrowseRDSInventoryResp>
+  <response errorCode="0" />
+</App_BrowseRDSInventoryResp>
+rows: none
+records: none
+asked 1
+)o"},
+        {"another kind, with the warning due", rds(kRdsInstance, kDatabaseAgent), &otherKind, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<App_MemberServers>
+  <servers />
+</App_MemberServers>
+rows: none
+records: none
+log:
+error onMsgGetRDSInventoryReq: DbRemoteExecUtil::GetAccessNodes module failed for client ID [5], app Type [81]
+error onMsgGetRDSInventoryReq: Error, BrowseRDSInventoryResp::unserialize returned error code [32515], xml string [<?xml version='1.0' encoding='UTF-8'?><App_MemberServers><servers /></App_MemberServers>].
+asked 1
+)o"},
+    };
+    const App::BrowseRDSInventoryResp inventory = rdsAnswer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answersEveryRequest(delta, c.answer ? *c.answer : inventory);
+        const size_t before = asked(delta);
+        const RowSnapshot rows = RowSnapshot::take();
+        const XmlAnswer answer = ask("onMsgGetRDSInventoryReq", c.request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), rows.changesTo(RowSnapshot::take())) +
+                      "asked " + std::to_string(asked(delta) - before) + "\n",
+                  c.outcome);
+    }
+}
+
 TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
     answersEveryRequest(delta, rdsAnswer());
     struct Case {

@@ -343,7 +343,7 @@ lookup:
     <account userName="" />
     <vCloudAccount userName="" />
     <guestAccount userName="" />
-    <oracleCloudInfrastructure tenancyId="ocid1.tenancy" userId="ocid1.user" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-frankfurt-1" />
+    <oracleCloudInfrastructure tenancyId="ocid1.tenancy" userId="ocid1.user" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-frankfurt-1" privateKeyPassword="<sealed#1>" privateKeyPassword_enc="1" />
     <sshKey useSshKey="0" keyFilePath="" />
     <applicationAccount userName="" />
     <autoProxyManagement vmAllocationPolicy="0" />
@@ -793,15 +793,18 @@ TEST_F(CloudVendorSettingsTest, ASettingNotStoredFailsTheRequestAndLeavesNothing
     account(azure, Az::account, "app-2", "app-secret");
     const std::string table = "APP_InstanceProp";
     constexpr int kWrites = 6;  // the instance type, the host, the two ids, the user and its password
+    std::string answers;        // each fault's answer, a line each
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(request); });
-        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
-        if (!fault.table.empty()) {
-            EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
-        }
+        answers += fault.name + ": " + std::to_string(answer.failure().first) + " " + answer.failure().second + "\n";
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
     }
+    EXPECT_EQ(answers, R"o(the first write of APP_InstanceProp: 1 The setting [instance type] could not be saved.
+a middle write of APP_InstanceProp: 1 The setting [subscription id] could not be saved.
+the last write of APP_InstanceProp: 1 The setting [password] could not be saved.
+a held lock: 1 database is locked
+)o");
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(request).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));

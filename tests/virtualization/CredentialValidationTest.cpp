@@ -189,9 +189,35 @@ TEST_F(CredentialValidationTest, TheMessageLayerAndTheDecodeAnswerTheirOwnCodes)
 TEST_F(CredentialValidationTest, ACallerWithoutTheRightIsRefusedBeforeAnyNodeIsAsked) {
     memberServers({9});
     answersEveryRequest(delta, nodeAnswer(0));
-    for (int64_t instance : {int64_t{-1}, static_cast<int64_t>(kVCenter)}) {
-        XmlAnswer answer = ask(request({9, nullptr}, "vc.lan", instance), kAlice);
-        EXPECT_NE(answer.failure().first, 0) << instance;
+    const struct {
+        int64_t instance;
+        const char* outcome;
+    } cases[] = {
+        {-1, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [9]]" />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: User [10] may not validate credentials: User [alice] does not have the right to [Agent Management] on [Client [9]]
+error ValidateVSCredentials: User [alice] does not have the right to [Agent Management] on [Client [9]]
+)o"},
+        {static_cast<int64_t>(kVCenter), R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="-1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
+rows: none
+records: none
+log:
+error ValidateVSCredentials: User [10] may not validate credentials: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+error ValidateVSCredentials: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.instance);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = ask(request({9, nullptr}, "vc.lan", c.instance), kAlice);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
     }
     EXPECT_EQ(asked(delta), 0u);
 }

@@ -9,11 +9,14 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -584,6 +587,98 @@ records: none
             caller(env, kAdmin);
             answer = callXml("onMsgVirtualServer", request(3, subclient, more, recoveryOptions(1)), env,
                              {kSetBlockLevelReplication});
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        EXPECT_EQ(proxies->pairOps("alpha.lan"), ops);
+    }
+}
+
+// A set-up whose pair row is refused answers the pair's failed status and
+// takes its new subclient back; a refused commit of a set-up or of a
+// modification fails with the transaction's text and keeps nothing.
+TEST_F(FsBlrReplicationTest, APairOrACommitThatFailsIsAnswered) {
+    using Fault = std::function<std::shared_ptr<void>()>;
+    const struct {
+        const char* name;
+        bool modify;
+        Fault fault;
+        const char* outcome;
+    } cases[] = {
+        {"the pair's row refused", false, [] { return std::make_shared<FailingWrite>("BlrPair", 1); },
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="0">
+  <statuses status="2" errorText="Failed to populate BlrPair table" />
+</EVGui_SetBlockLevelReplicationResp>
+rows:
++ APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=43 name=BLRBS_alpha_beta_/data/logs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=43 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=4 attrName=FSBLR Destination Endpoint Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=EnableMetadataBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=TrueUpOptionEnabledForFS attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=MaxNumberOfStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=4 attrName=BlockLevelReplicationSC attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=4 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<BlockReplication_BLRRecoveryOptions recoveryType="1" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=4 attrName=BLR Parent Volume Subclient Map attrType=1 attrVal=6:/data/1:3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=4 attrName=FSBLR Source Endpoint Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=4 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (BLRSC_alpha_beta_/data/logs)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [BLRSC_alpha_beta_/data/logs] was deleted.
+log:
+error EvAppMgr::PopulateBlrPairs: Populating BLR Pair table, No of pairs 1
+error EvAppMgr::PopulateBlrPairs: Couldn't create pair for VM Guid:[<guid#1>] Name:[alpha] Err:[0x80000002 the pair cannot be written: write refused [createOrUpdatePair at <src>/platform/services/BlrDB.cpp]]
+error setBlockLevelReplicationReq: Failed to populate BLR pairs. Cleaning up the BLR subclient [4]
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+)o"},
+        {"the set-up's commit refused", false, [] { return std::make_shared<FailingCommit>(); },
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="Tessomir I/O pair cannot be created. constraint failed" />
+rows: none
+records: none
+log:
+error setBlockLevelReplicationReq: The transaction could not be committed: constraint failed
+)o"},
+        {"the modification's commit refused", true, [] { return std::make_shared<FailingCommit>(); },
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="1" errorText="Tessomir I/O pair cannot be modified. constraint failed" />
+rows: none
+records: none
+log:
+error setBlockLevelReplicationReq: The transaction could not be committed: constraint failed
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request r = request(0, 0, dataAndLogs, recoveryOptions(1));
+        if (c.modify) {
+            const Volumes srv{{"/srv", "/replica/srv"}};
+            ASSERT_EQ(ask(request(0, 0, srv, recoveryOptions(1))).first, 0);
+            r = request(3, static_cast<unsigned long>(subclientNamed("BLRSC_alpha_beta_/srv")),
+                        {{"/srv", "/replica/srv"}, {"/opt", "/replica/opt"}}, recoveryOptions(1));
+        }
+        const auto ops = proxies->pairOps("alpha.lan");
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            Envelope env;
+            caller(env, kAdmin);
+            answer = callXml("onMsgVirtualServer", r, env, {kSetBlockLevelReplication});
         }
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
                   c.outcome);

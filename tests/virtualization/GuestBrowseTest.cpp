@@ -444,11 +444,24 @@ TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
         uint32_t user;
         bool routed;
         bool answered;
+        const char* failure;  // the whole answer when not answered
     };
     const Case cases[] = {
-        {"answered", 8, kAdmin, false, true},           {"no proxy", 0, kAdmin, false, false},
-        {"no machine", 6, kAdmin, false, false},        {"routed", 8, kAdmin, true, true},
-        {"routed and refused", 8, kAlice, true, false}, {"in the server", 8, kAlice, false, true},
+        {"answered", 8, kAdmin, false, true, ""},
+        {"no proxy", 0, kAdmin, false, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+)o"},
+        {"no machine", 6, kAdmin, false, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+)o"},
+        {"routed", 8, kAdmin, true, true, ""},
+        {"routed and refused", 8, kAlice, true, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [8]]" />
+)o"},
+        {"in the server", 8, kAlice, false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,7 +479,7 @@ TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
         if (c.answered)
             EXPECT_EQ(answer.xml, reply(hosts));
         else
-            EXPECT_EQ(answer.failure().first, 1);
+            EXPECT_EQ(xmlAnswerText(answer.result, answer.xml), c.failure);
     }
     EXPECT_EQ(requests(gamma), std::vector<std::string>(3, wire(disks(8))));
 }

@@ -290,15 +290,18 @@ TEST_F(InstanceLastStepsTest, ALastSettingNotStoredFailsTheRequestAndLeavesNothi
     // The instance type, the ESX servers, the data collection method, the SQL
     // login, the file-browse server and the mount proxy.
     constexpr int kWrites = 6;
+    std::string answers;  // each fault's answer, a line each
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
-        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
-        if (!fault.table.empty()) {
-            EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
-        }
+        answers += fault.name + ": " + std::to_string(answer.failure().first) + " " + answer.failure().second + "\n";
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
     }
+    EXPECT_EQ(answers, R"o(the first write of APP_InstanceProp: 1 The setting [instance type] could not be saved.
+a middle write of APP_InstanceProp: 1 The setting [data collection method] could not be saved.
+the last write of APP_InstanceProp: 1 The setting [snapshot mount proxy] could not be saved.
+a held lock: 1 database is locked
+)o");
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(r).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));

@@ -156,6 +156,87 @@ void unknownType() {
     ASSERT_EQ(instance.setVirtualServerUser("odd-user"), 0);
 }
 
+// The cloud accounts' settings, each vendor's block of its own: the access
+// keys without their secrets, the infrastructure's private key password in
+// its stored form.
+void amazon() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(301), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("ec2.region.lan"), 0);
+    ASSERT_EQ(instance.setAmazonAccessKey("AKIA-KEY"), 0);
+    ASSERT_EQ(instance.setAmazonSecretKey("amazon-secret"), 0);
+    ASSERT_EQ(instance.setAmazonUseIamRole(true), 0);
+    ASSERT_EQ(instance.setAmazonEnableAdminAccount(true), 0);
+    ASSERT_EQ(instance.setAmazonAdminInstanceId(44), 0);
+    ASSERT_EQ(instance.setAmazonEmail("ops@corp.lan"), 0);
+    ASSERT_EQ(instance.setCloudDiscoveryFlags(64), 0);
+    ASSERT_EQ(instance.setCloudDiscoveryAMIList("ami-1;ami-2;"), 0);
+}
+void azure() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(401), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("subscription-1"), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("azure.lan"), 0);
+}
+template <int kType>
+void azureV2() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(kType), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("application-1"), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("https://management.lan"), 0);
+    ASSERT_EQ(instance.setAzureSubscriptionId("subscription-2"), 0);
+    ASSERT_EQ(instance.setAzureTenantId("tenant-3"), 0);
+}
+void domainVendor() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(901), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("operator"), 0);
+    ASSERT_EQ(instance.setVirtualServerDomain("CORP"), 0);
+}
+void docker() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1001), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("docker-user"), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("docker.lan"), 0);
+}
+void oracleCloud() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1101), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("oc-user"), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("oc.lan"), 0);
+    ASSERT_EQ(instance.setOracleCloudIdentityDomain("identity-a"), 0);
+}
+void oracleCloudInfrastructure() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1102), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructureTenancyId("tenancy-1"), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructureUserId("user-2"), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructureFingerPrint("aa:bb"), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructurePrivateKeyFileName("/keys/oci.pem"), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructurePrivateKeyPassword("oci-secret"), 0);
+    ASSERT_EQ(instance.setOracleCloudInfrastructureRegionName("eu-home-1"), 0);
+}
+void googleCloud() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1301), 0);
+    ASSERT_EQ(instance.setVirtualServerUser("gc-user"), 0);
+    ASSERT_EQ(instance.setGoogleCloudProjectId("project-7"), 0);
+    ASSERT_EQ(instance.setGoogleCloudServiceAccountId("sa-8"), 0);
+}
+void alibabaCloud() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(1401), 0);
+    ASSERT_EQ(instance.setAlibabaAccessKey("LTAI-KEY"), 0);
+    ASSERT_EQ(instance.setAlibabaSecretKey("alibaba-secret"), 0);
+}
+// A type and its host only: the vendor code and the common settings.
+template <int kType>
+void typeOnly() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(kType), 0);
+    ASSERT_EQ(instance.setVirtualServerHost("host.lan"), 0);
+}
+
 const LookupCase kLookupCases[] = {
     {"kubernetes", kubernetes, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -336,6 +417,383 @@ error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexI
 error getVirtualServerApplicationProps: Unknown Instance Type[4242] from DB
 error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
 )"},
+    {"amazon", amazon, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="4" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="ec2.region.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon accessKey="AKIA-KEY" email="ops@corp.lan" cloudDiscoveryFlags="64" discoveryAmiList="ami-1;ami-2;" host="ec2.region.lan" useIamRole="1" enableAdminAccount="1" adminInstanceId="44" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"azure", azure, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="5" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="azure.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon email="" cloudDiscoveryFlags="0" discoveryAmiList="" />
+    <azure>
+      <account userName="subscription-1" />
+    </azure>
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"azure v2", azureV2<402>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="7" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="https://management.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon email="" cloudDiscoveryFlags="0" discoveryAmiList="" />
+    <azureV2 resourceManagerUrl="https://management.lan" subscriptionId="subscription-2" tenantId="tenant-3">
+      <account userName="application-1" />
+    </azureV2>
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"azure v2, second type", azureV2<403>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="17" isVirtualCenter="1" vCenterPluginRegistered="0" hostName="https://management.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <amazon email="" cloudDiscoveryFlags="0" discoveryAmiList="" />
+    <azureV2 resourceManagerUrl="https://management.lan" subscriptionId="subscription-2" tenantId="tenant-3">
+      <account userName="application-1" />
+    </azureV2>
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"a vendor with a domain", domainVendor, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="12" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="operator" domainName="CORP" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"docker", docker, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="11" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="docker.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="docker-user" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <docker hostName="docker.lan">
+      <account userName="docker-user" />
+    </docker>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"oracle cloud", oracleCloud, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="13" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="oc.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <oracleCloud hostName="oc.lan" identityDomain="identity-a">
+      <account userName="oc-user" />
+    </oracleCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"oracle cloud infrastructure", oracleCloudInfrastructure, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="19" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <oracleCloudInfrastructure tenancyId="tenancy-1" userId="user-2" fingerPrint="aa:bb" privateKeyFile="/keys/oci.pem" homeRegion="eu-home-1" privateKeyPassword="<sealed#1>" privateKeyPassword_enc="1" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"google cloud", googleCloud, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="16" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <googleCloud serviceAccountId="sa-8" projectId="project-7">
+      <account userName="gc-user" />
+    </googleCloud>
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"alibaba cloud", alibabaCloud, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="18" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <alibabaCloud accessKey="LTAI-KEY" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"a VMware host", typeOnly<100>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="1" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"the default vendor", typeOnly<102>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="2" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"xen", typeOnly<201>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="3" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"vendor 6", typeOnly<501>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="6" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"nutanix", typeOnly<601>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="9" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"vendor 10", typeOnly<701>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="10" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"vendor 14", typeOnly<801>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="14" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
+    {"vendor 8", typeOnly<1201>, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
+  <appId clientId="5" appType="106" instanceId="31" />
+  <vsInstanceInfo vsVendor="8" isVirtualCenter="0" vCenterPluginRegistered="0" hostName="host.lan" vCloudHostName="" createClientsForAllVms="0" vCenterWebPluginHost="" vmInfoProperties="">
+    <account userName="" />
+    <vCloudAccount userName="" />
+    <guestAccount userName="" />
+    <sshKey useSshKey="0" keyFilePath="" />
+    <applicationAccount userName="" />
+    <autoProxyManagement vmAllocationPolicy="0" />
+  </vsInstanceInfo>
+</EVGui_ApplicationProp>
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)o"},
 };
 
 class Lookup : public InstanceLookupTest, public ::testing::WithParamInterface<LookupCase> {};

@@ -68,17 +68,16 @@ TEST_F(InstancePropertiesTest, RefusedRequestsAnswerCodeOneAndWriteNothing) {
          "The request names no instance: give an instance number, or a name for a new instance."},
         {"a name the client has", request(0, "vcenter"), kAdmin,
          "An instance of that name already exists on the client."},
-        {"a user without rights", request(0, "new-one"), kAlice, ""},
-        {"the header's user does not stand in for the session's", request(0, "new-one", kAdmin), kAlice, ""},
+        {"a user without rights", request(0, "new-one"), kAlice,
+         "User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]"},
+        {"the header's user does not stand in for the session's", request(0, "new-one", kAdmin), kAlice,
+         "User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RowSnapshot before = RowSnapshot::take();
         XmlAnswer answer = set(c.request, c.user);
-        EXPECT_EQ(answer.failure().first, 1);
-        if (!c.text.empty()) {
-            EXPECT_EQ(answer.failure().second, c.text);
-        }
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, c.text}));
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const char* table : {"APP_InstanceName", "APP_Application", "APP_BackupSetName", "APP_InstanceProp"})
             EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << changes.describe();

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +208,112 @@ TEST_F(InventoryBrowseTest, AnEarlierRequestsErrorIsNotTheAnswer) {
         AccessNode::setManualDiscoverError("The browse text is longer than 32768 bytes.");
         EXPECT_EQ(ask(*request).failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
     }
+}
+
+// An instance whose client is below release 15 is browsed and previewed
+// through that client's own event manager, whatever its member servers: the
+// relayed answer is the reply, a relay that fails answers 0x2300050D.
+TEST_F(InventoryBrowseTest, AnOlderClientsInstanceIsAskedThroughThatClient) {
+    sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5");
+    nodeMachines({{"alpha.lan", &relay}, {"gamma.lan", &gamma}, {"delta.lan", &delta}});
+    memberServers({9});
+    EVGui::PreviewInventoryReq preview;
+    appId(preview, EVGui::PreviewInventoryReqFields::appId, 41);
+    preview.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, EVGui::PreviewInventoryReqFields::content);
+    const EVGui::GetBrowseInventoryReq inventoryBrowse = browse();
+    using Replier = void (VirtualizationHandlers::*)(MessageInfo*);
+    struct Case {
+        const char* name;
+        const FkMessageBase* request;
+        Replier replier;
+        uint32_t block;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"browse answered", &inventoryBrowse, &VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient,
+         kBrowseBlock, R"o(answer: xml, result 0
+<Answer />
+rows: none
+records: none
+log:
+error onMsgBrowseInventoryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_75184668_7E3F_4C61_AF78_6D017E1D6692_appmgr-test-<pid>]
+node 5
+)o"},
+        {"browse, the relay hangs up", &inventoryBrowse, nullptr, kBrowseBlock, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error onMsgBrowseInventoryForVirtualServerClient: exceeded timeout waiting for response
+node 5
+)o"},
+        {"preview answered", &preview, &VirtualizationHandlers::onMsgPreviewInventoryForVirtualServerClient,
+         kPreviewBlock, R"o(answer: xml, result 0
+<Answer />
+rows: none
+records: none
+log:
+error onMsgPreviewInventoryForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_B127DD53_417A_433A_97A4_F5A5F2E4624F_appmgr-test-<pid>]
+error previewInventory: sending xml data to gui
+node 5
+)o"},
+        {"preview, the relay hangs up", &preview, nullptr, kPreviewBlock, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The discovery on the client or its access node failed." />
+rows: none
+records: none
+log:
+error onMsgPreviewInventoryForVirtualServerClient: exceeded timeout waiting for response
+error previewInventory: sending xml error to gui
+node 5
+)o"},
+    };
+    size_t relayed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::thread replier;
+        // The reply that does not come is waited for a thousandth of its time.
+        std::optional<scaled_waits::ScaledWaits> shortWait;
+        if (c.replier) {
+            replier = relayReply(c.replier, "<Answer />", ++relayed);
+        } else {
+            relay.fail(c.block, PeerFailure::HangUp);
+            shortWait.emplace(0.001);
+            ++relayed;
+        }
+        ask(*c.request);
+        if (replier.joinable()) replier.join();
+        const std::vector<PeerMessage> sent = relay.received();
+        ASSERT_EQ(sent.size(), relayed);
+        EXPECT_EQ(sent.back().messageType, c.block);
+        EXPECT_EQ(lastOutcome + "node " + std::to_string(word(sent.back().payload, 8)) + "\n", c.outcome);
+    }
+    EXPECT_EQ(asked(delta, kXml), 0u);
+}
+
+// A relay whose event manager cannot be reached stops waiting: a reply that
+// comes afterwards is handed to the server's other processes, not taken as
+// a later browse's answer.
+TEST_F(InventoryBrowseTest, AReplyAfterItsRelayGaveUpIsNotCollected) {
+    sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5");
+    EXPECT_EQ(ask(browse()).failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    const std::string stray = "<Stray />";
+    RequestItems().add(kXmlText, stray.data(), static_cast<uint32_t>(stray.size())).writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).onMsgBrowseInventoryForVirtualServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error onMsgBrowseInventoryForVirtualServerClient: No requester waits for [Interop_resp_D4B7836C_6B83_4414_93BD_BFD937927056_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    nodeMachines({{"alpha.lan", &relay}});
+    std::thread replier =
+        relayReply(&VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
+    EXPECT_EQ(ask(browse()).xml, "<Inventory />");
+    replier.join();
 }
 
 // An Oracle cloud instance is browsed through its proxy servers, not its access nodes.

@@ -198,4 +198,35 @@ TEST_F(KeyPairs, EncryptDataWithoutAnyPassPhraseWrapsNothing) {
     EXPECT_TRUE(log.contains("No pass phrase is configured for the key wrap."));
 }
 
+// The data is wrapped (AES key wrap) under the SHA-256 of the pass phrase,
+// in hexadecimal: the given one, else the configured default, which the
+// pass-phrase argument then holds. The host's export wraps alike.
+TEST_F(KeyPairs, EncryptDataWrapsUnderTheGivenOrTheDefaultPassPhrase) {
+    const std::string kDefault = "{11111111-2222-3333-4444-555555555555}";
+    sql("UPDATE QZGlobalParam SET value = ?1 WHERE name = 'KeyWrapDefaultPassPhrase'", {kDefault});
+    // Each text as an independent AES key wrap (RFC 3394) of the data gives it.
+    const std::string kUnderGiven = "15f515a3c9937e6f1580946b309d8506e285cd57d177dbb3",
+                      kUnderDefault = "d48079f55b63a47c174920ff8fd61cfd11972e3e3b58bdd4";
+    const struct {
+        const char* name;
+        std::string phrase, phraseAfter, wrapped;
+        bool host;
+    } cases[] = {
+        {"a given pass phrase", "given phrase", "given phrase", kUnderGiven, false},
+        {"the default", "", kDefault, kUnderDefault, false},
+        {"the host's export, given", "given phrase", "given phrase", kUnderGiven, true},
+        {"the host's export, the default", "", "", kUnderDefault, true},
+    };
+    WholeApp whole;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string phrase = c.phrase, result = "stale";
+        if (c.host)
+            EncryptDataForHost("0123456789abcdef", phrase, result);
+        else
+            VirtualizationHandlers::of(whole.app()).EncryptData("0123456789abcdef", phrase, result);
+        EXPECT_EQ(phrase + " " + result, c.phraseAfter + " " + c.wrapped);
+    }
+}
+
 }  // namespace key_pairs_test

@@ -180,12 +180,34 @@ error getVirtualServerManualDiscovery: sending xml data to gui
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].messageType, kFullRequest);
     ASSERT_EQ(sent[0].payload.size(), 3104u);
-    EXPECT_EQ(word(sent[0].payload, 8), 5u);
-    EXPECT_EQ(word(sent[0].payload, 20), 41u);
-    EXPECT_EQ(word(sent[0].payload, 28), 3u);
-    EXPECT_EQ(text(sent[0].payload, 32), "vc1");
-    EXPECT_EQ(text(sent[0].payload, 2080), "secret");
+    std::string fields;
+    for (size_t at = 0; at < 32; at += 4) fields += std::to_string(word(sent[0].payload, at)) + " ";
+    for (size_t at = 32; at < 3104; at += 1024) fields += "[" + text(sent[0].payload, at) + "]";
+    EXPECT_EQ(fields, "0 0 5 106 31 41 0 3 [vc1][root][secret]");
     EXPECT_FALSE(log.contains("secret"));
+}
+
+// A try whose block cannot be sent stops waiting: a reply that comes
+// afterwards is handed to the server's other processes, not taken as a
+// later discovery's records.
+TEST_F(ManualDiscoveryTest, AReplyAfterItsTryGaveUpIsNotCollected) {
+    memberServers({6});
+    EXPECT_EQ(ask(request(5)).failure().first, 1);
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    RequestItems().text(15610, "stray-vm").text(15611, "esx9").text(15612, "guid-stray").writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).onMsgRetManualDiscoveryForVirtualServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error onMsgRetManualDiscoveryForVirtualServerClient: No requester waits for [Interop_resp_D996DE08_8198_4244_BFFC_E8C47EDC1FAF_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    memberServers({8});
+    std::thread replier = relayReply(RequestItems().text(15610, "vm-a").text(15611, "esx1").text(15612, "guid-a"));
+    const XmlAnswer answer = ask(request(5));
+    replier.join();
+    EXPECT_EQ(records(answer), std::vector<std::string>{"0 0 vm-a esx1 guid-a "});
 }
 
 TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
@@ -383,8 +405,17 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     replier.join();
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "vCenter refused the login"}));
 
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer refused = ask(request(5), kAlice);
-    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_EQ(outcomeText(xmlAnswerText(refused.result, refused.xml), before.changesTo(RowSnapshot::take())),
+              R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
+rows: none
+records: none
+log:
+error getVirtualServerManualDiscovery: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+)o");
     EXPECT_EQ(relay.received().size(), 1u);
 }
 

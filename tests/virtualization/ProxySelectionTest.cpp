@@ -264,10 +264,17 @@ TEST_F(ProxySelection, AClientWhoseReleaseCannotBeReadAnswersTheDatabaseFailure)
 }
 
 TEST_F(ProxySelection, ARequestThatDoesNotDecodeAnswersTheConsoleFailure) {
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer answer = callXmlText("onMsgGetProxyHost", "<EVGui_GetProxyHostReq", envelope);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.failure().first, 1);
-    EXPECT_FALSE(answer.failure().second.empty());
+    EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+              R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgGetProxyHost: Error [32514] returned from unserialize.
+)o");
 }
 
 }  // namespace proxy_selection_test

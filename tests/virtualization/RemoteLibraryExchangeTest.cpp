@@ -1,9 +1,12 @@
 #include "catalogue/messages/Virtualization.h"
 #include "msg/App.h"
+#include "msg/EVGui.h"
 #include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/ScaledWaits.h"
@@ -133,6 +136,40 @@ TEST_F(RemoteLibraryExchangeTest, ASilentNodeTimesOutWithTheTimeoutLine) {
     EvLogCapture log;
     EXPECT_FALSE(exchangeWithRemoteLibrary(network, kTexts, request(), 1));
     EXPECT_TRUE(log.contains("Timeout waiting for message from host [gamma.lan*gamma*0*0]"));
+}
+
+// A request larger than a session message holds is not sent: the exchange
+// fails with the caller's line, or without a line when the caller names none.
+TEST_F(RemoteLibraryExchangeTest, ARequestThatCannotBeSentFailsTheExchange) {
+    attachAnswer(0);
+    EVGui::GetBrowseInventoryReq large;
+    large.setstring(EVGui::GetBrowseInventoryReqFields::browseText, std::string(16 << 20, 'x'));
+    struct Case {
+        const char* name;
+        RemoteLibraryTexts texts;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the caller's line", kTexts, R"o(failed
+rows: none
+records: none
+log:
+error exchange: send to [gamma.lan*gamma*0*0] failed: 0x80070057 no data, or more than a session message holds [SendXDRMessage at CKzNetwork:110]
+)o"},
+        {"no line", RemoteLibraryTexts{"exchange", nullptr, nullptr}, R"o(failed
+rows: none
+records: none
+)o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKzNetwork network;
+        ASSERT_TRUE(manager.AttemptSessionAttach_VirtualServer(network, 8, 120));
+        const RowSnapshot before = RowSnapshot::take();
+        const bool exchanged = exchangeWithRemoteLibrary(network, c.texts, large) != nullptr;
+        EXPECT_EQ(outcomeText(exchanged ? "exchanged\n" : "failed\n", before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
 }
 
 // The session relay's selectors: the release a caller asks of the client,

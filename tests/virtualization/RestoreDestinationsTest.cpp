@@ -162,6 +162,7 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
         Ask ask;
         size_t size;
         char flag;
+        const char* texts;  // text A, text B and text C where the form holds them
     };
     Ask textA, textB, old;
     textA.textA = "A";
@@ -169,8 +170,10 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
     textB.textB = "B";
     textB.flag = true;
     old.node = 11;
-    const Case cases[] = {
-        {"text A", textA, 4120, 0}, {"text B and the flag", textB, 6168, 1}, {"below release 14", old, 3080, 0}};
+    old.textA = "A";
+    const Case cases[] = {{"text A", textA, 4120, 0, "[A]"},
+                          {"text B and the flag", textB, 6168, 1, "[A][B][]"},
+                          {"below release 14", old, 3080, 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshRelay();
@@ -180,6 +183,10 @@ TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
         if (b.size() > 4116) {
             EXPECT_EQ(b[4116], c.flag);
         }
+        std::string texts;
+        for (size_t at : {size_t{3092}, size_t{4117}, size_t{5141}})
+            if (b.size() >= at + 1024) texts += "[" + text(b, at) + "]";
+        EXPECT_EQ(texts, c.texts);
     }
 }
 
@@ -349,14 +356,16 @@ TEST_F(RestoreDestinationsTest, TheRestrictionNeedsTheBrowsePermission) {
 
 // A console user needs the live-browse right on the request's instance:
 // the right on another instance of the same client answers the checker's
-// refusal and no node is asked.
+// refusal and no node is asked. The server's own caller (user 0) is not
+// checked.
 TEST_F(RestoreDestinationsTest, TheLiveBrowseRightIsTheRequestedInstances) {
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'live', '31')");
     const struct Case {
+        uint32_t user;
         unsigned long instance;
         const char* expected;
     } cases[] = {
-        {kVCenter, R"(answer: xml, result 0
+        {kAlice, kVCenter, R"(answer: xml, result 0
 <EVGui_VirtualMachineDestination host="esx1">
 </EVGui_VirtualMachineDestination>
 rows: none
@@ -366,7 +375,7 @@ error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared 
 error getVirtualMachineDestination: sending xml data to gui
 asked 1
 )"},
-        {kVmGuest, R"(answer: xml, result 0
+        {kAlice, kVmGuest, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]" />
 rows: none
@@ -376,16 +385,26 @@ error getVirtualMachineDestination: User [alice] does not have the right to [Age
 error getVirtualMachineDestination: sending xml error to gui
 asked 0
 )"},
+        {0, kVmGuest, R"o(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+asked 1
+)o"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.instance);
+        SCOPED_TRACE(std::to_string(c.user) + " " + std::to_string(c.instance));
         sql("DELETE FROM UMRoleAssociations");
         sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId, appTypeId, instanceId) "
             "VALUES (20, ?1, 2, 5, 106, ?2)",
             {static_cast<long long>(kAlice), static_cast<long long>(c.instance)});
         freshRelay();
         Ask a;
-        a.callerId = kAlice;
+        a.callerId = c.user;
         ask(a);
         EXPECT_EQ(lastOutcome + "asked " + std::to_string(relay->received().size()) + "\n", c.expected);
     }

@@ -1,6 +1,7 @@
 #include "platform/entity/ApplProperties.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/virtualization/EachReadDenied.h"
@@ -155,9 +156,17 @@ TEST_F(SubclientServersTest, MissingIdsAnswerEmptyAndRefusedCallersGetNothing) {
         EXPECT_TRUE(listed(answer).empty());
         EXPECT_TRUE(log.contains(c.line));
     }
+    const RowSnapshot before = RowSnapshot::take();
     XmlAnswer refused = ask(request(51, 31), kAlice);
-    EXPECT_EQ(refused.failure().first, 1);
-    EXPECT_EQ(refused.xml.find("stored-1"), std::string::npos);
+    EXPECT_EQ(outcomeText(xmlAnswerText(refused.result, refused.xml), before.changesTo(RowSnapshot::take())),
+              R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [51]]" />
+rows: none
+records: none
+log:
+error getVirtualServerAllBSSubclientProp: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set [51]]
+)o");
 }
 
 // The backup set's walk with each of its reads denied in turn: the outcome

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -309,6 +310,40 @@ TEST_F(TemplateRefreshTest, ASessionNodeThatRefusesOrFailsPassesToTheNext) {
     EXPECT_EQ(direct.received().size(), 4u);
 }
 
+// A try that gives up at the node's attach stops waiting: a reply that comes
+// afterwards is handed to the server's other processes, not collected for
+// this one, and the next refresh answers its own node's reply.
+TEST_F(TemplateRefreshTest, AReplyAfterItsTryGaveUpIsNotCollected) {
+    instanceType(kVCenter, 1);
+    uint16_t closedPort = 0;
+    {
+        ClientPeer gone;
+        closedPort = gone.port();
+    }
+    std::ofstream(tempDir().file("refused.ini"))
+        << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port() << "\ndelta.lan = 127.0.0.1:" << closedPort
+        << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("refused.ini"));
+    memberServers({9});
+    EXPECT_EQ(ask(request(0)).failure().first, 1);
+    const RowSnapshot before = RowSnapshot::take();
+    Envelope late;
+    const std::string stray = "<Stray />";
+    RequestItems().add(kXmlText, stray.data(), static_cast<uint32_t>(stray.size())).writeTo(late.info());
+    VirtualizationHandlers::of(WholeApp().app()).OnMsgRetRefreshTempForVirutalServerClient(&late.info());
+    EXPECT_EQ(outcomeText("late reply\n", before.changesTo(RowSnapshot::take())), R"o(late reply
+rows: none
+records: none
+log:
+error OnMsgRetRefreshTempForVirutalServerClient: No requester waits for [Interop_resp_5E8D1165_AA7D_4D8F_8D0C_D966A5CBD343_appmgr-test-<pid>]: the reply is dropped.
+)o");
+    memberServers({6});
+    std::thread replier = relayReply("<Relayed />");
+    const XmlAnswer answer = ask(request(0));
+    replier.join();
+    EXPECT_EQ(answer.xml, "<Relayed />");
+}
+
 // The handler called as the router calls it returns the answer's code: 0
 // with a node's reply, 1 when the request cannot be sent or before any node.
 TEST_F(TemplateRefreshTest, TheHandlerReturnsTheAnswersCode) {
@@ -426,6 +461,72 @@ error RefreshVirtualServerTemplates: Sending xml data to gui
 // The datacenter refresh: one instance, or the instances the datacenter
 // tables and the instance type select; 1 when instances matched and every
 // refresh failed (gamma has no event manager), 0 when none matched.
+// A client below release 15 is asked itself, over its event manager, when
+// the request names an instance; instance 0, whose type cannot be read,
+// fails before anything is asked.
+TEST_F(TemplateRefreshTest, AnOlderClientIsAskedItselfForAnInstance) {
+    sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 5");
+    nodeMachines({{"alpha.lan", &relay}, {"delta.lan", &direct}});
+    memberServers({9});
+    instanceType(kVCenter, 101);
+    EVGui::RefreshTemplateInformationReq noInstance = request(0);
+    noInstance.setint64(Q::instanceId, 0);
+    const struct {
+        const char* name;
+        EVGui::RefreshTemplateInformationReq request;
+        bool answered;
+        const char* outcome;
+    } cases[] = {
+        {"answered", request(0), true, R"o(answer: xml, result 0
+<Templates />
+rows:
++ APP_InstanceProp id=4 componentNameId=31 attrName=Create Clients For All VMs attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+log:
+error _RefreshVirtualServerTemplates: Error: Failed to open shared memory[Interop_shme_8736EBCC_4E80_4055_9188_0718C529D244_appmgr-test-<pid>]
+error RefreshVirtualServerTemplates: Sending xml data to gui
+sent 15623, delta asked 0
+)o"},
+        {"no answer", request(0), false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="2" errorMessage="The access node did not answer in time." />
+rows: none
+records: none
+log:
+error _RefreshVirtualServerTemplates: exceeded timeout waiting for response
+error RefreshVirtualServerTemplates: Sending xml error to GUI
+sent 15623, delta asked 0
+)o"},
+        {"no instance", noInstance, false, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" />
+rows: none
+records: none
+log:
+error RefreshVirtualServerTemplates: Error [524289] returned from getInstanceType.
+sent, delta asked 0
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t sentBefore = relay.received().size();
+        std::thread replier;
+        // The reply that does not come is waited for a thousandth of its time.
+        std::optional<scaled_waits::ScaledWaits> shortWait;
+        if (c.answered)
+            replier = relayReply("<Templates />");
+        else
+            shortWait.emplace(0.001);
+        ask(c.request);
+        if (replier.joinable()) replier.join();
+        std::string sent;
+        for (size_t i = sentBefore; i < relay.received().size(); ++i)
+            sent += " " + std::to_string(relay.received()[i].messageType);
+        EXPECT_EQ(lastOutcome + "sent" + sent + ", delta asked " + std::to_string(direct.received().size()) + "\n",
+                  c.outcome);
+    }
+}
+
 TEST_F(TemplateRefreshTest, DatacenterRefreshSelectsItsInstances) {
     memberServers({8});
     instanceType(kVCenter, 102);

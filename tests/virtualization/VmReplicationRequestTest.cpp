@@ -165,7 +165,7 @@ TEST_F(VmReplicationRequestTest, ARefusedOrFailedSetUpLeavesNoSubclient) {
         const char* name;
         EVGui::SetVMBlockLevelReplicationReq request;
         uint32_t user;
-        std::string text;  // empty: a refusal's text, not checked
+        std::string text;
         bool parentReleased = false;
     } cases[] = {
         {"no subclient id", request(std::nullopt, task), kAdmin, "Subclient ID is not set"},
@@ -173,7 +173,9 @@ TEST_F(VmReplicationRequestTest, ARefusedOrFailedSetUpLeavesNoSubclient) {
         {"negative subclient id", request(-5, task), kAdmin, "Subclient id is invalid"},
         {"4294967295 is -1", request(4294967295LL, task), kAdmin, "Subclient id is invalid"},
         {"unknown subclient", request(999, task), kAdmin, "Subclient id is invalid"},
-        {"no right on the subclient", request(kParent, task), kBob, ""},
+        {"no right on the subclient", request(kParent, task), kBob,
+         "User [bob] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] Backup set "
+         "[41] Subclient [1]]"},
         {"operation 3 without a task", request(kParent, std::nullopt, 3), kAdmin,
          "Subclient Block level replication XML is not set"},
         {"no VM", request(kParent, replicationTask({{nullptr, "web01"}})), kAdmin, kNotCreated},
@@ -192,10 +194,7 @@ TEST_F(VmReplicationRequestTest, ARefusedOrFailedSetUpLeavesNoSubclient) {
         SCOPED_TRACE(c.name);
         const Answer answer = send(c.request, c.user);
         EXPECT_EQ(answer.code, 1);
-        if (c.text.empty())
-            EXPECT_NE(answer.text, "");
-        else
-            EXPECT_EQ(answer.text, c.text);
+        EXPECT_EQ(answer.text, c.text);
         EXPECT_TRUE(replicationSubclients().empty());
         EXPECT_TRUE(storedPairs().empty());
         EXPECT_EQ(parentFlag(), !c.parentReleased) << "the parent is left as it was";
@@ -222,7 +221,9 @@ TEST_F(VmReplicationRequestTest, PlanModeCreatesInTheNamedBackupSetWithThePlansP
 
     const Answer refused = send(r, kAlice);
     EXPECT_EQ(refused.code, 1) << "the subclient may be managed, the backup set may not";
-    EXPECT_NE(refused.text, "");
+    EXPECT_EQ(refused.text,
+              "User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31] "
+              "Backup set [41]]");
     EXPECT_TRUE(replicationSubclients().empty());
 
     const Answer done = send(r);

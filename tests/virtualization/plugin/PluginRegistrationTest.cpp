@@ -17,6 +17,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/support/WriteFaults.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/PluginSyncInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -25,7 +26,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -527,6 +530,74 @@ TEST_F(PluginSettingTest, TheFlagIsCommittedBeforeTheWait) {
     EXPECT_TRUE(registered());
     EXPECT_FALSE(log.contains("stored-secret"));
     EXPECT_EQ(relay.received().at(0).payload.find("stored-secret"), std::string::npos);
+}
+
+// A flag that cannot be stored asks no proxy and the request goes on; a
+// commit before the wait that fails answers the transaction's text and
+// asks no proxy either.
+TEST_F(PluginSettingTest, AFlagNotStoredOrNotCommittedAsksNoProxy) {
+    direct.on(kRequest, {directAnswer("vc1.lan", -1)});
+    using Fault = std::function<std::shared_ptr<void>()>;
+    const struct {
+        const char* name;
+        Fault fault;
+        const char* outcome;
+    } cases[] = {
+        {"the flag's write refused",
+         [] {
+             // As a constraint of the database refuses it.
+             sql("CREATE TEMP TRIGGER refused_flag BEFORE INSERT ON main.APP_InstanceProp WHEN NEW.attrName = "
+                 "'vCenter Plugin Registered' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+             return std::shared_ptr<void>(nullptr, [](void*) { sql("DROP TRIGGER temp.refused_flag"); });
+         },
+         R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
++ APP_InstanceProp id=6 componentNameId=31 attrName=Virtual Server Instance Type attrType=7 attrVal=100 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001B7 text=Instance type [VMware host]
+alert alertId=3020 condition=7 halvornId=2 clientId=5 appTypeId=106 whomId=1 comments=Instance type changed from [Other hypervisor] to [VMware host]
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=Other hypervisor
+  eventMessageId=0x4A00003F commentMessageId=0x53000137 argumentType=11 sequence=1 text=VMware host
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error returned from [setVcenterPluginRegistered]
+error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Instance type changed from [Other hypervisor] to [VMware host]]
+sent 0
+)o"},
+        {"the commit refused", [] { return std::make_shared<FailingCommit>(1); }, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="constraint failed" />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: constraint failed
+sent 0
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer;
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            answer = set(flag(true));
+        }
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())) +
+                      "sent " + std::to_string(direct.received().size()) + "\n",
+                  c.outcome);
+        EXPECT_FALSE(registered());
+    }
 }
 
 // A proxy that refuses the registration, or closes the session or answers
