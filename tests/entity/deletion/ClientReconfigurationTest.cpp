@@ -113,8 +113,8 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<std::string> after;
         std::vector<uint32_t> asked;  // of the install manager
         std::vector<std::string> workItems;
-        const char* outcome;         // the whole outcome
-        const char* kind = nullptr;  // a client property that makes alpha a pseudo client
+        const char* outcome;           // the whole outcome
+        const char* pseudo = nullptr;  // a statement that makes alpha a pseudo client
     };
     const Case cases[] = {
         {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}, R"(answer: xml, result 0
@@ -382,7 +382,8 @@ records:
 audit operation=0x540002B9 userId=1 text=0x540002B9
   messageId=0x550000CA text=0x550000CA (alpha)
 )",
-         "Kestrum Drive Client"},
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Kestrum Drive Client', "
+         "'1', 0)"},
         {"a cloud connector client, which the install manager is not asked for",
          reconfigurationOf(5, {}),
          kAdmin,
@@ -413,13 +414,43 @@ records:
 audit operation=0x540002B9 userId=1 text=0x540002B9
   messageId=0x550000CA text=0x550000CA (alpha)
 )",
-         "Cloud Connector Client"},
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Cloud Connector "
+         "Client', '1', 0)"},
+        {"a client marked pseudo by its status, which the install manager is not asked for",
+         reconfigurationOf(5, {}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 60", "agent 70", "client 6", "client 7", "archive 1"},
+         {},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=43 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=43 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=80 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=81 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=84 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=80 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=81 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=84 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=85 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=86 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=87 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=9 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)",
+         "UPDATE APP_Client SET status = status | 0x4000001 WHERE id = 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind)
-            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, ?, '1', 0)",
-                {DbValue(std::string(c.kind))});
+        if (c.pseudo) sql(c.pseudo);
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
                  {status(InstallManagerService::kReconfigureExchangeAgents, c.exchangeAgents)});
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
@@ -445,6 +476,7 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
         sql("DELETE FROM APP_ClientProp WHERE attrName IN ('Deleted', 'Kestrum Drive Client', 'Cloud Connector "
             "Client')");
         sql("DELETE FROM APP_WorkQueue");
+        sql("UPDATE APP_Client SET status = status & ~0x4000000 WHERE id = 5");
         sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified) VALUES (50, 'Deleted', '1', 0), "
             "(51, 'Deleted', '1', 0), (60, 'Deleted', '1', 0), (70, 'Deleted', '1', 0), (50, 'Enable Archive', '0', "
             "0)");

@@ -83,10 +83,12 @@ protected:
         return column("SELECT oqHostName FROM APP_Client WHERE id BETWEEN 5 AND 8 ORDER BY id");
     }
 
-    // The client name control request of `operation`; its answer.
+    // The client name control request of `operation`; its answer, and in
+    // `whole` (when given) the run's whole outcome.
     EVGui::ClientNameControlResp send(long operation, const std::string& oldName, const std::string& newName,
                                       const std::vector<int64_t>& clients,
-                                      const std::vector<std::pair<FkField, int64_t>>& numbers = {}) {
+                                      const std::vector<std::pair<FkField, int64_t>>& numbers = {},
+                                      std::string* whole = nullptr) {
         EVGui::ClientNameControlReq request;
         request.setint64(Req::halvornId, 2);
         request.setint64(Req::operationType, operation);
@@ -97,7 +99,10 @@ protected:
         Envelope env;
         env->userId = kAdmin;
         const EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+        if (whole)
+            *whole = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         return answer.decode<EVGui::ClientNameControlResp>();
@@ -773,6 +778,7 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
         std::vector<std::string> hosts;
         std::vector<std::string> workItems;
         std::vector<std::string> audits;  // message ids
+        const char* whole;                // the whole outcome
     };
     const Case cases[] = {
         {"unresolvable",
@@ -783,8 +789,27 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
-        {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::changeOQHostName: The new OQ host is invalid: nowhere.example.
+)"},
+        {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::changeOQHostName: Verifying input names returned message [The server's host name is [cs.old.example] already.]
+)"},
         {"one refusal",
          newHost,
          {{refuse}, {passOver}},
@@ -794,7 +819,19 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"a refusal that names its reason",
          newHost,
          {{refuseWithReason}, {agree}},
@@ -804,7 +841,19 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The agent could not be reconfigured: disk full" />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203271]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"two refusals",
          newHost,
          {{refuse}, {refuse}},
@@ -813,7 +862,20 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two, Halvorn Three] cannot follow the host-name change: The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"renamed",
          newHost,
          {{agree}, {agree}},
@@ -822,13 +884,42 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          newHost,
          {newHost, newHost, newHost, newHost},
          {"5", "6", "7", "8"},
-         {"1426063885"}},
+         {"1426063885"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer->onEach(Odshjm::kCanChangeName, c.consents);
         peer->on(Odshjm::kChangeName, {status(Odshjm::kChangeName, 0)});
-        EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {});
+        std::string whole;
+        EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {}, {}, &whole);
+        EXPECT_EQ(whole, c.whole);
         EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
         EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{c.serverHost});
         EXPECT_EQ(serverHosts(), c.hosts);
