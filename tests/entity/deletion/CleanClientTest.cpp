@@ -16,6 +16,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -876,6 +877,12 @@ protected:
             tran.rollbackTran();
         return rc;
     }
+    // The removal by the administrator as text: its result and error text.
+    std::string removal() {
+        std::string error;
+        const int rc = remove(1, error);
+        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
+    }
 };
 
 TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
@@ -918,11 +925,7 @@ TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
 // the world as it was, its error lines kept: a read the removal needs that
 // fails removes no client.
 TEST_F(EndpointClientDeletion, EachReadDeniedInTurn) {
-    const AnswerText removal = [&] {
-        std::string error;
-        const int rc = remove(1, error);
-        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
-    };
+    const AnswerText removal = [&] { return this->removal(); };
     WorldCopies world;
     const DeniedRun whole = world.run(0, removal, outcomeText);
     std::map<int, std::string> outcomes{{0, whole.outcome}};
@@ -1007,6 +1010,40 @@ records: none
 + log:
 + error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x40001BC].
 )"}}));
+}
+
+// The job manager's tables out of reach: one that cannot be reached, or
+// whose jobs cannot be read, removes no client, the whole run compared.
+TEST_F(EndpointClientDeletion, AJobTableOutOfReachRemovesNoClient) {
+    const struct {
+        const char* table;
+        const char* outcome;
+    } cases[] = {
+        {"JMJobInfo", R"(answer: -1 [The job manager could not be reached.]
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobInfo
+error deleteEDCClients: Unable to init with Job Manager for Re-Configure alpha
+)"},
+        {"JMJobStats", R"(answer: -1 []
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobStats
+error deleteEDCClients: Cannot Force De-Configure alpha, jobs are running on client [alpha]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string answer;
+        {
+            const FailingRead absent(c.table, FailingRead::kNoTable);
+            answer = removal();
+        }
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
 }
 
 TEST_F(EndpointClientDeletion, AGroupWithoutClients) {
