@@ -156,6 +156,10 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2011)"},
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -503,7 +503,8 @@ TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
 }
 
 // The job manager out of reach, and a file-system agent of a media server
-// whose drive pools a NAS client's storage policy writes through.
+// whose drive pools a NAS client's storage policy writes through: each
+// refused, the whole run compared.
 TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
     sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (5, 2, 0)");
     sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 5)");
@@ -512,13 +513,33 @@ TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
     seedStoragePolicy(300, "sp-nas").defaultCopy(400);
     sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary')");
     sql("INSERT INTO MMDataPath (CopyId, DrivePoolId, DataPathId) VALUES (400, 100, 9)");
+    RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer nas = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_EQ(outcomeText(legacyAnswerText(nas.result, nas.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: NAS client filer.example writes through storage policy sp-nas of this media server: the file system agent cannot be de-configured.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetCleanClient: AppType is a filesystem type, and the client is also a brankel, and this brankel has storage policies attached to it that have NAS clients associated with it. Force deconfigure not allowed.
+)");
     EXPECT_FALSE(cleaned(nas));
     EXPECT_NE(nas.reply.statusText().find("filer.example"), std::string::npos) << nas.reply.statusText();
     EXPECT_NE(nas.reply.statusText().find("sp-nas"), std::string::npos) << nas.reply.statusText();
 
     sql("DROP TABLE JMJobInfo");
+    before = RowSnapshot::take();
     const LegacyAnswer unreachable = request(1, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(unreachable.result, unreachable.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 0 request 0x29: The job manager could not be reached.
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobInfo
+error EvAppMgr::onMsgSetCleanClient: Unable to init with Job Manager for Forced De-Configure beta
+)");
     EXPECT_FALSE(cleaned(unreachable));
     EXPECT_EQ(unreachable.reply.statusText(), "The job manager could not be reached.");
     EXPECT_EQ(marks(), kUntouched);

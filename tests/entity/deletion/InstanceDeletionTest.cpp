@@ -142,6 +142,10 @@ TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2070)"},
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JOBS)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -387,6 +387,11 @@ TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
          kSubclient,
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kSubclient,
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
