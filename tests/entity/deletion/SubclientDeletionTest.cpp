@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -552,6 +553,65 @@ TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
         }
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 1"), 0);
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 2"), 2101);
+    }
+}
+
+// The deduplication clean-up of a subclient that backs up a deduplication
+// database on a media server: a media-server row that cannot be read, an
+// attribute word or a sub-store association that cannot be written each end
+// the deletion, which keeps nothing. Each run compared whole.
+TEST_F(SubclientDeletionTest, ADeduplicationCleanUpThatFailsDeletesNothing) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDBbackupFlag', "
+        "7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (1, 1, 2001)");
+    sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (5, ?1)", {0x8F1 | 0x10000});
+    const struct {
+        const char* what;
+        const char* absent;   // a table out of reach
+        const char* refusal;  // a trigger
+        const char* outcome;
+    } cases[] = {
+        {"the media-server row cannot be read", "MMHost", nullptr,
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error EvAppMgr::deleteSubclient: Failed to query MMHost table for Brankel Entry for id [5]
+)"},
+        {"the attribute word cannot be written", nullptr,
+         "CREATE TRIGGER refused BEFORE UPDATE ON MMHost BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error KZMMDBBrankel::setBrankelAttributeByMask: Media server [5]: refused
+error EvAppMgr::deleteSubclient: Failed to set BZ attributes for clientId: [5].
+)"},
+        {"the sub-store association cannot be cleared", nullptr,
+         "CREATE TRIGGER refused BEFORE UPDATE ON IdxSIDBSubStore BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error IDXSIDBSubStoreDB::updateSIDBSubStoreSubClientAssociation: Subclient [2001]: refused
+error EvAppMgr::deleteSubclient: Failed to delete subclient [2001]. Unable to clear SIDB SubStore relationships.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) sql(c.refusal);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        bool deleted = false;
+        {
+            std::optional<FailingRead> outOfReach;
+            if (c.absent) outOfReach.emplace(c.absent, FailingRead::kNoTable);
+            deleted = worker(kFileSystem, kAlpha, kSet, kSubclient, reason);
+        }
+        EXPECT_EQ(outcomeText(std::string("answer: ") + (deleted ? "deleted" : "refused") + " [" + reason + "]\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        sql("DROP TRIGGER IF EXISTS refused");
     }
 }
 
