@@ -661,6 +661,147 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
     }
 }
 
+// A real client's agents and the NAS filer brought back, each with its
+// writes refused in turn, its error lines kept: a write that fails answers
+// a failure and keeps nothing, and no audit names the change.
+TEST_F(ClientReconfiguration, EachWriteRefusedInTurn) {
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
+             {status(InstallManagerService::kReconfigureExchangeAgents, 0)});
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+             {status(InstallManagerService::kReconfigureClient, Msg::NoPackageToReconfigure)});
+    const struct {
+        const char* what;
+        int64_t client;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"all agents of alpha", 5,
+         byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+                 {{1, 2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [5] apptype [33]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{3, 4}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [5] apptype [29]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{5, 6}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [19], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{7}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteClient failed for client [5]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
++ error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [5] as part of reconfigure operation.
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"}})},
+        {"the NAS filer", 7,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+rows:
+- APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=70 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=7 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (filer)
+)"},
+              {{1, 2},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [7] apptype [13]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+              {{3},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteClient failed for client [7]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+              {{4},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error CWorkQueueRequest: Work item [4] for client [7] not queued: write refused
++ error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [7] as part of reconfigure operation.
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcomes = deletionWritesRefusedInTurn(
+            [&] {
+                Envelope env;
+                env->userId = kAdmin;
+                return callXml("onMsgReconfigureClient", reconfigurationOf(c.client, {}), env);
+            },
+            outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
+    }
+}
+
 // A named agent of alpha that the install manager reconfigures, each read
 // denied in turn, its error lines kept: the read of the agent's package
 // failing ends the reconfiguration as a failure with nothing kept, never as
