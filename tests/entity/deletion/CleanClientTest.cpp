@@ -874,6 +874,93 @@ event severity=1 messageId=0x23000114 text=User admin de-configured media server
     }
 }
 
+// The same forced de-configures with each write refused in turn, each run
+// on the world as it was, its error lines kept: a write that fails answers
+// a failure and keeps nothing.
+TEST_F(ForcedCleanupRequest, EachWriteRefusedInTurn) {
+    machineAnswers(0);
+    const struct {
+        const char* what;
+        Target target;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"one agent type",
+         {2, 5, 4, 29, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
+log:
+error EvAlertEx: Alert [1020] condition [1011] client [5] agent [29] user [1] []
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of Linux File System on client alpha failed with error 587203847.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847. msgString=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847.
++ event severity=2 messageId=0x23000113 text=User admin could not de-configure Linux File System of client alpha by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [29] of client [alpha] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000113] [User admin could not de-configure Linux File System of client alpha by force: error 587203847.]
+)"}})},
+        {"the media server",
+         {2, 7, 2, 0, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000040 userId=1 text=0x54000040
+  messageId=0x550000D5 text=0x550000D5 (bz)
+alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
+event severity=1 messageId=0x23000114 text=User admin de-configured media server bz by force.
+log:
+error EvAlertEx: Alert [1020] condition [1011] client [0] agent [0] user [1] []
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 587203847.
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [1004] of client [bz] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000115] [User admin could not de-configure media server bz by force: error 587203847.]
+)"},
+                 {{2}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 587203847.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [1002] of client [bz] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000115] [User admin could not de-configure media server bz by force: error 587203847.]
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcomes = deletionWritesRefusedInTurn([&] { return request(1, {c.target}); }, outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
+    }
+}
+
 // The endpoint group 30 holds alpha and beta; its instance is of type 1.
 class EndpointClientDeletion : public ForcedCleanupRequest {
 protected:
@@ -1065,6 +1152,40 @@ error deleteEDCClients: Cannot Force De-Configure alpha, jobs are running on cli
         }
         EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome);
     }
+}
+
+// The group's clients removed with each write refused in turn, each run on
+// the world as it was, its error lines kept: a write that fails removes no
+// client.
+TEST_F(EndpointClientDeletion, EachWriteRefusedInTurn) {
+    WorldCopies world;
+    const auto outcomes = writesRefusedInTurnOn(
+        world, [&] { return removal(); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: 0 []
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                {{1, 2, 3, 4}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x23000507].
+)"},
+                                {{5, 6, 7}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x23000507].
+)"}}));
 }
 
 TEST_F(EndpointClientDeletion, AGroupWithoutClients) {

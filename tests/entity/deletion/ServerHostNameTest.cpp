@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -162,6 +163,33 @@ EVGui::ClientNameControlReq alphaMigration(int64_t sourceConfiguration) {
     request.setint64(Req::sourceConfiguration, sourceConfiguration);
     return request;
 }
+
+// The repointing of every client of cs.old.example to cs.new.example, and
+// alpha's migration from its source server (Halvorn 3), each with its peers
+// answering afresh.
+class ServerHostNameRuns : public ServerHostName {
+protected:
+    XmlAnswer repointing() {
+        SetUpPeerSettings();
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 138);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    }
+    XmlAnswer migration() {
+        SetUpPeerSettings();
+        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0),
+                        status(ODSHJMClientForRemoteOQ::kPostRepointing, 0));
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", alphaMigration(2), env);
+    }
+};
 
 // Clients repointed to a new central-server host name: every selected
 // client's name changes at once, then each client is told; a client that
@@ -440,20 +468,8 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
 // world as it was and with its peers answering afresh: a client whose step
 // fails gets its old name back, and a read the change needs that fails
 // answers a failure.
-TEST_F(ServerHostName, ARepointingWithEachReadDenied) {
-    const auto repoint = [&] {
-        SetUpPeerSettings();
-        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
-        EVGui::ClientNameControlReq request;
-        request.setint64(Req::halvornId, 2);
-        request.setint64(Req::operationType, 138);
-        request.setstring(Req::oldName, "cs.old.example");
-        request.setstring(Req::newName, "cs.new.example");
-        Envelope env;
-        env->userId = kAdmin;
-        return callXml("onMsgClientNameControl", request, env);
-    };
-    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(repoint);
+TEST_F(ServerHostNameRuns, ARepointingWithEachReadDenied) {
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return repointing(); });
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ClientNameControlResp operationType="138">
@@ -517,18 +533,10 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 // A client migrated from its source server with each read denied in turn,
 // each run on the world as it was and with its peers answering afresh: a
 // read the change needs that fails answers a failure and keeps nothing.
-TEST_F(ServerHostName, AMigrationWithEachReadDenied) {
+TEST_F(ServerHostNameRuns, AMigrationWithEachReadDenied) {
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '3', "
         "0)");
-    using Odshjm = ODSHJMClientForRemoteOQ;
-    const auto migrate = [&] {
-        SetUpPeerSettings();
-        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0), status(Odshjm::kPostRepointing, 0));
-        Envelope env;
-        env->userId = kAdmin;
-        return callXml("onMsgClientNameControl", alphaMigration(2), env);
-    };
-    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(migrate);
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return migration(); });
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ClientNameControlResp operationType="139">
@@ -605,6 +613,128 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 +     <errorInfo errorCode="0" errorString="The client was repointed, but the operation on its source central server failed: access to APP_Client.net_hostname is prohibited" />
 +   </clientErrors>
 )"}}));
+}
+
+// The repointing and the migration with each write refused in turn, each
+// run on the world as it was, its error lines kept: a write that fails
+// answers a failure, and no audit names a change that was not kept.
+TEST_F(ServerHostNameRuns, EachWriteRefusedInTurn) {
+    const struct {
+        const char* what;
+        std::function<XmlAnswer()> run;
+        bool owned;  // alpha names its owner (Halvorn 3)
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the repointing", [&] { return repointing(); }, false,
+         byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example); 0x530000B2 (beta, cs.old.example, cs.new.example)]
+)"},
+                 {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [alpha].
+)"},
+                 {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [beta].
+)"},
+                 {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [filer].
+)"}})},
+        {"the migration", [&] { return migration(); }, true,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+)"},
+              {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (10 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [alpha].
+)"},
+              {{2},
+               R"(- + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- (2 more)
++ + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+)"},
+              {{3},
+               R"(- - APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
+- (1 more)
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owned)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, "
+                "'OwnerHalvornId', '3', 0)");
+        const auto outcomes = deletionWritesRefusedInTurn(c.run, outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
+    }
 }
 
 // The steps after a migrated client took its new names, each answered by its
