@@ -164,9 +164,9 @@ EVGui::ClientNameControlReq alphaMigration(int64_t sourceConfiguration) {
     return request;
 }
 
-// The repointing of every client of cs.old.example to cs.new.example, and
-// alpha's migration from its source server (Halvorn 3), each with its peers
-// answering afresh.
+// The repointing of every client of cs.old.example to cs.new.example, the
+// central server's own rename to it, and alpha's migration from its source
+// server (Halvorn 3), each with its peers answering afresh.
 class ServerHostNameRuns : public ServerHostName {
 protected:
     XmlAnswer repointing() {
@@ -175,6 +175,21 @@ protected:
         EVGui::ClientNameControlReq request;
         request.setint64(Req::halvornId, 2);
         request.setint64(Req::operationType, 138);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    }
+    XmlAnswer centralRename() {
+        SetUpPeerSettings();
+        using Odshjm = ODSHJMClientForRemoteOQ;
+        peer->onEach(Odshjm::kCanChangeName,
+                     {{status(Odshjm::kCanChangeName, 0)}, {status(Odshjm::kCanChangeName, 0)}});
+        peer->onEach(Odshjm::kChangeName, {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 147);
         request.setstring(Req::oldName, "cs.old.example");
         request.setstring(Req::newName, "cs.new.example");
         Envelope env;
@@ -615,6 +630,140 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 )"}}));
 }
 
+// The central server's rename with each read denied in turn, each run on
+// the world as it was, its error lines kept: a read the rename needs that
+// fails answers a failure, and no audit names a change that was not kept.
+TEST_F(ServerHostNameRuns, TheCentralServersRenameWithEachReadDenied) {
+    const auto outcomes = deletionReadsDeniedInTurn([&] { return centralRename(); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
+                                {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (14 more)
++ rows: none
+- audit operation=0x54000110 userId=1 text=0x54000110
+- (1 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::onMsgClientNameControl: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+)"},
+                                {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Failed to set client names: access to APP_Client.net_hostname is prohibited.
+)"},
+                                {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Failed to set client names: access to APP_Client.name is prohibited.
+)"},
+                                {{4}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn One] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn One]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{5}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{6}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn Three] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{7, 8}, R"()"},
+                                {{9}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+- rows:
+- (14 more)
++ rows: none
+-   messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
++   messageId=0x5500020E text=0x5500020E (cs.old.example, cs.new.example)
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Name Change failed to update OQ DB on Rarazizer: access to APP_Client.id is prohibited.
+)"},
+                                {{10}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn One." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn One]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn One.
+)"},
+                                {{11}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Two." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Two.
+)"},
+                                {{12}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three.
+)"}}));
+}
+
 // The repointing and the migration with each write refused in turn, each
 // run on the world as it was, its error lines kept: a write that fails
 // answers a failure, and no audit names a change that was not kept.
@@ -686,6 +835,81 @@ error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530
 - error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
 - (1 more)
 + error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [filer].
+)"}})},
+        {"the central server's rename", [&] { return centralRename(); }, false,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
+              {{1, 2, 3, 4, 5}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+- rows:
+- (14 more)
++ rows: none
+-   messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
++   messageId=0x5500020E text=0x5500020E (cs.old.example, cs.new.example)
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Name Change failed to update OQ DB on Rarazizer: write refused.
+)"},
+              {{6},
+               R"(- + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (3 more)
++ error CWorkQueueRequest: Work item [34] for client [5] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [5].
++ error CWorkQueueRequest: Work item [34] for client [6] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [6].
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{7},
+               R"(- + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (2 more)
++ error CWorkQueueRequest: Work item [34] for client [6] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [6].
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{8},
+               R"(- + APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (1 more)
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{9},
+               R"(- + APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
 )"}})},
         {"the migration", [&] { return migration(); }, true,
          byRead(
