@@ -529,6 +529,146 @@ TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
     EXPECT_FALSE(deleted);
 }
 
+// beta's deconfigured NAS agent brought back by the client's
+// reconfiguration, with each read denied and then each write refused in
+// turn, each run on the world as it was, its error lines kept: a step that
+// fails answers a failure and keeps nothing.
+TEST_F(ClientDeletionTest, ANasReconfigurationWithEachReadDeniedAndEachWriteRefused) {
+    sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 6");
+    seedAgent(6, 13);
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    const auto reconfigure = [] {
+        return controlAnswer("onControlClient", RequestItems().u32(kClientItem, kBeta).u32(kOperationItem, 37));
+    };
+    const auto denied = deletionReadsDeniedInTurn(reconfigure, outcomeText);
+    const auto refused = deletionWritesRefusedInTurn(reconfigure, outcomeText);
+    EXPECT_EQ(denied,
+              byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                      {{1}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error ::onControlClient: Browser session id [7] has been closed.
+)"},
+                      {{2}, R"(- event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
++ event severity=1 messageId=0x230002CD detail2=256 text=NAS client [] reconfigured.
+)"},
+                      {{3}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
++ log:
++ error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error ::onControlClient: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                      {{4}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error looking up client Info
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{5}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: only NAS agents can be reconfigured.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Cannot reconfigure Client OS [16]
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{6}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_JOVName.id is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{7}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_jOVType.type is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{8}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_JOVProp.id is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{9, 12}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVName.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{10}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_jOVType.type is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{11}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVProp.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{13}, R"(+ log:
++ error ::onControlClient: Errorcode [23] fetching client properties properties [access to APP_Client.id is prohibited].
+)"},
+                      {{14}, R"(+ log:
++ error ::onControlClient: Errorcode [-1] fetching client properties properties [access to APP_ClientProp.id is prohibited].
+)"}}));
+    EXPECT_EQ(refused, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                               {{1, 2}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: write refused
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"}}));
+}
+
 // A reconfiguration brings back the NAS agent its client's operating system
 // names: 88 for type 55, 13 for a type the operating-system records call NAS.
 TEST_F(ClientDeletionTest, ReconfigurationByOperatingSystem) {

@@ -51,6 +51,19 @@ protected:
         sql("UPDATE APP_InstanceName SET refTime = 1700000000 WHERE id IN (1, 104)");
     }
 
+    // alpha's data migrator (58) with its archive instance 141: backup set 310
+    // holds the default subclient 3100 and 3101, both writing to policy 9.
+    static constexpr unsigned long kMigrator = 58, kArchive = 141;
+    void seedDataMigrator() {
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
+        seedAgent(kAlpha, kMigrator);
+        seedInstance(kArchive, "archive");
+        seedBackupSet(310, "defaultArchiveSet");
+        seedStoragePolicy(9, "Archive Policy");
+        seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
+        seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    }
+
     Reply deleteOwnInstance(uint32_t user = kAdmin) {
         return control("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance), user);
     }
@@ -319,14 +332,7 @@ TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
 // deletion deconfigures the instance first. Configuring another agent's
 // instance is not available; a deletion that names no instance is refused.
 TEST_F(InstanceDeletionTest, ADataMigratorInstanceIsConfiguredDeconfiguredAndDeleted) {
-    constexpr unsigned long kMigrator = 58, kArchive = 141;
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
-    seedAgent(kAlpha, kMigrator);
-    seedInstance(kArchive, "archive");
-    seedBackupSet(310, "defaultArchiveSet");
-    seedStoragePolicy(9, "Archive Policy");
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    seedDataMigrator();
     struct Case {
         const char* name;
         std::function<void()> world;
@@ -433,14 +439,7 @@ event severity=1 messageId=0x23000021 detail2=256 text=The instance [archive] wa
 // its reads denied in turn, each run on the world as it was: a read the
 // operation needs that fails answers a failure and keeps nothing.
 TEST_F(InstanceDeletionTest, ADataMigratorInstanceWithEachReadDenied) {
-    constexpr unsigned long kMigrator = 58, kArchive = 141;
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
-    seedAgent(kAlpha, kMigrator);
-    seedInstance(kArchive, "archive");
-    seedBackupSet(310, "defaultArchiveSet");
-    seedStoragePolicy(9, "Archive Policy");
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    seedDataMigrator();
     const RequestItems deconfigure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE);
     const RequestItems configure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE);
     const std::map<int, std::string> deconfigured =
@@ -511,6 +510,90 @@ records: none
 - (9 more)
 + status code 0 request 0x4D: The instance could not be configured.
 + rows: none
+)"}}));
+}
+
+// The data-migrator instance deconfigured, and configured again, each with
+// its writes refused in turn, each run on the world as it was, its error
+// lines kept: a write that fails answers a failure and keeps nothing.
+TEST_F(InstanceDeletionTest, ADataMigratorInstanceWithEachWriteRefused) {
+    seedDataMigrator();
+    const RequestItems deconfigure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE);
+    const RequestItems configure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE);
+    const std::map<int, std::string> deconfigured =
+        deletionWritesRefusedInTurn([&] { return controlAnswer("onControlInstance", deconfigure); }, outcomeText);
+    ASSERT_EQ(statuses(control("onControlInstance", deconfigure)), (Statuses{{1, ""}}));
+    const std::map<int, std::string> configured =
+        deletionWritesRefusedInTurn([&] { return controlAnswer("onControlInstance", configure); }, outcomeText);
+    EXPECT_EQ(deconfigured, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=3100 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=34 componentNameId=3101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E6 userId=1 entityType=4 entityId=58 text=0x540000E6
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+)"},
+                                    {{1}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The instance [141] could not be deconfigured.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: Could not write changes back to DB for instance[141]
++ error ::onControlInstance: Error Deconfiguring Instance[141]
+)"},
+                                    {{2, 3, 4, 5}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The instance [141] could not be deconfigured.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: De-ConfigInstance(141) failed, errCode[19]
++ error ::onControlInstance: Error Deconfiguring Instance[141]
+)"}}));
+    EXPECT_EQ(configured, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                  {{1, 2}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: Could not write changes back to DB for instance[141]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
+)"},
+                                  {{3}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: update() Failed; appid[58]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
+)"},
+                                  {{4, 5}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: ConfigInstance(141) failed, errCode[19]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
 )"}}));
 }
 
