@@ -556,6 +556,134 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     EXPECT_FALSE(deleted);
 }
 
+// beta's deconfigured NAS agent reconfigured, with each read denied and
+// then each write refused in turn, each run on the world as it was, its
+// error lines kept: a step that fails answers a failure and keeps nothing.
+TEST_F(AgentDeletionTest, ANasReconfigurationWithEachReadDeniedAndEachWriteRefused) {
+    seedAgent(6, 13);
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    const auto reconfigure = [] {
+        RequestItems items;
+        items.u32(itemId(Item::ClientEntry), kBeta).u32(itemId(Item::AgentEntry), 13).u32(itemId(Item::Operation), 37);
+        return controlAnswer("onControlAppType", items);
+    };
+    const auto denied = deletionReadsDeniedInTurn(reconfigure, outcomeText);
+    const auto refused = deletionWritesRefusedInTurn(reconfigure, outcomeText);
+    EXPECT_EQ(denied, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                              {{1}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error ::onControlAppType: Browser session id [7] has been closed.
+)"},
+                              {{2, 3}, R"()"},
+                              {{4}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error ::onControlAppType: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                              {{5}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [-1] fetching appType properties [access to APP_JOVName.id is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{6}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [23] fetching appType properties [access to APP_jOVType.type is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{7}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [-1] fetching appType properties [access to APP_JOVProp.id is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{8}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Error looking up client Info
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{9, 12}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVName.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{10}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_jOVType.type is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{11}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVProp.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{13}, R"(+ log:
++ error ::onControlAppType: Errorcode [23] fetching client properties properties [access to APP_Client.id is prohibited].
+)"},
+                              {{14}, R"(+ log:
++ error ::onControlAppType: Errorcode [-1] fetching client properties properties [access to APP_ClientProp.id is prohibited].
+)"}}));
+    EXPECT_EQ(refused, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                               {{1, 2}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: write refused
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"}}));
+}
+
 // Each read of the deletion failing in turn, each run on the world as it
 // was: a read the deletion needs that fails answers a failure and keeps
 // nothing; the run whole is under 0.
