@@ -556,6 +556,134 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     EXPECT_FALSE(deleted);
 }
 
+// beta's deconfigured NAS agent reconfigured, with each read denied and
+// then each write refused in turn, each run on the world as it was, its
+// error lines kept: a step that fails answers a failure and keeps nothing.
+TEST_F(AgentDeletionTest, ANasReconfigurationWithEachReadDeniedAndEachWriteRefused) {
+    seedAgent(6, 13);
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    const auto reconfigure = [] {
+        RequestItems items;
+        items.u32(itemId(Item::ClientEntry), kBeta).u32(itemId(Item::AgentEntry), 13).u32(itemId(Item::Operation), 37);
+        return controlAnswer("onControlAppType", items);
+    };
+    const auto denied = deletionReadsDeniedInTurn(reconfigure, outcomeText);
+    const auto refused = deletionWritesRefusedInTurn(reconfigure, outcomeText);
+    EXPECT_EQ(denied, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                              {{1}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error ::onControlAppType: Browser session id [7] has been closed.
+)"},
+                              {{2, 3}, R"()"},
+                              {{4}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
++ log:
++ error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error ::onControlAppType: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                              {{5}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [-1] fetching appType properties [access to APP_JOVName.id is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{6}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [23] fetching appType properties [access to APP_jOVType.type is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{7}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Errorcode [-1] fetching appType properties [access to APP_JOVProp.id is prohibited].
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{8}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Error looking up client Info
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{9, 12}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVName.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{10}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_jOVType.type is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{11}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVProp.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                              {{13}, R"(+ log:
++ error ::onControlAppType: Errorcode [23] fetching client properties properties [access to APP_Client.id is prohibited].
+)"},
+                              {{14}, R"(+ log:
++ error ::onControlAppType: Errorcode [-1] fetching client properties properties [access to APP_ClientProp.id is prohibited].
+)"}}));
+    EXPECT_EQ(refused, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                               {{1, 2}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: write refused
++ rows: none
++ records: none
++ log:
++ error ::onControlAppType: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"}}));
+}
+
 // Each read of the deletion failing in turn, each run on the world as it
 // was: a read the deletion needs that fails answers a failure and keeps
 // nothing; the run whole is under 0.
@@ -736,6 +864,168 @@ error ::onControlAppType: Failed to deleteScheduledEvent for appType [33] for cl
         }
         EXPECT_EQ(outcome(answer, before.changesTo(RowSnapshot::take())), c.outcome);
     }
+}
+
+// Each write of the deletion of alpha's File System agent refused in turn,
+// each run on the world as it was, its error lines kept: a write that fails answers a failure and
+// keeps nothing, and no audit or event names the deletion.
+TEST_F(AgentDeletionTest, EachWriteRefusedInTurn) {
+    const auto outcomes = deletionWritesRefusedInTurn(
+        [&] { return controlAnswer("onControlAppType", deleteAgent(kAlpha, kFileSystem)); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_ActivityControl clientGroupId=0 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subClientId=0 activityType=1 enabled=0 reEnableTime=0 reEnableTimeZone=0 modified=0
+- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
+- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- JMJobStats jobId=1 halvornId=2 appId=2000 opType=0 status=0
+- TM_AssocEntity taskId=900 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=910 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_AssocEntity taskId=920 clientId=5 appTypeId=33 instanceId=0 backupSetId=0 subclientId=0 clientGroupId=0
+- TM_Task taskId=910 taskName=schedule taskType=2 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- TM_Task taskId=920 taskName=restore taskType=3 flags=0 status=0 created=0 modified=0 alertId=0 ownerId=0 runUserId=0 initiatedFrom=0 sequenceNumber= localeId=0 description= deleted=0 disabled=0 uninstalled=0 invalid=0 defaultTask=0 savedReport=0 serial=0 policyType=0 origHJId=0 GUID= isEZOperation=0 isAgentlessSRM=0 hidden=0
+- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
+- patchInfo ClientId=5 AppTypeId=33
+records:
+audit operation=0x54000047 userId=1 entityType=4 entityId=33 text=0x54000047
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+event severity=1 messageId=0x2300001F detail2=256 text=Agent [Windows File System] deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+)"},
+                                {{1}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The activity of the agent could not be cleared.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error JobManager: write refused
++ error ::onControlAppType: Failed to cleanClientApptype for appType [33] for clientId: [5].
+)"},
+                                {{2}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error JobManager: write refused
++ error ::onControlAppType: Failed to deleteRstHistory for appType [33] for clientId: [5].
+)"},
+                                {{3, 4, 5}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error JobManager: write refused
++ error ::onControlAppType: Failed to deleteScheduledEvent for appType [33] for clientId: [5].
+)"},
+                                {{6, 7}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent could not be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error JobManager: write refused
++ error ::onControlAppType: Failed to deleteRestoreTasks for appType [33] for clientId: [5].
+)"},
+                                {{8, 12, 16, 20, 24, 28, 32, 36}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
+                                {{9, 10, 11, 13, 14, 15}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(1) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
+                                {{17, 18, 19, 21, 22, 23}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(2) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
+                                {{25, 26, 27, 29, 30, 31}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(3) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
+                                {{33, 34, 35, 37, 38, 39}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(4) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlAppType: Failed to removeAllAppIds for appType [33] for clientId: [5].
+)"},
+                                {{40, 41, 42}, R"(- status code 1 request 0x4D: 
+- (51 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ::onControlAppType: Error [19] removing apptype platform 
+)"},
+                                {{43}, R"(- - patchInfo ClientId=5 AppTypeId=33
++ error ::onControlAppType: Failed to delete the entries from patchInfo table for client [5] and apptype [33]
+)"}}));
 }
 
 }  // namespace agent_deletion_test

@@ -156,6 +156,10 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2011)"},
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,6 +401,66 @@ event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] 
     };
     for (const Case& c : cases)
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
+}
+
+// Each write of the backup set deletion refused in turn, each run on the world as it
+// was, its error lines kept: a write that fails answers a failure, keeps
+// nothing and writes no audit or event of the deletion.
+TEST_F(BackupSetDeletionTest, EachWriteRefusedInTurn) {
+    const auto outcomes = deletionWritesRefusedInTurn(
+        [&] { return controlAnswer("onControlBackupSet", deleteBackupSet(kAlpha, kFileSystem, 0, kSet)); },
+        outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x54000046 userId=1 entityType=4 entityId=33 text=0x54000046
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (set-201)
+event severity=1 messageId=0x23000020 detail2=256 text=The backup set [set-201] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+)"},
+                                {{1, 5}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlBackupSet: Failed to removeAllAppIds for backupset [201] for clientId: [5].
+)"},
+                                {{2, 3, 4}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(1) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlBackupSet: Failed to removeAllAppIds for backupset [201] for clientId: [5].
+)"},
+                                {{6, 7, 8}, R"(- status code 1 request 0x4D: 
+- (15 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error removeAllAppIds: Error(2) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error ::onControlBackupSet: Failed to removeAllAppIds for backupset [201] for clientId: [5].
+)"}}));
 }
 
 }  // namespace backup_set_deletion_test

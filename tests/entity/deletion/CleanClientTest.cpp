@@ -16,6 +16,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
@@ -502,7 +503,8 @@ TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
 }
 
 // The job manager out of reach, and a file-system agent of a media server
-// whose drive pools a NAS client's storage policy writes through.
+// whose drive pools a NAS client's storage policy writes through: each
+// refused, the whole run compared.
 TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
     sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (5, 2, 0)");
     sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 5)");
@@ -511,13 +513,33 @@ TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
     seedStoragePolicy(300, "sp-nas").defaultCopy(400);
     sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary')");
     sql("INSERT INTO MMDataPath (CopyId, DrivePoolId, DataPathId) VALUES (400, 100, 9)");
+    RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer nas = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_EQ(outcomeText(legacyAnswerText(nas.result, nas.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: NAS client filer.example writes through storage policy sp-nas of this media server: the file system agent cannot be de-configured.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetCleanClient: AppType is a filesystem type, and the client is also a brankel, and this brankel has storage policies attached to it that have NAS clients associated with it. Force deconfigure not allowed.
+)");
     EXPECT_FALSE(cleaned(nas));
     EXPECT_NE(nas.reply.statusText().find("filer.example"), std::string::npos) << nas.reply.statusText();
     EXPECT_NE(nas.reply.statusText().find("sp-nas"), std::string::npos) << nas.reply.statusText();
 
     sql("DROP TABLE JMJobInfo");
+    before = RowSnapshot::take();
     const LegacyAnswer unreachable = request(1, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_EQ(
+        outcomeText(legacyAnswerText(unreachable.result, unreachable.reply), before.changesTo(RowSnapshot::take())),
+        R"(answer: legacy, result 1
+status code 0 request 0x29: The job manager could not be reached.
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobInfo
+error EvAppMgr::onMsgSetCleanClient: Unable to init with Job Manager for Forced De-Configure beta
+)");
     EXPECT_FALSE(cleaned(unreachable));
     EXPECT_EQ(unreachable.reply.statusText(), "The job manager could not be reached.");
     EXPECT_EQ(marks(), kUntouched);
@@ -852,6 +874,93 @@ event severity=1 messageId=0x23000114 text=User admin de-configured media server
     }
 }
 
+// The same forced de-configures with each write refused in turn, each run
+// on the world as it was, its error lines kept: a write that fails answers
+// a failure and keeps nothing.
+TEST_F(ForcedCleanupRequest, EachWriteRefusedInTurn) {
+    machineAnswers(0);
+    const struct {
+        const char* what;
+        Target target;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"one agent type",
+         {2, 5, 4, 29, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000041 userId=1 text=0x54000041
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Linux File System)
+alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=Morvane successfully deleted. msgString=Morvane successfully deleted.
+event severity=1 messageId=0x23000112 text=User admin de-configured Linux File System of client alpha by force.
+log:
+error EvAlertEx: Alert [1020] condition [1011] client [5] agent [29] user [1] []
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (3 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of Linux File System on client alpha failed with error 587203847.
++ rows: none
+- audit operation=0x54000041 userId=1 text=0x54000041
+- (4 more)
++ alert alertId=1020 condition=1011 halvornId=2 clientId=5 clientName=alpha appTypeId=29 whomId=1 comment=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847. msgString=User [admin], Forced De-Configure for [alpha] failed.\nThe forced de-configure of Linux File System on client alpha failed with error 587203847.
++ event severity=2 messageId=0x23000113 text=User admin could not de-configure Linux File System of client alpha by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [29] of client [alpha] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000113] [User admin could not de-configure Linux File System of client alpha by force: error 587203847.]
+)"}})},
+        {"the media server",
+         {2, 7, 2, 0, 0, 1},
+         byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
+- simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
++ simInstalledPackages id=2 ClientId=7 simPackageID=1004 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+audit operation=0x54000040 userId=1 text=0x54000040
+  messageId=0x550000D5 text=0x550000D5 (bz)
+alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=Brankel successfully deleted. msgString=Brankel successfully deleted.
+event severity=1 messageId=0x23000114 text=User admin de-configured media server bz by force.
+log:
+error EvAlertEx: Alert [1020] condition [1011] client [0] agent [0] user [1] []
+)"},
+                 {{1}, R"(- answer: legacy, result 0
+- (6 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 587203847.
++ rows: none
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [1004] of client [bz] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000115] [User admin could not de-configure media server bz by force: error 587203847.]
+)"},
+                 {{2}, R"(- answer: legacy, result 0
+- (1 more)
++ answer: legacy, result 1
++ status code 0 request 0x29: The forced de-configure of media server bz failed with error 587203847.
+- - simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=1 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- + simInstalledPackages id=1 ClientId=7 simPackageID=1002 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+- audit operation=0x54000040 userId=1 text=0x54000040
+- (3 more)
++ alert alertId=1020 condition=1011 halvornId=2 brankelId=7 brankelName=bz whomId=1 comment=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847. msgString=User [admin], Forced De-Configure for [bz] failed.\nThe forced de-configure of media server bz failed with error 587203847.
++ event severity=2 messageId=0x23000115 text=User admin could not de-configure media server bz by force: error 587203847.
++ error ForcedDeconfiguration: Deconfiguring [1002] of client [bz] failed: [0x23000507].
++ error EvEvent: Minor event [0x23000115] [User admin could not de-configure media server bz by force: error 587203847.]
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcomes = deletionWritesRefusedInTurn([&] { return request(1, {c.target}); }, outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
+    }
+}
+
 // The endpoint group 30 holds alpha and beta; its instance is of type 1.
 class EndpointClientDeletion : public ForcedCleanupRequest {
 protected:
@@ -875,6 +984,12 @@ protected:
         else
             tran.rollbackTran();
         return rc;
+    }
+    // The removal by the administrator as text: its result and error text.
+    std::string removal() {
+        std::string error;
+        const int rc = remove(1, error);
+        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
     }
 };
 
@@ -918,11 +1033,7 @@ TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
 // the world as it was, its error lines kept: a read the removal needs that
 // fails removes no client.
 TEST_F(EndpointClientDeletion, EachReadDeniedInTurn) {
-    const AnswerText removal = [&] {
-        std::string error;
-        const int rc = remove(1, error);
-        return "answer: " + std::to_string(rc) + " [" + error + "]\n";
-    };
+    const AnswerText removal = [&] { return this->removal(); };
     WorldCopies world;
     const DeniedRun whole = world.run(0, removal, outcomeText);
     std::map<int, std::string> outcomes{{0, whole.outcome}};
@@ -1006,6 +1117,74 @@ records: none
 + rows: none
 + log:
 + error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x40001BC].
+)"}}));
+}
+
+// The job manager's tables out of reach: one that cannot be reached, or
+// whose jobs cannot be read, removes no client, the whole run compared.
+TEST_F(EndpointClientDeletion, AJobTableOutOfReachRemovesNoClient) {
+    const struct {
+        const char* table;
+        const char* outcome;
+    } cases[] = {
+        {"JMJobInfo", R"(answer: -1 [The job manager could not be reached.]
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobInfo
+error deleteEDCClients: Unable to init with Job Manager for Re-Configure alpha
+)"},
+        {"JMJobStats", R"(answer: -1 []
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobStats
+error deleteEDCClients: Cannot Force De-Configure alpha, jobs are running on client [alpha]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string answer;
+        {
+            const FailingRead absent(c.table, FailingRead::kNoTable);
+            answer = removal();
+        }
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
+}
+
+// The group's clients removed with each write refused in turn, each run on
+// the world as it was, its error lines kept: a write that fails removes no
+// client.
+TEST_F(EndpointClientDeletion, EachWriteRefusedInTurn) {
+    WorldCopies world;
+    const auto outcomes = writesRefusedInTurnOn(
+        world, [&] { return removal(); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: 0 []
+rows:
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=2 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=8 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_ClientProp id=4 componentNameId=8 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=51 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=2 componentNameId=50 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=3 componentNameId=80 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                {{1, 2, 3, 4}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [alpha] failed: [0x23000507].
+)"},
+                                {{5, 6, 7}, R"(- answer: 0 []
+- (8 more)
++ answer: -1 [587203847]
++ rows: none
++ log:
++ error ForcedDeconfiguration: Deconfiguring [0] of client [beta] failed: [0x23000507].
 )"}}));
 }
 

@@ -529,6 +529,146 @@ TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
     EXPECT_FALSE(deleted);
 }
 
+// beta's deconfigured NAS agent brought back by the client's
+// reconfiguration, with each read denied and then each write refused in
+// turn, each run on the world as it was, its error lines kept: a step that
+// fails answers a failure and keeps nothing.
+TEST_F(ClientDeletionTest, ANasReconfigurationWithEachReadDeniedAndEachWriteRefused) {
+    sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 6");
+    seedAgent(6, 13);
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    const auto reconfigure = [] {
+        return controlAnswer("onControlClient", RequestItems().u32(kClientItem, kBeta).u32(kOperationItem, 37));
+    };
+    const auto denied = deletionReadsDeniedInTurn(reconfigure, outcomeText);
+    const auto refused = deletionWritesRefusedInTurn(reconfigure, outcomeText);
+    EXPECT_EQ(denied,
+              byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                      {{1}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ no reply
++ rows: none
++ records: none
++ log:
++ error EvBrowserSession: Cannot read browser session [7]: [access to UMBrowserSessions.id is prohibited]
++ error ::onControlClient: Browser session id [7] has been closed.
+)"},
+                      {{2}, R"(- event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
++ event severity=1 messageId=0x230002CD detail2=256 text=NAS client [] reconfigured.
+)"},
+                      {{3}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ rows: none
++ records: none
++ log:
++ error EvSecurityMgr: Rights check [canManageClient] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error ::onControlClient: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+)"},
+                      {{4}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error looking up client Info
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{5}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: only NAS agents can be reconfigured.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Cannot reconfigure Client OS [16]
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{6}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_JOVName.id is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{7}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_jOVType.type is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{8}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: the database could not be read.
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Error [-1] fetching appType properties [access to APP_JOVProp.id is prohibited].
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{9, 12}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVName.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{10}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_jOVType.type is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{11}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: access to APP_JOVProp.id is prohibited
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"},
+                      {{13}, R"(+ log:
++ error ::onControlClient: Errorcode [23] fetching client properties properties [access to APP_Client.id is prohibited].
+)"},
+                      {{14}, R"(+ log:
++ error ::onControlClient: Errorcode [-1] fetching client properties properties [access to APP_ClientProp.id is prohibited].
+)"}}));
+    EXPECT_EQ(refused, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=7 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+event severity=1 messageId=0x230002CD detail2=256 text=NAS client [beta] reconfigured.
+)"},
+                               {{1, 2}, R"(- status code 1 request 0x4D: 
+- (6 more)
++ status code 0 request 0x4D: The agent could not be reconfigured: The NAS client could not be undeleted: write refused
++ rows: none
++ records: none
++ log:
++ error ::onControlClient: Some error occurred - rolling back the transaction created during apptype reconfiguration
+)"}}));
+}
+
 // A reconfiguration brings back the NAS agent its client's operating system
 // names: 88 for type 55, 13 for a type the operating-system records call NAS.
 TEST_F(ClientDeletionTest, ReconfigurationByOperatingSystem) {
@@ -851,6 +991,308 @@ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agen
             if (line.level == 1) logged += "error " + line.tag + ": " + line.text + "\n";
         EXPECT_EQ(linesChanged(whole, outcome) + "logged:\n" + logged, c.outcome);
     }
+}
+
+// Each write of the deletion of client alpha refused in turn, each run on
+// the world as it was, its error lines kept: a write that fails answers a failure and
+// keeps nothing, and no audit or event names the deletion.
+TEST_F(ClientDeletionTest, EachWriteRefusedInTurn) {
+    const auto outcomes = deletionWritesRefusedInTurn(
+        [&] { return controlAnswer("onControlClient", deleteClients({kAlpha})); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2000 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2010 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2011 clientId=5 appTypeId=33 instance=1 backupSet=201 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2020 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2021 clientId=5 appTypeId=33 instance=101 backupSet=202 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2030 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2031 clientId=5 appTypeId=33 instance=101 backupSet=203 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2040 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2041 clientId=5 appTypeId=22 instance=1 backupSet=204 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2050 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2051 clientId=5 appTypeId=22 instance=1 backupSet=205 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName= clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted Platform:4 attrType=7 attrVal=1 created=0 modified=0 hjpId=0
+- APP_EntityContent id=1 ownerKind=4 ownerId=2000 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=10 ownerKind=4 ownerId=2041 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=11 ownerKind=4 ownerId=2050 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=12 ownerKind=4 ownerId=2051 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=3 ownerKind=4 ownerId=2010 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=4 ownerKind=4 ownerId=2011 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=5 ownerKind=4 ownerId=2020 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=6 ownerKind=4 ownerId=2021 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=7 ownerKind=4 ownerId=2030 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=8 ownerKind=4 ownerId=2031 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=9 ownerKind=4 ownerId=2040 contentKind=0 contentType=1 path=/data modified=0
+- APP_JOVName id=1 clientId=5 appTypeId=33 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVName id=2 clientId=5 appTypeId=22 status=0 refTime=0 modified=0 hjpId=0 hjpTime=0
+- APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=1 attrName=UserDescription attrType=1 attrVal=agent 0 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=2 attrName=UserDescription attrType=1 attrVal=agent 1 created=<time> modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=1 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
+- APP_Platform clientId=5 platformType=4 install_dir=/opt refTime=0
+- APP_SubClientProp id=1 componentNameId=2000 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=10 componentNameId=2041 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=11 componentNameId=2050 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=12 componentNameId=2051 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=2001 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=3 componentNameId=2010 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=2011 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=5 componentNameId=2020 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=6 componentNameId=2021 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=7 componentNameId=2030 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=8 componentNameId=2031 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=9 componentNameId=2040 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_VMToPMMap VMClientId=5 PMClientId=9
+- APP_VMToPMMap VMClientId=9 PMClientId=5
+- PatchUpdateAgentInfo id=1 clientId=5 isLocalDrive=0 cachePath=/cache username= passwd= isEnabled=0 autoSyncWithOQ=0 inSyncWithOQ=0 isDeleted=0 packageStatus=0 SWSharePath=
+- UMGroupAssociation groupId=3 type1=2009 id1=5 type2=0 id2=0 type3=0 id3=0 type4=0 id4=0 flag=0
+- archFile id=2000 halvornId=2 appId=2000 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2001 halvornId=2 appId=2001 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2010 halvornId=2 appId=2010 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2011 halvornId=2 appId=2011 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2020 halvornId=2 appId=2020 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2021 halvornId=2 appId=2021 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2030 halvornId=2 appId=2030 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2031 halvornId=2 appId=2031 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2040 halvornId=2 appId=2040 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2041 halvornId=2 appId=2041 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2050 halvornId=2 appId=2050 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2051 halvornId=2 appId=2051 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
+- patchInfo ClientId=5 AppTypeId=22
+- patchInfo ClientId=5 AppTypeId=33
+- simInstalledPackages id=1 ClientId=5 simPackageID=1 OpTime=NULL OpType= UserID=0 HighestSP=0 AdditionalPatches=NULL MissingPatches=NULL Node= IsActive=0 SpMinorVersion=0 Baseline=0 BaselineDeltaSP=NULL BaselineDeltaUpdate=NULL SPVersionId=0 UPNumber=0
+records:
+event severity=1 messageId=0x2300001E detail2=256 text=The client [alpha] was deleted.
+)"},
+                                {{1, 5, 17, 21, 33, 37, 49, 53}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{2, 3, 4, 6, 7, 8}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(1) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{9, 13, 25, 29, 41, 45, 57, 61}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{10, 11, 12, 14, 15, 16}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(1) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{18, 19, 20, 22, 23, 24}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(2) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{26, 27, 28, 30, 31, 32}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(2) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{34, 35, 36, 38, 39, 40}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(3) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{42, 43, 44, 46, 47, 48}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(3) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{50, 51, 52, 54, 55, 56}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(4) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [33] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{58, 59, 60, 62, 63, 64}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(4) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error EvAppMgr::deleteClient: Failed to removeAllAppIds for clientId [5]: [19].
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{65, 66, 67, 68, 69}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Error [19] removing appytpe platform 
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{70, 71}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Error [19] removing client platform itself
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{72}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Error while deleting association for clientId [5] from table UmGroupAssociation: [write refused]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{73}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Failed to delete the entries from patchInfo table for client [5]
++ error EvAppMgr::deleteClient: Failed to delete the entries from simInstalledpackages table for client [5].  Error [19]
++ error EvAppMgr::deleteClient: Failed to delete the virtual entries from APP_VMToPMMap table for client [5]. Error [19]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{74}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Failed to delete the entries from patchInfo table for client [5]
++ error EvAppMgr::deleteClient: Failed to delete the virtual entries from APP_VMToPMMap table for client [5]. Error [19]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{75}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Failed to delete the entries from simInstalledpackages table for client [5].  Error [19]
++ error EvAppMgr::deleteClient: Failed to delete the virtual entries from APP_VMToPMMap table for client [5]. Error [19]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{76}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Failed to delete the virtual entries from APP_VMToPMMap table for client [5]. Error [19]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{77}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Failed to delete the physical entries from APP_VMToPMMap table for client [5]. Error [19]
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"},
+                                {{78}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The client could not be deleted or reconfigured.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Error cleaning up UA[5] info:write refused
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The client could not be deleted or reconfigured.
+)"},
+                                {{79, 80}, R"(- status code 1 request 0x4D: 
+- (85 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::deleteClient: Error [19] removing client itself
++ error LibConfigAppClientProp::deleteClient: Client [5] was not deleted: The agent's data could not all be deleted.
+)"}}));
 }
 
 }  // namespace client_deletion_test

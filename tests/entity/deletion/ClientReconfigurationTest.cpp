@@ -113,8 +113,8 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<std::string> after;
         std::vector<uint32_t> asked;  // of the install manager
         std::vector<std::string> workItems;
-        const char* outcome;         // the whole outcome
-        const char* kind = nullptr;  // a client property that makes alpha a pseudo client
+        const char* outcome;           // the whole outcome
+        const char* pseudo = nullptr;  // a statement that makes alpha a pseudo client
     };
     const Case cases[] = {
         {"nothing named", reconfigurationOf(0, {}), kAdmin, 0, 0, 0, done, before, {}, {}, R"(answer: xml, result 0
@@ -382,7 +382,8 @@ records:
 audit operation=0x540002B9 userId=1 text=0x540002B9
   messageId=0x550000CA text=0x550000CA (alpha)
 )",
-         "Kestrum Drive Client"},
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Kestrum Drive Client', "
+         "'1', 0)"},
         {"a cloud connector client, which the install manager is not asked for",
          reconfigurationOf(5, {}),
          kAdmin,
@@ -413,13 +414,43 @@ records:
 audit operation=0x540002B9 userId=1 text=0x540002B9
   messageId=0x550000CA text=0x550000CA (alpha)
 )",
-         "Cloud Connector Client"},
+         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Cloud Connector "
+         "Client', '1', 0)"},
+        {"a client marked pseudo by its status, which the install manager is not asked for",
+         reconfigurationOf(5, {}),
+         kAdmin,
+         0,
+         0,
+         0,
+         done,
+         {"agent 60", "agent 70", "client 6", "client 7", "archive 1"},
+         {},
+         {"5"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=43 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=43 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=80 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=81 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=84 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=80 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=81 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=84 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=85 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=86 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=87 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=9 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)",
+         "UPDATE APP_Client SET status = status | 0x4000001 WHERE id = 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind)
-            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, ?, '1', 0)",
-                {DbValue(std::string(c.kind))});
+        if (c.pseudo) sql(c.pseudo);
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
                  {status(InstallManagerService::kReconfigureExchangeAgents, c.exchangeAgents)});
         peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
@@ -445,6 +476,7 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
         sql("DELETE FROM APP_ClientProp WHERE attrName IN ('Deleted', 'Kestrum Drive Client', 'Cloud Connector "
             "Client')");
         sql("DELETE FROM APP_WorkQueue");
+        sql("UPDATE APP_Client SET status = status & ~0x4000000 WHERE id = 5");
         sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified) VALUES (50, 'Deleted', '1', 0), "
             "(51, 'Deleted', '1', 0), (60, 'Deleted', '1', 0), (70, 'Deleted', '1', 0), (50, 'Enable Archive', '0', "
             "0)");
@@ -626,6 +658,147 @@ audit operation=0x540002B9 userId=1 text=0x540002B9
                       return callXml("onMsgReconfigureClient", c.request, env);
                   }),
                   c.expected);
+    }
+}
+
+// A real client's agents and the NAS filer brought back, each with its
+// writes refused in turn, its error lines kept: a write that fails answers
+// a failure and keeps nothing, and no audit names the change.
+TEST_F(ClientReconfiguration, EachWriteRefusedInTurn) {
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureExchangeAgents),
+             {status(InstallManagerService::kReconfigureExchangeAgents, 0)});
+    peer->on(static_cast<uint32_t>(InstallManagerService::kReconfigureClient),
+             {status(InstallManagerService::kReconfigureClient, Msg::NoPackageToReconfigure)});
+    const struct {
+        const char* what;
+        int64_t client;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"all agents of alpha", 5,
+         byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+rows:
+- APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
+- APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=0 hjpId=0
++ APP_JOVProp id=1 componentNameId=50 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=2 componentNameId=51 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=5 componentNameId=50 attrName=Enable Archive attrType=0 attrVal=0 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=50 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=7 componentNameId=51 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=8 componentNameId=50 attrName=Enable Archive attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (alpha)
+)"},
+                 {{1, 2}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [5] apptype [33]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{3, 4}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [5] apptype [29]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{5, 6}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: ErrorCode :: [19], could not set [TRUE] for [Enable Archive] flag for client :: [5], appType :: [33].
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{7}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteClient failed for client [5]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+                 {{8}, R"(- <TMMsg_GenericResp errorCode="0" errorText="The client was reconfigured." />
+- (16 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
++ error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [5] as part of reconfigure operation.
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"}})},
+        {"the NAS filer", 7,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+rows:
+- APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_ClientProp id=3 componentNameId=7 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
+- APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=0 hjpId=0
++ APP_JOVProp id=4 componentNameId=70 attrName=Deleted attrType=0 attrVal=1 created=0 modified=<time> hjpId=0
++ APP_JOVProp id=6 componentNameId=70 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=7 secondId=0 details= flags=0 queued=<time>
+records:
+audit operation=0x540002B9 userId=1 text=0x540002B9
+  messageId=0x550000CA text=0x550000CA (filer)
+)"},
+              {{1, 2},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="19" errorText="0x00000013write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteAgent failed for client [7] apptype [13]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+              {{3},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured.write refused" />
++ rows: none
++ records: none
++ log:
++ error ::onMsgReconfigureClient: UndeleteClient failed for client [7]
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"},
+              {{4},
+               R"(- <TMMsg_GenericResp errorCode="1" errorText="The NAS client was reconfigured, but it has no NDMP host information: add it before its backups run." />
+- (10 more)
++ <TMMsg_GenericResp errorCode="587204204" errorText="The client could not be reconfigured." />
++ rows: none
++ records: none
++ log:
++ error CWorkQueueRequest: Work item [4] for client [7] not queued: write refused
++ error ::onMsgReconfigureClient: Failed to send workqueue WORK_TOKEN_OSC for client [7] as part of reconfigure operation.
++ error ::onMsgReconfigureClient: sending xml error to gui
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcomes = deletionWritesRefusedInTurn(
+            [&] {
+                Envelope env;
+                env->userId = kAdmin;
+                return callXml("onMsgReconfigureClient", reconfigurationOf(c.client, {}), env);
+            },
+            outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
     }
 }
 

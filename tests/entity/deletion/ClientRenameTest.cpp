@@ -7,6 +7,7 @@
 #include "tests/entity/setting/WritesFailingSweep.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeniedReads.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -443,7 +445,9 @@ alert alertId=3020 condition=7 halvornId=2 clientId=5 whomId=1 comments=0x530000
 // or host name another client holds, or the client's own name pushed again,
 // is refused; a running job of the client stops the rename; a machine that
 // refuses or fails the push keeps every name; a client that may not be
-// contacted is renamed in the records alone.
+// contacted is renamed in the records alone; a job manager out of reach
+// stops it as a running job does.
+enum class Jobs { None, Running, OutOfReach };
 TEST_F(ClientRenameTest, RenamesRefusedOrNotPushed) {
     constexpr uint32_t type = KZRemoteClientUpdate::kUpdateNames;
     const auto answers = [](uint32_t value) { return ClientPeer::single(type + 1, ClientPeer::be32(value)); };
@@ -455,10 +459,19 @@ TEST_F(ClientRenameTest, RenamesRefusedOrNotPushed) {
         RequestItems items;
         uint32_t told;  // the client machine's answer
         int clientStatus;
-        bool jobRuns;
+        Jobs jobs;
         const char* outcome;
     } cases[] = {
-        {"a job of the client runs", renaming({{Item::PushedClientName, "gamma"}}), 0, 0, true,
+        {"the job manager out of reach", renaming({{Item::PushedClientName, "gamma"}}), 0, 0, Jobs::OutOfReach,
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The client cannot be renamed while its jobs are running, or the job manager could not tell.
+rows: none
+records: none
+log:
+error JobManager: no such table: JMJobInfo
+error EvAppMgr::onMsgSetClientProperties: Unable to init with JM in order to determine if jobs are running for client.
+)"},
+        {"a job of the client runs", renaming({{Item::PushedClientName, "gamma"}}), 0, 0, Jobs::Running,
          R"(answer: legacy, result 1
 status code 0 request 0x29: The client cannot be renamed while its jobs are running, or the job manager could not tell.
 rows: none
@@ -466,45 +479,45 @@ records: none
 log:
 error EvAppMgr::onMsgSetClientProperties: JM indicates jobs are running for client [5].
 )"},
-        {"a name another client holds", renaming({{Item::PushedClientName, "beta"}}), 0, 0, false,
+        {"a name another client holds", renaming({{Item::PushedClientName, "beta"}}), 0, 0, Jobs::None,
          R"(answer: legacy, result 1
 status code 0 request 0x29: A client with that name already exists.
 rows: none
 records: none
 )"},
-        {"a host name another client holds", renaming({{Item::PushedNetHostName, "BETA.lan"}}), 0, 0, false,
+        {"a host name another client holds", renaming({{Item::PushedNetHostName, "BETA.lan"}}), 0, 0, Jobs::None,
          R"(answer: legacy, result 1
 status code 0 request 0x29: A client with that name already exists.
 rows: none
 records: none
 )"},
-        {"the client's own name", renaming({{Item::PushedClientName, "alpha"}}), 0, 0, false,
+        {"the client's own name", renaming({{Item::PushedClientName, "alpha"}}), 0, 0, Jobs::None,
          R"(answer: legacy, result 1
 status code 0 request 0x29: A client with that name already exists.
 rows: none
 records: none
 )"},
-        {"the current server host name", renaming({{Item::PushedRarazizeHostName, "server.lan"}}), 0, 0, false,
+        {"the current server host name", renaming({{Item::PushedRarazizeHostName, "server.lan"}}), 0, 0, Jobs::None,
          R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows: none
 records: none
 )"},
-        {"a machine that refuses the names", all, 0x400015B, 0, false, R"(answer: legacy, result 1
+        {"a machine that refuses the names", all, 0x400015B, 0, Jobs::None, R"(answer: legacy, result 1
 status code 14 request 0x29: The client refused the new name.
 rows: none
 records: none
 log:
 error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
 )"},
-        {"a machine that fails the push", all, 7, 0, false, R"(answer: legacy, result 1
+        {"a machine that fails the push", all, 7, 0, Jobs::None, R"(answer: legacy, result 1
 status code 14 request 0x29: The new name could not be pushed to the client.
 rows: none
 records: none
 log:
 error EvAppMgr::onMsgSetClientProperties: Client [gamma.lan] refused its new names
 )"},
-        {"a client that may not be contacted", all, 0, 4, false, R"(answer: legacy, result 0
+        {"a client that may not be contacted", all, 0, 4, Jobs::None, R"(answer: legacy, result 0
 status code 1 request 0x29: 
 rows:
 - APP_Client id=5 name=alpha simOperatingSystemId=1 net_hostname=alpha.lan client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=server.lan clientDescription=first client jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=4 releaseId=16 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
@@ -537,7 +550,9 @@ error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sql("UPDATE APP_Client SET status = ?1 WHERE id = 5", {c.clientStatus});
-        if (c.jobRuns) {
+        std::optional<FailingRead> outOfReach;
+        if (c.jobs == Jobs::OutOfReach) outOfReach.emplace("JMJobInfo", FailingRead::kNoTable);
+        if (c.jobs == Jobs::Running) {
             sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
             sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT 70, 2, min(id) FROM APP_Application WHERE "
                 "clientId = 5");
@@ -545,6 +560,7 @@ error EvAlertEx: Alert [3020] condition [7] client [5] agent [0] user [1] [0x530
         peer.on(type, {answers(c.told)});
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items);
+        outOfReach.reset();
         EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
                   c.outcome);
         sql("DELETE FROM JMJobStats");

@@ -51,6 +51,19 @@ protected:
         sql("UPDATE APP_InstanceName SET refTime = 1700000000 WHERE id IN (1, 104)");
     }
 
+    // alpha's data migrator (58) with its archive instance 141: backup set 310
+    // holds the default subclient 3100 and 3101, both writing to policy 9.
+    static constexpr unsigned long kMigrator = 58, kArchive = 141;
+    void seedDataMigrator() {
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
+        seedAgent(kAlpha, kMigrator);
+        seedInstance(kArchive, "archive");
+        seedBackupSet(310, "defaultArchiveSet");
+        seedStoragePolicy(9, "Archive Policy");
+        seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
+        seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    }
+
     Reply deleteOwnInstance(uint32_t user = kAdmin) {
         return control("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance), user);
     }
@@ -142,6 +155,10 @@ TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2070)"},
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JOBS)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,14 +332,7 @@ TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
 // deletion deconfigures the instance first. Configuring another agent's
 // instance is not available; a deletion that names no instance is refused.
 TEST_F(InstanceDeletionTest, ADataMigratorInstanceIsConfiguredDeconfiguredAndDeleted) {
-    constexpr unsigned long kMigrator = 58, kArchive = 141;
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
-    seedAgent(kAlpha, kMigrator);
-    seedInstance(kArchive, "archive");
-    seedBackupSet(310, "defaultArchiveSet");
-    seedStoragePolicy(9, "Archive Policy");
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    seedDataMigrator();
     struct Case {
         const char* name;
         std::function<void()> world;
@@ -429,14 +439,7 @@ event severity=1 messageId=0x23000021 detail2=256 text=The instance [archive] wa
 // its reads denied in turn, each run on the world as it was: a read the
 // operation needs that fails answers a failure and keeps nothing.
 TEST_F(InstanceDeletionTest, ADataMigratorInstanceWithEachReadDenied) {
-    constexpr unsigned long kMigrator = 58, kArchive = 141;
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator')");
-    seedAgent(kAlpha, kMigrator);
-    seedInstance(kArchive, "archive");
-    seedBackupSet(310, "defaultArchiveSet");
-    seedStoragePolicy(9, "Archive Policy");
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "default").id(3100).status(8).dataPolicy(9);
-    seedSubclient(kAlpha, kMigrator, kArchive, 310, "data").id(3101).dataPolicy(9);
+    seedDataMigrator();
     const RequestItems deconfigure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE);
     const RequestItems configure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE);
     const std::map<int, std::string> deconfigured =
@@ -507,6 +510,90 @@ records: none
 - (9 more)
 + status code 0 request 0x4D: The instance could not be configured.
 + rows: none
+)"}}));
+}
+
+// The data-migrator instance deconfigured, and configured again, each with
+// its writes refused in turn, each run on the world as it was, its error
+// lines kept: a write that fails answers a failure and keeps nothing.
+TEST_F(InstanceDeletionTest, ADataMigratorInstanceWithEachWriteRefused) {
+    seedDataMigrator();
+    const RequestItems deconfigure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_DECONFIGURE);
+    const RequestItems configure = instanceOperation(kAlpha, kMigrator, kArchive, OPERATION_CONFIGURE);
+    const std::map<int, std::string> deconfigured =
+        deletionWritesRefusedInTurn([&] { return controlAnswer("onControlInstance", deconfigure); }, outcomeText);
+    ASSERT_EQ(statuses(control("onControlInstance", deconfigure)), (Statuses{{1, ""}}));
+    const std::map<int, std::string> configured =
+        deletionWritesRefusedInTurn([&] { return controlAnswer("onControlInstance", configure); }, outcomeText);
+    EXPECT_EQ(deconfigured, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=33 componentNameId=3100 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=34 componentNameId=3101 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E6 userId=1 entityType=4 entityId=58 text=0x540000E6
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Data Migrator)
+)"},
+                                    {{1}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The instance [141] could not be deconfigured.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: Could not write changes back to DB for instance[141]
++ error ::onControlInstance: Error Deconfiguring Instance[141]
+)"},
+                                    {{2, 3, 4, 5}, R"(- status code 1 request 0x4D: 
+- (12 more)
++ status code 0 request 0x4D: The instance [141] could not be deconfigured.
++ rows: none
++ records: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: De-ConfigInstance(141) failed, errCode[19]
++ error ::onControlInstance: Error Deconfiguring Instance[141]
+)"}}));
+    EXPECT_EQ(configured, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=12 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3100 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=3101 clientId=5 appTypeId=58 instance=141 backupSet=310 appNumber=0 dataArchGrpID=9 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=1 componentNameId=141 attrName=Deleted attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=2 componentNameId=141 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_JOVProp id=6 componentNameId=5 attrName=Deleted attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records: none
+)"},
+                                  {{1, 2}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: Could not write changes back to DB for instance[141]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
+)"},
+                                  {{3}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: update() Failed; appid[58]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
+)"},
+                                  {{4, 5}, R"(- status code 1 request 0x4D: 
+- (9 more)
++ status code 0 request 0x4D: The instance could not be configured.
++ rows: none
++ log:
++ error EvAppMgr::FSDMInstanceConfigDeconfig: ConfigInstance(141) failed, errCode[19]
++ error ::onControlInstance: Error Reconfiguring Instance[141]
 )"}}));
 }
 
@@ -602,6 +689,168 @@ event severity=1 messageId=0x23000021 detail2=256 text=The instance [instance-1]
     };
     for (const Case& c : cases)
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
+}
+
+// Each write of the instance deletion refused in turn, each run on the world as it
+// was, its error lines kept: a write that fails answers a failure, keeps
+// nothing and writes no audit or event of the deletion.
+TEST_F(InstanceDeletionTest, EachWriteRefusedInTurn) {
+    const auto outcomes = deletionWritesRefusedInTurn(
+        [&] { return controlAnswer("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance)); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2060 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2061 clientId=5 appTypeId=22 instance=102 backupSet=206 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2070 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=default subclientStatus=8 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_Application id=2071 clientId=5 appTypeId=22 instance=102 backupSet=207 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=13 ownerKind=4 ownerId=2060 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=14 ownerKind=4 ownerId=2061 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=15 ownerKind=4 ownerId=2070 contentKind=0 contentType=1 path=/data modified=0
+- APP_EntityContent id=16 ownerKind=4 ownerId=2071 contentKind=0 contentType=1 path=/data modified=0
+- APP_InstanceName id=1 name=<default> refTime=1700000000 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_InstanceName id=1 name=<default> refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_SubClientProp id=13 componentNameId=2060 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=14 componentNameId=2061 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=15 componentNameId=2070 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
+- APP_SubClientProp id=16 componentNameId=2071 attrName=Description attrType=7 attrVal=subclient created=0 modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- JMJobStats jobId=80 halvornId=2 appId=2061 opType=0 status=0
+- OracleObjects objId=1 parentId=0 instId=102 subClientId=2061 type=1
+- OracleObjects objId=2 parentId=0 instId=102 subClientId=2071 type=5
+- archFile id=2060 halvornId=2 appId=2060 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2061 halvornId=2 appId=2061 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2070 halvornId=2 appId=2070 jobId=0 archGroupId=0 fileType=0 cTime=0
+- archFile id=2071 halvornId=2 appId=2071 jobId=0 archGroupId=0 fileType=0 cTime=0
+records:
+audit operation=0x540000E7 userId=1 entityType=5 entityId=102 text=0x540000E7
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Oracle)
+  messageId=0x550000CF text=0x550000CF (instance-1)
+event severity=1 messageId=0x23000021 detail2=256 text=The instance [instance-1] was deleted.
+)"},
+                                {{1}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The instance could not be deleted.
++ rows: none
++ records: none
++ log:
++ error ::onControlInstance: Error[-1] executing APPResetEDCInstanceReferenceTime clientId[5], appType[22].
++ error ::onControlInstance: XML Resp:[]
++ error ::onControlInstance: Could not delete reference time for clientId[5], appType[22].
++ error JobManager: write refused
++ error ::onControlInstance: Failed to deleteRstHistory for instance [102] for clientId: [5].
+)"},
+                                {{2}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error ::onControlInstance: Error[-1] executing APPResetEDCInstanceReferenceTime clientId[5], appType[22].
++ error ::onControlInstance: XML Resp:[]
++ error ::onControlInstance: Could not delete reference time for clientId[5], appType[22].
++ error OraDataFile::DeleteByInstanceId: Instance [102], clientId [5]: write refused
++ error OraTableSpace::DeleteByInstanceId: Instance [102], clientId [5]: write refused
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{3}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The instance could not be deleted.
++ rows: none
++ records: none
++ log:
++ error JobManager: write refused
++ error ::onControlInstance: Failed to deleteRstHistory for instance [102] for clientId: [5].
+)"},
+                                {{4}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error OraDataFile::DeleteByInstanceId: Instance [102], clientId [5]: write refused
++ error OraTableSpace::DeleteByInstanceId: Instance [102], clientId [5]: write refused
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{5}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error OraTableSpace::DeleteByInstanceId: Instance [102], clientId [5]: write refused
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{6, 10, 14, 18}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error ArchiveManagerOQ: write refused
++ error deleteArchStuffForAppId: Error deleting ArchStuffForAppId [19]
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{7, 8, 9}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(1) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{11, 12, 13}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(2) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{15, 16, 17}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(3) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{19, 20, 21}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The agent's data could not all be deleted.
++ rows: none
++ records: none
++ log:
++ error removeAllAppIds: Error(4) removing applicationId [19].
++ error removeAllAppIds: Roll back transaction to delete appType [22] for clientId: [5].
++ error ::onControlInstance: Failed to removeAllAppIds for instance [102] for clientId: [5].
+)"},
+                                {{22}, R"(- status code 1 request 0x4D: 
+- (29 more)
++ status code 0 request 0x4D: The instance could not be deleted.
++ rows: none
++ records: none
++ log:
++ error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
++ error ::onControlInstance: Failed to queue the client update for clientId: [5].
+)"}}));
 }
 
 }  // namespace instance_deletion_test

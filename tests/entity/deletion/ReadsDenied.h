@@ -40,8 +40,9 @@ inline std::map<int, std::string> readsDeniedInTurnOn(WorldCopies& world, const 
 }
 
 // The same with its nth write refused (of any table but the records), each
-// outcome without its error lines.
-inline std::map<int, std::string> writesRefusedInTurnOn(WorldCopies& world, const AnswerText& answer) {
+// outcome by `outcome` (by default without its error lines).
+inline std::map<int, std::string> writesRefusedInTurnOn(WorldCopies& world, const AnswerText& answer,
+                                                        const OutcomeOf& outcome = outcomeWithoutLogText) {
     const auto run = [&](int nth, int* writes) {
         world.fresh();
         const RowSnapshot before = RowSnapshot::take();
@@ -51,7 +52,7 @@ inline std::map<int, std::string> writesRefusedInTurnOn(WorldCopies& world, cons
             text = answer();
             if (writes) *writes = failing.writes();
         }
-        return outcomeWithoutLogText(text, before.changesTo(RowSnapshot::take()));
+        return outcome(text, before.changesTo(RowSnapshot::take()));
     };
     int writes = 0;
     const std::string whole = run(1 << 30, &writes);
@@ -70,7 +71,8 @@ std::map<int, std::string> deletionReadsDeniedInTurn(const Request& request,
 
 // `request` with each of its writes refused in turn.
 template <class Request>
-std::map<int, std::string> deletionWritesRefusedInTurn(const Request& request) {
+std::map<int, std::string> deletionWritesRefusedInTurn(const Request& request,
+                                                       const OutcomeOf& outcome = outcomeWithoutLogText) {
     WorldCopies world;
-    return writesRefusedInTurnOn(world, answerTextOf(request));
+    return writesRefusedInTurnOn(world, answerTextOf(request), outcome);
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,10 +84,12 @@ protected:
         return column("SELECT oqHostName FROM APP_Client WHERE id BETWEEN 5 AND 8 ORDER BY id");
     }
 
-    // The client name control request of `operation`; its answer.
+    // The client name control request of `operation`; its answer, and in
+    // `whole` (when given) the run's whole outcome.
     EVGui::ClientNameControlResp send(long operation, const std::string& oldName, const std::string& newName,
                                       const std::vector<int64_t>& clients,
-                                      const std::vector<std::pair<FkField, int64_t>>& numbers = {}) {
+                                      const std::vector<std::pair<FkField, int64_t>>& numbers = {},
+                                      std::string* whole = nullptr) {
         EVGui::ClientNameControlReq request;
         request.setint64(Req::halvornId, 2);
         request.setint64(Req::operationType, operation);
@@ -97,7 +100,10 @@ protected:
         Envelope env;
         env->userId = kAdmin;
         const EvLogCapture log;
+        const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+        if (whole)
+            *whole = outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take()));
         EXPECT_EQ(answer.result, 0);
         EXPECT_FALSE(log.contains("own transaction left open")) << "the worker ends its transaction itself";
         return answer.decode<EVGui::ClientNameControlResp>();
@@ -157,6 +163,48 @@ EVGui::ClientNameControlReq alphaMigration(int64_t sourceConfiguration) {
     request.setint64(Req::sourceConfiguration, sourceConfiguration);
     return request;
 }
+
+// The repointing of every client of cs.old.example to cs.new.example, the
+// central server's own rename to it, and alpha's migration from its source
+// server (Halvorn 3), each with its peers answering afresh.
+class ServerHostNameRuns : public ServerHostName {
+protected:
+    XmlAnswer repointing() {
+        SetUpPeerSettings();
+        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 138);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    }
+    XmlAnswer centralRename() {
+        SetUpPeerSettings();
+        using Odshjm = ODSHJMClientForRemoteOQ;
+        peer->onEach(Odshjm::kCanChangeName,
+                     {{status(Odshjm::kCanChangeName, 0)}, {status(Odshjm::kCanChangeName, 0)}});
+        peer->onEach(Odshjm::kChangeName, {{status(Odshjm::kChangeName, 0)}, {status(Odshjm::kChangeName, 0)}});
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, 147);
+        request.setstring(Req::oldName, "cs.old.example");
+        request.setstring(Req::newName, "cs.new.example");
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", request, env);
+    }
+    XmlAnswer migration() {
+        SetUpPeerSettings();
+        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0),
+                        status(ODSHJMClientForRemoteOQ::kPostRepointing, 0));
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgClientNameControl", alphaMigration(2), env);
+    }
+};
 
 // Clients repointed to a new central-server host name: every selected
 // client's name changes at once, then each client is told; a client that
@@ -435,20 +483,8 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
 // world as it was and with its peers answering afresh: a client whose step
 // fails gets its old name back, and a read the change needs that fails
 // answers a failure.
-TEST_F(ServerHostName, ARepointingWithEachReadDenied) {
-    const auto repoint = [&] {
-        SetUpPeerSettings();
-        peer->onEach(kUpdate, {{status(kUpdate, 0)}, {status(kUpdate, 0)}});
-        EVGui::ClientNameControlReq request;
-        request.setint64(Req::halvornId, 2);
-        request.setint64(Req::operationType, 138);
-        request.setstring(Req::oldName, "cs.old.example");
-        request.setstring(Req::newName, "cs.new.example");
-        Envelope env;
-        env->userId = kAdmin;
-        return callXml("onMsgClientNameControl", request, env);
-    };
-    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(repoint);
+TEST_F(ServerHostNameRuns, ARepointingWithEachReadDenied) {
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return repointing(); });
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ClientNameControlResp operationType="138">
@@ -512,18 +548,10 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 // A client migrated from its source server with each read denied in turn,
 // each run on the world as it was and with its peers answering afresh: a
 // read the change needs that fails answers a failure and keeps nothing.
-TEST_F(ServerHostName, AMigrationWithEachReadDenied) {
+TEST_F(ServerHostNameRuns, AMigrationWithEachReadDenied) {
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '3', "
         "0)");
-    using Odshjm = ODSHJMClientForRemoteOQ;
-    const auto migrate = [&] {
-        SetUpPeerSettings();
-        answerMigration(*peer, status(InstallManagerService::kSyncPackages, 0), status(Odshjm::kPostRepointing, 0));
-        Envelope env;
-        env->userId = kAdmin;
-        return callXml("onMsgClientNameControl", alphaMigration(2), env);
-    };
-    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn(migrate);
+    const std::map<int, std::string> outcomes = deletionReadsDeniedInTurn([&] { return migration(); });
     EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ClientNameControlResp operationType="139">
@@ -600,6 +628,337 @@ alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.examp
 +     <errorInfo errorCode="0" errorString="The client was repointed, but the operation on its source central server failed: access to APP_Client.net_hostname is prohibited" />
 +   </clientErrors>
 )"}}));
+}
+
+// The central server's rename with each read denied in turn, each run on
+// the world as it was, its error lines kept: a read the rename needs that
+// fails answers a failure, and no audit names a change that was not kept.
+TEST_F(ServerHostNameRuns, TheCentralServersRenameWithEachReadDenied) {
+    const auto outcomes = deletionReadsDeniedInTurn([&] { return centralRename(); }, outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
+                                {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The rights of user [1] could not be checked: access to UMUsers.login is prohibited" />
+- rows:
+- (14 more)
++ rows: none
+- audit operation=0x54000110 userId=1 text=0x54000110
+- (1 more)
++ alert alertId=3020 condition=12 whomId=1 comment=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvSecurityMgr: Rights check [canManageRarazize] for user [1] failed while reading the user: [access to UMUsers.login is prohibited]
++ error EvAppMgr::onMsgClientNameControl: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
++ error EvAlertEx: Alert [3020] condition [12] client [0] agent [0] user [1] []
+)"},
+                                {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Failed to set client names: access to APP_Client.net_hostname is prohibited.
+)"},
+                                {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Failed to set client names: access to APP_Client.name is prohibited.
+)"},
+                                {{4}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn One] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn One]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{5}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{6}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="16" errorString="The central servers [Halvorn Three] cannot follow the host-name change: The agent properties could not be set." />
+- rows:
+- (17 more)
++ rows: none
++ records: none
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
++ error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
+                                {{7, 8}, R"()"},
+                                {{9}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+- rows:
+- (14 more)
++ rows: none
+-   messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
++   messageId=0x5500020E text=0x5500020E (cs.old.example, cs.new.example)
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Name Change failed to update OQ DB on Rarazizer: access to APP_Client.id is prohibited.
+)"},
+                                {{10}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn One." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn One]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn One.
+)"},
+                                {{11}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Two." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Two.
+)"},
+                                {{12}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="1" errorString="This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three." />
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587202603]
++ error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[true]
++ error EvAppMgr::changeOQHostName: This server is renamed to [cs.new.example], but these central servers did not follow: Halvorn Three.
+)"}}));
+}
+
+// The repointing and the migration with each write refused in turn, each
+// run on the world as it was, its error lines kept: a write that fails
+// answers a failure, and no audit names a change that was not kept.
+TEST_F(ServerHostNameRuns, EachWriteRefusedInTurn) {
+    const struct {
+        const char* what;
+        std::function<XmlAnswer()> run;
+        bool owned;  // alpha names its owner (Halvorn 3)
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {"the repointing", [&] { return repointing(); }, false,
+         byRead({{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="138">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)\n0x530000B2 (beta, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=beta
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=2 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example); 0x530000B2 (beta, cs.old.example, cs.new.example)]
+)"},
+                 {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [alpha].
+)"},
+                 {{2}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [beta].
+)"},
+                 {{3}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (21 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+- (1 more)
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [filer].
+)"}})},
+        {"the central server's rename", [&] { return centralRename(); }, false,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
+              {{1, 2, 3, 4, 5}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The central server&apos;s name could not be changed in the database." />
+- rows:
+- (14 more)
++ rows: none
+-   messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
++   messageId=0x5500020E text=0x5500020E (cs.old.example, cs.new.example)
+- error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+- (1 more)
++ error EvAppMgr::changeOQHostName: Name Change failed to update OQ DB on Rarazizer: write refused.
+)"},
+              {{6},
+               R"(- + APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (3 more)
++ error CWorkQueueRequest: Work item [34] for client [5] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [5].
++ error CWorkQueueRequest: Work item [34] for client [6] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [6].
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{7},
+               R"(- + APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (2 more)
++ error CWorkQueueRequest: Work item [34] for client [6] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [6].
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{8},
+               R"(- + APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+- (1 more)
++ error CWorkQueueRequest: Work item [34] for client [7] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [7].
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"},
+              {{9},
+               R"(- + APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ error CWorkQueueRequest: Work item [34] for client [8] not queued: write refused
++ error bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*): Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [8].
+)"}})},
+        {"the migration", [&] { return migration(); }, true,
+         byRead(
+             {{{0}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="139">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
++ APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=2 created=0 modified=0 hjpId=0
+records:
+alert alertId=3020 condition=7 whomId=1 comments=0x530000B2 (alpha, cs.old.example, cs.new.example)
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=alpha
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.old.example
+  eventMessageId=0x4A00003F commentMessageId=0x530000B2 argumentType=11 sequence=1 text=cs.new.example
+log:
+error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
+)"},
+              {{1}, R"(-   <errorInfo errorCode="1" errorString="" />
++   <errorInfo errorCode="0" errorString="The client properties could not be set." />
+- rows:
+- (10 more)
++ rows: none
++ records: none
+- error EvAlertEx: Alert [3020] condition [7] client [0] agent [0] user [1] [0x530000B2 (alpha, cs.old.example, cs.new.example)]
++ error EvAppMgr::changeOQHostNameForClientList: ErrorCode [19] returned from update for client [alpha].
+)"},
+              {{2},
+               R"(- + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=<time> offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- (2 more)
++ + APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription= jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+)"},
+              {{3},
+               R"(- - APP_ClientProp id=1 componentNameId=5 attrName=OwnerHalvornId attrType=0 attrVal=3 created=0 modified=0 hjpId=0
+- (1 more)
+)"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owned)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, "
+                "'OwnerHalvornId', '3', 0)");
+        const auto outcomes = deletionWritesRefusedInTurn(c.run, outcomeText);
+        EXPECT_EQ(outcomes, c.expected);
+    }
 }
 
 // The steps after a migrated client took its new names, each answered by its
@@ -773,6 +1132,7 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
         std::vector<std::string> hosts;
         std::vector<std::string> workItems;
         std::vector<std::string> audits;  // message ids
+        const char* whole;                // the whole outcome
     };
     const Case cases[] = {
         {"unresolvable",
@@ -783,8 +1143,27 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
-        {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="0" errorString="The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::changeOQHostName: The new OQ host is invalid: nowhere.example.
+)"},
+        {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::changeOQHostName: Verifying input names returned message [The server's host name is [cs.old.example] already.]
+)"},
         {"one refusal",
          newHost,
          {{refuse}, {passOver}},
@@ -794,7 +1173,19 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"a refusal that names its reason",
          newHost,
          {{refuseWithReason}, {agree}},
@@ -804,7 +1195,19 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two] cannot follow the host-name change: The agent could not be reconfigured: disk full" />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203271]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"two refusals",
          newHost,
          {{refuse}, {refuse}},
@@ -813,7 +1216,20 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          oldHost,
          unchanged,
          {},
-         {}},
+         {},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="16" errorString="The central servers [Halvorn Two, Halvorn Three] cannot follow the host-name change: The new central-server host name is not valid." />
+</EVGui_ClientNameControlResp>
+rows: none
+records: none
+log:
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Two]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: Cannot change OQ Host Name in OQ [Halvorn Three]. MessageID [587203860]
+error EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes: HJM API returned failure. force=[false]
+error EvAppMgr::changeOQHostName: CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on other Rarazizers
+)"},
         {"renamed",
          newHost,
          {{agree}, {agree}},
@@ -822,13 +1238,42 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          newHost,
          {newHost, newHost, newHost, newHost},
          {"5", "6", "7", "8"},
-         {"1426063885"}},
+         {"1426063885"},
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_ClientNameControlResp operationType="147">
+  <errorInfo errorCode="1" errorString="" />
+</EVGui_ClientNameControlResp>
+rows:
+- APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.old.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
+- APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=2 name=server simOperatingSystemId=0 net_hostname=cs.new.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.old.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=5 name=alpha simOperatingSystemId=0 net_hostname=alpha.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=6 name=beta simOperatingSystemId=0 net_hostname=beta.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=7 name=filer simOperatingSystemId=0 net_hostname=filer.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_Client id=8 name=ghost simOperatingSystemId=0 net_hostname=ghost.example client_password= refTime=0 modified=0 offlineEntity=0 offlineTimeStamp=0 oqHostName=cs.new.example clientDescription=NULL jobResultDir= clientSkewTime=0 kzdPort=0 evmgrcPort=0 status=0 releaseId=0 spaceCheckFlags=0 hjpId=0 hjpTime=0 origHJId=0 GUID= specialClientFlags=0 displayName=
++ APP_WorkQueue id=1 token=34 clientId=5 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=2 token=34 clientId=6 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=3 token=34 clientId=7 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
++ APP_WorkQueue id=4 token=34 clientId=8 secondId=0 details=<?xml version='1.0' encoding='UTF-8'?><App_ProcessNameChangeWorkQueueParam nameChangeKind="1" /> flags=0 queued=<time>
+records:
+audit operation=0x54000110 userId=1 text=0x54000110
+  messageId=0x5500020D text=0x5500020D (cs.old.example, cs.new.example)
+log:
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+error EvAppMgr::changeOQHostName: The firewall control service was not reached: client machine 'FirewallControl' has no entry in the client directory
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer->onEach(Odshjm::kCanChangeName, c.consents);
         peer->on(Odshjm::kChangeName, {status(Odshjm::kChangeName, 0)});
-        EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {});
+        std::string whole;
+        EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {}, {}, &whole);
+        EXPECT_EQ(whole, c.whole);
         EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
         EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{c.serverHost});
         EXPECT_EQ(serverHosts(), c.hosts);

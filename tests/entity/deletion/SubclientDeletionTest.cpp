@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -387,6 +388,11 @@ TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
          kSubclient,
          kAdmin,
          text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED)},
+        {"the job manager cannot be reached",
+         {"ALTER TABLE JMJobInfo RENAME TO JMJobInfoAside"},
+         kSubclient,
+         kAdmin,
+         text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JM)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,6 +553,65 @@ TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
         }
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 1"), 0);
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 2"), 2101);
+    }
+}
+
+// The deduplication clean-up of a subclient that backs up a deduplication
+// database on a media server: a media-server row that cannot be read, an
+// attribute word or a sub-store association that cannot be written each end
+// the deletion, which keeps nothing. Each run compared whole.
+TEST_F(SubclientDeletionTest, ADeduplicationCleanUpThatFailsDeletesNothing) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDBbackupFlag', "
+        "7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (1, 1, 2001)");
+    sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (5, ?1)", {0x8F1 | 0x10000});
+    const struct {
+        const char* what;
+        const char* absent;   // a table out of reach
+        const char* refusal;  // a trigger
+        const char* outcome;
+    } cases[] = {
+        {"the media-server row cannot be read", "MMHost", nullptr,
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error EvAppMgr::deleteSubclient: Failed to query MMHost table for Brankel Entry for id [5]
+)"},
+        {"the attribute word cannot be written", nullptr,
+         "CREATE TRIGGER refused BEFORE UPDATE ON MMHost BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error KZMMDBBrankel::setBrankelAttributeByMask: Media server [5]: refused
+error EvAppMgr::deleteSubclient: Failed to set BZ attributes for clientId: [5].
+)"},
+        {"the sub-store association cannot be cleared", nullptr,
+         "CREATE TRIGGER refused BEFORE UPDATE ON IdxSIDBSubStore BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         R"(answer: refused [The subclient could not be deleted.]
+rows: none
+records: none
+log:
+error IDXSIDBSubStoreDB::updateSIDBSubStoreSubClientAssociation: Subclient [2001]: refused
+error EvAppMgr::deleteSubclient: Failed to delete subclient [2001]. Unable to clear SIDB SubStore relationships.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) sql(c.refusal);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        bool deleted = false;
+        {
+            std::optional<FailingRead> outOfReach;
+            if (c.absent) outOfReach.emplace(c.absent, FailingRead::kNoTable);
+            deleted = worker(kFileSystem, kAlpha, kSet, kSubclient, reason);
+        }
+        EXPECT_EQ(outcomeText(std::string("answer: ") + (deleted ? "deleted" : "refused") + " [" + reason + "]\n",
+                              before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+        sql("DROP TRIGGER IF EXISTS refused");
     }
 }
 
@@ -1221,6 +1286,90 @@ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was 
     };
     for (const Case& c : cases)
         EXPECT_EQ(deletionReadsDeniedInTurn([&] { return controlAnswer(c.handler, c.request); }), c.expected) << c.what;
+}
+
+// Each write of the subclient deletion refused in turn, each run on the world as it
+// was, its error lines kept: a write that fails answers a failure, keeps
+// nothing and writes no audit or event of the deletion.
+TEST_F(SubclientDeletionTest, EachWriteRefusedInTurn) {
+    const auto outcomes = deletionWritesRefusedInTurn(
+        [&] { return controlAnswer("onControlSubClient", deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient)); },
+        outcomeText);
+    EXPECT_EQ(outcomes, byRead({{{0}, R"(answer: legacy, result 0
+status code 1 request 0x4D: 
+rows:
+- APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=0 logArchGrpID=0 refTime=0 modified=0 subclientName=data subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_Application id=2001 clientId=5 appTypeId=33 instance=1 backupSet=200 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=0 subclientName=data subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_EntityContent id=2 ownerKind=4 ownerId=2001 contentKind=0 contentType=1 path=/data modified=0
++ APP_SubClientProp id=33 componentNameId=2001 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ archFlaAgeingRequest id=1 halvornId=2 appId=2001 requested=<time>
+records:
+audit operation=0x54000044 userId=1 entityType=7 entityId=2001 text=0x54000044
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (data)
+event severity=1 messageId=0x23000022 detail2=256 text=The subclient [data] was deleted.
+log:
+error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
+)"},
+                                {{1}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The content of the subclient could not be aged.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Failed to age subclient content.
++ error ageSubclientContent: Failed to set data archive group for ApplicationId error [19]
++ error EvAppMgr::deleteSubclient: Failed to age subclient [2001]: [1]
+)"},
+                                {{2}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The content of the subclient could not be aged.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Failed to set data archive group for ApplicationId error [19]
++ error EvAppMgr::deleteSubclient: Failed to age subclient [2001]: [1]
+)"},
+                                {{3}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The content of the subclient could not be aged.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ageSubclientContent: Failed to set index archive group for ApplicationId error [19]
++ error EvAppMgr::deleteSubclient: Failed to age subclient [2001]: [1]
+)"},
+                                {{4}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient could not be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error ArchiveManagerOQ: write refused
++ error ageSubclientContent: Error submitting FLA content for ageing for Subclient object for [2001].
++ error KZSimOQ::markDeleteSubclient: Subclient [2001] not marked deleted: write refused
++ error EvAppMgr::deleteSubclient: Failed to mark the subclient deleted: halvorn=2 client=5 appType=33 instance=1 backupSet=200 subClient=2001.
+)"},
+                                {{5, 6}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient could not be deleted.
++ rows: none
++ records: none
+- error auditDeleteOperation: Got error while fetching client display name for client [alpha], errorCode :: [100]. Passing client name to audit trail report.
++ error KZSimOQ::markDeleteSubclient: Subclient [2001] not marked deleted: write refused
++ error EvAppMgr::deleteSubclient: Failed to mark the subclient deleted: halvorn=2 client=5 appType=33 instance=1 backupSet=200 subClient=2001.
+)"},
+                                {{7}, R"(- status code 1 request 0x4D: 
+- (14 more)
++ status code 0 request 0x4D: The subclient could not be deleted.
++ rows: none
++ records: none
++ error CWorkQueueRequest: Work item [4] for client [5] not queued: write refused
++ error EvAppMgr::deleteSubclient: Failed to queue the client update for the client.
+)"}}));
 }
 
 }  // namespace subclient_deletion_test
