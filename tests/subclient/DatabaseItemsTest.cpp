@@ -1275,6 +1275,11 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [0x530003E7 (0, 128)]
 )");
+    EXPECT_EQ(whole([&] { return send(block); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)") << "the same block size again";
 }
 
 // The archive configuration keeps the stored history-connect password when
