@@ -308,6 +308,15 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53
                   "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
                   "  53000604 [Util_Vol] []",
               }));
+
+    // the device and the size selection sent again change nothing
+    RequestItems again = editOf(oracle);
+    again.u32(itemId(Item::OracleBackupDevice), 7).u32(itemId(Item::OracleSizeLimitSelected), 0);
+    EXPECT_EQ(whole([&] { return send(again); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
 }
 
 TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
