@@ -3,6 +3,7 @@
 // whole outcome, and each write of a threshold refused in turn.
 
 #include "catalogue/items/AgentPages.h"
+#include "catalogue/items/OtherFileSystems.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
@@ -364,6 +365,275 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 
   eventMessageId=0x4A00003F commentMessageId=0x530002C9 argumentType=11 sequence=3 text=0x5300030E (55)
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002C6 (0, 40); 0x530002C8 (0, 512); 0x530002C9 (0x5300030E (0), 0x5300030E (55))]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The disk-space watermarks of a mailbox archiver, and the hot-spot flag of
+// a Unix SAN volume subclient: a value that reads as the stored flag changes
+// nothing; else 1 sets it and any other value clears it.
+TEST_F(ArchivingThresholdItemsTest, MailboxWatermarksAndTheUnixSanHotspot) {
+    constexpr uint32_t kUnixSanVolume = 48;
+    const uint32_t archive = subclientOf(kExchangeArchiver, "archive"), san = subclientOf(kUnixSanVolume, "volumes");
+    auto on = [&](uint32_t type, uint32_t subclient, ItemId item, uint32_t value) {
+        return with(editOf(type, subclient), item, word(value));
+    };
+    const Case cases[] = {
+        {"the low disk-space watermark",
+         {},
+         [&] { return on(kExchangeArchiver, archive, Item::LowDiskSpaceWatermark, 20); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=LowDiskSpaceWatermark attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+  messageId=0x530002C2 text=0x530002C2 (0, 20)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002C2 (0, 20)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C2 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C2 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C2 argumentType=6 sequence=1 text=20
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002C2 (0, 20)]
+)"},
+        {"the high disk-space watermark",
+         {},
+         [&] { return on(kExchangeArchiver, archive, Item::HighDiskSpaceWatermark, 90); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00archive\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=HighDiskSpaceWatermark attrType=7 attrVal=90 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 67)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (archive)
+  messageId=0x530002C3 text=0x530002C3 (0, 90)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=67 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002C3 (0, 90)
+  eventMessageId=0x4A00003F commentMessageId=0x530002C3 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C3 argumentType=8 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002C3 argumentType=6 sequence=1 text=90
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [67] user [1] [0x530002C3 (0, 90)]
+)"},
+        {"the hot spot on",
+         {},
+         [&] { return on(kUnixSanVolume, san, Item::UseHotspot, 1); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=7 attrName=UseHotspot attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 48)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+  messageId=0x530002CE text=0x530002CE
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=48 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002CE (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002CE argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CE argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [48] user [1] [0x530002CE (0)]
+)"},
+        {"the hot spot at 2 over a set flag",
+         {},
+         [&] { return on(kUnixSanVolume, san, Item::UseHotspot, 2); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 48)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+)"},
+        {"the hot spot at 0 over a set flag",
+         {},
+         [&] { return on(kUnixSanVolume, san, Item::UseHotspot, 0); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=7 attrName=UseHotspot attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=7 attrName=UseHotspot attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=7 attrName=UseHotspot attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 48)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+  messageId=0x530002CF text=0x530002CF
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=48 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002CF (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002CF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CF argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [48] user [1] [0x530002CF (0)]
+)"},
+        {"the hot spot at 2 over a clear flag",
+         {},
+         [&] { return on(kUnixSanVolume, san, Item::UseHotspot, 2); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00volumes\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 48)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (volumes)
+  messageId=0x530002CF text=0x530002CF
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=48 instanceId=1 backupsetId=31 subclientId=7 whomId=1 comments=0x530002CF (0)
+  eventMessageId=0x4A00003F commentMessageId=0x530002CF argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002CF argumentType=5 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [48] user [1] [0x530002CF (0)]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// The encryption choice of docs, recorded by the texts of the old and the
+// new choice; the same choice again records nothing.
+TEST_F(ArchivingThresholdItemsTest, TheEncryptionChoiceRecordsItsOldAndNewTexts) {
+    auto choice = [&](uint32_t value) {
+        return [&, value] { return with(docsItems(), Item::SubclientEncryption, word(value)); };
+    };
+    const Case cases[] = {
+        {"a choice over none stored", {}, choice(2), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002FD text=Encryption changed from [None] to [Media only]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Encryption changed from [None] to [Media only]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=None
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Media only
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Encryption changed from [None] to [Media only]]
+)"},
+        {"the same choice again", {}, choice(2), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"another choice", {}, choice(3), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=EncryptionFlag attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=EncryptionFlag attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530002FD text=Encryption changed from [Media only] to [Network and media]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Encryption changed from [Media only] to [Network and media]
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Media only
+  eventMessageId=0x4A00003F commentMessageId=0x530002FD argumentType=11 sequence=1 text=Network and media
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Encryption changed from [Media only] to [Network and media]]
 )"},
     };
     expectOutcomes(cases);

@@ -386,6 +386,23 @@ error EvSubClient::onMsgGUIDataSubClient: Making changes to the SPOS attribute f
     }
 }
 
+// Each node is asked to install the driver for the subclient, naming itself,
+// the instance and the stored reboot option.
+TEST_F(BlockLevelItemsTest, EachNodeReceivesTheSubclientItsOwnNumberAndTheRebootOption) {
+    cluster({0, 183});
+    storeReboot(2);
+    ASSERT_TRUE(edited(sendOption(1)));
+    std::string received;
+    for (auto& node : nodes)
+        for (const PeerMessage& message : node->received())
+            received += std::to_string(message.messageType) + " " + escapedBytes(message.payload) + "\n";
+    EXPECT_EQ(
+        received,
+        R"(517357868 <App_OnDemandBlockLevelDriverInstallReq rebootOption="2"><subclient subclientId="6" instanceId="1" clientId="41" /></App_OnDemandBlockLevelDriverInstallReq>
+517357868 <App_OnDemandBlockLevelDriverInstallReq rebootOption="2"><subclient subclientId="6" instanceId="1" clientId="42" /></App_OnDemandBlockLevelDriverInstallReq>
+)");
+}
+
 TEST_F(BlockLevelItemsTest, AClusterWithoutTheRebootOptionStartsNoWorker) {
     cluster({0, 0});
     storeReboot(1);

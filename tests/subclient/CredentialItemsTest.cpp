@@ -302,6 +302,89 @@ error EvSubClient::onMsgGUIDataSubClient: failed to decrypt user name
     expectOutcomes(cases);
 }
 
+// The description of docs, recorded with its old and new text when it
+// differs from the stored one.
+TEST_F(CredentialItemsTest, TheDescriptionRecordsItsOldAndNewText) {
+    auto described = [&](const char* value) {
+        return [&, value] { return with(docsItems(), Item::Description, text(value)); };
+    };
+    const Case cases[] = {
+        {"a description over none", {}, described("my documents"), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=my documents created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530000C0 text=Description changed from [] to [my documents]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Description changed from [] to [my documents]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [] to [my documents]]
+)"},
+        {"the same description again", {}, described("my documents"), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"another description", {}, described("nightly"), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=my documents created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=UserDescription attrType=1 attrVal=my documents created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=UserDescription attrType=1 attrVal=nightly created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530000C0 text=Description changed from [my documents] to [nightly]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Description changed from [my documents] to [nightly]
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=my documents
+  eventMessageId=0x4A00003F commentMessageId=0x530000C0 argumentType=11 sequence=1 text=nightly
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Description changed from [my documents] to [nightly]]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // The NAS catalog options act on the configuration an earlier item took.
 TEST_F(CredentialItemsTest, NasCatalog) {
     const uint32_t nas = subclientOf(kNas, "filer");

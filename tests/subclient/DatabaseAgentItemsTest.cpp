@@ -242,6 +242,58 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
 log:
 error EvSubClient::onMsgGUIDataSubClient: Item [14036] skipped: no agent configuration of its agent for apptype [33]
 )"},
+        {"use the configured instance again",
+         {},
+         [&] { return on(Item::SybaseUseConfiguredInstance, word(1)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00syb\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 5)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (syb)
+)"},
+        {"the same auxiliary server's password again, sealed anew",
+         {},
+         [&] { return sealedOn(editOf(kSybase, sybase), Item::SybaseAuxServerPassword, console.seal("aux-pw")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00syb\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=AuxilaryServerUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=10 componentNameId=6 attrName=AuxilaryServerUserPassword attrType=1 attrVal=<sealed#2> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=AuxilaryServerUserPassword attrType=1 attrVal=<sealed#1> created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 5)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (syb)
+  messageId=0x530005C7 text=0x530005C7
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=5 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530005C7
+  eventMessageId=0x4A00003F commentMessageId=0x530005C7 argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [5] user [1] [0x530005C7]
+)"},
     };
     expectOutcomes(cases);
 }

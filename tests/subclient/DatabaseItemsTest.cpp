@@ -308,6 +308,15 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [22] user [1] [0x53
                   "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 22 instance 1 backup set 122 subclient 6",
                   "  53000604 [Util_Vol] []",
               }));
+
+    // the device and the size selection sent again change nothing
+    RequestItems again = editOf(oracle);
+    again.u32(itemId(Item::OracleBackupDevice), 7).u32(itemId(Item::OracleSizeLimitSelected), 0);
+    EXPECT_EQ(whole([&] { return send(again); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)");
 }
 
 TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
@@ -1260,6 +1269,26 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [0x5
                   "alert 3021 condition 7 user 1 halvorn 2 client 5 agent 125 instance 1 backup set 225 subclient 7",
                   "  530003E6 [1024] [4096]",
               }));
+
+    RequestItems block = editOf(postgres);
+    block.u32(itemId(Item::HashBlockSize), 128);
+    EXPECT_EQ(whole([&] { return send(block); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=7 attrName=HashBlockSize attrType=7 attrVal=128 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=125 instanceId=1 backupsetId=225 subclientId=7 whomId=1 comments=0x530003E7 (0, 128)
+  eventMessageId=0x4A00003F commentMessageId=0x530003E7 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003E7 argumentType=5 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530003E7 argumentType=6 sequence=1 text=128
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [125] user [1] [0x530003E7 (0, 128)]
+)");
+    EXPECT_EQ(whole([&] { return send(block); }).second, R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows: none
+records: none
+)") << "the same block size again";
 }
 
 // The archive configuration keeps the stored history-connect password when

@@ -115,6 +115,369 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
     expectOutcomes(cases);
 }
 
+// The PST folders of an Exchange agent's configuration: stored and recorded
+// when the text differs; an agent without that configuration skips them.
+TEST_F(MailboxIndexingItemsTest, PstFoldersOfAnExchangeAgent) {
+    const uint32_t mailbox = subclientOf(kClassicMailbox, "pst");
+    auto on = [&](ItemId item, const std::string& value) {
+        return with(editOf(kClassicMailbox, mailbox), item, text(value));
+    };
+    const Case cases[] = {
+        {"the specific folder",
+         {},
+         [&] { return on(Item::PstSpecificFolder, "\\\\pst\\\\kept"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00pst\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_BackupSetProp id=2 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=PSTSpecificFolder attrType=1 attrVal=\\\\pst\\\\kept created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (pst)
+  messageId=0x53000375 text=0x53000375 (, \\\\pst\\\\kept)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000375 (, \\\\pst\\\\kept)
+  eventMessageId=0x4A00003F commentMessageId=0x53000375 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000375 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000375 argumentType=11 sequence=1 text=\\\\pst\\\\kept
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000375 (, \\\\pst\\\\kept)]
+)"},
+        {"the same specific folder again",
+         {},
+         [&] { return on(Item::PstSpecificFolder, "\\\\pst\\\\kept"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00pst\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=3 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=4 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (pst)
+)"},
+        {"the folder for items without owner",
+         {},
+         [&] { return on(Item::PstWithNoOwners, "orphans"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00pst\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=5 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=6 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=PSTWithNoOwners attrType=1 attrVal=orphans created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (pst)
+  messageId=0x53000461 text=0x53000461 (, orphans)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000461 (, orphans)
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=11 sequence=1 text=orphans
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000461 (, orphans)]
+)"},
+        {"another folder for items without owner",
+         {},
+         [&] { return on(Item::PstWithNoOwners, "nobody"); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00pst\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=7 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=8 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=9 componentNameId=31 attrName=Subclients Dirty attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=PSTWithNoOwners attrType=1 attrVal=orphans created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=PSTWithNoOwners attrType=1 attrVal=orphans created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=PSTWithNoOwners attrType=1 attrVal=nobody created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 54)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (pst)
+  messageId=0x53000461 text=0x53000461 (orphans, nobody)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=54 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000461 (orphans, nobody)
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=11 sequence=1 text=orphans
+  eventMessageId=0x4A00003F commentMessageId=0x53000461 argumentType=11 sequence=1 text=nobody
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [54] user [1] [0x53000461 (orphans, nobody)]
+)"},
+        {"a file-system subclient has no PST folders",
+         {},
+         [&] { return with(docsItems(), Item::PstWithNoOwners, text("orphans")); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Item [16063] skipped: the agent's configuration is not loaded
+)"},
+    };
+    expectOutcomes(cases);
+}
+
+// Settings of docs recorded with the stored value they replace: sent again
+// they record nothing, changed they name the old value.
+TEST_F(MailboxIndexingItemsTest, SettingsSentAgainOrChanged) {
+    auto on = [&](ItemId item, uint32_t value) {
+        return [&, item, value] { return with(docsItems(), item, word(value)); };
+    };
+    const Case cases[] = {
+        {"single instancing", {}, on(Item::SingleInstancing, 2), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=5 attrName=SingleInstancingOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000302 text=Single instancing changed from [No single instancing] to [Single instance by content and name]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Single instancing changed from [No single instancing] to [Single instance by content and name]
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=No single instancing
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content and name
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Single instancing changed from [No single instancing] to [Single instance by content and name]]
+)"},
+        {"the same single instancing again", {}, on(Item::SingleInstancing, 2), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"another single instancing", {}, on(Item::SingleInstancing, 1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=5 attrName=SingleInstancingOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=5 attrName=SingleInstancingOption attrType=7 attrVal=2 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=5 attrName=SingleInstancingOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000302 text=Single instancing changed from [Single instance by content and name] to [Single instance by content]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=Single instancing changed from [Single instance by content and name] to [Single instance by content]
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content and name
+  eventMessageId=0x4A00003F commentMessageId=0x53000302 argumentType=11 sequence=1 text=Single instance by content
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [Single instancing changed from [Single instance by content and name] to [Single instance by content]]
+)"},
+        {"days of deleted stubs", {}, on(Item::UserDeletedStubsExpirationDays, 30), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=5 attrName=UserDeletedStubsExpirationDays attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000586 text=0x53000586 (Kept for [0] days, Kept for [30] days)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000586 (Kept for [0] days, Kept for [30] days)
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [0] days
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [30] days
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000586 (Kept for [0] days, Kept for [30] days)]
+)"},
+        {"the same days of deleted stubs again",
+         {},
+         on(Item::UserDeletedStubsExpirationDays, 30),
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+        {"other days of deleted stubs", {}, on(Item::UserDeletedStubsExpirationDays, 60), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=5 attrName=UserDeletedStubsExpirationDays attrType=7 attrVal=30 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=5 attrName=UserDeletedStubsExpirationDays attrType=7 attrVal=30 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=5 attrName=UserDeletedStubsExpirationDays attrType=7 attrVal=60 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x53000586 text=0x53000586 (Kept for [30] days, Kept for [60] days)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x53000586 (Kept for [30] days, Kept for [60] days)
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [30] days
+  eventMessageId=0x4A00003F commentMessageId=0x53000586 argumentType=11 sequence=1 text=Kept for [60] days
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53000586 (Kept for [30] days, Kept for [60] days)]
+)"},
+        {"items kept past expiry", {}, on(Item::KeepItemPastExpiry, 1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=5 componentNameId=5 attrName=KeepItemPastExpiryTime attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+  messageId=0x530003EA text=0x530003EA
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=33 instanceId=1 backupsetId=31 subclientId=5 whomId=1 comments=0x530003EA
+  eventMessageId=0x4A00003F commentMessageId=0x530003EA argumentType=14 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x530003EA]
+)"},
+        {"items kept past expiry again", {}, on(Item::KeepItemPastExpiry, 1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x05\x00\x00\x00docs\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x05\x00\x00\x00 (5)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=5 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Windows File System)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (docs)
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // The days past expiry of a subclient the request creates: recorded only
 // for an agent enabled for archiving, and a change to none not without the
 // archiving class in the configuration's rule flag.

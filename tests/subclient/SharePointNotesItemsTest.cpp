@@ -391,6 +391,57 @@ alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 
 log:
 error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x5500042D (, alpha)]
 )"},
+        {"the same number of versions again",
+         {},
+         [&] { return on(Item::NumVersions, word(6)); },
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+)"},
+        {"another number of versions", {}, [&] { return on(Item::NumVersions, word(9)); }, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00farm\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=8 componentNameId=6 attrName=NumVersion attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=6 attrName=NumVersion attrType=7 attrVal=9 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=6 attrName=NumVersion attrType=7 attrVal=6 created=<time> modified=<time> hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 78)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (farm)
+  messageId=0x530002B6 text=0x530002B6 (6, 9)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=78 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x530002B6 (6, 9)
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=8 sequence=1 text=6
+  eventMessageId=0x4A00003F commentMessageId=0x530002B6 argumentType=6 sequence=1 text=9
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [78] user [1] [0x530002B6 (6, 9)]
+)"},
     };
     expectOutcomes(cases);
 }

@@ -284,6 +284,84 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'vol1'"), 0);
 }
 
+// A data path that needs the NDMP remote server module serves a NAS turbo
+// backup set: the turbo value of item 9544 when the request sends it, else
+// the one the backup set holds.
+TEST_F(StoragePolicyItemTest, ANasTurboBackupSetNeedsNoRemoteServerModule) {
+    seedAgent(5, 13);
+    seedBackupSet(32, "filers").modified(kWeeklyTime);
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 32, "default").dataPolicy(1).logPolicy(1);
+    seedClient(9, "media");
+    sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 3)");
+    sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
+    constexpr int kNotSent = -1;
+    struct Case {
+        const char* what;
+        const char* stored;  // the backup set's turbo mark; null: none
+        int sent;            // item 9544
+        const char* name;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the backup set holds the turbo mark", "1", kNotSent, "vol1", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=7 clientId=5 appTypeId=13 instance=1 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=vol1 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=filers refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=filers refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=32 attrName=ArchvingEnabledBackupset attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=Index Pruning Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=1 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=2 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=32 whomId=1 comments=Storage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [Storage policy changed from [Default Policy] to [Gold Policy]]
+)"},
+        {"item 9544 off over a turbo backup set", "1", 0, "vol2", R"(answer: legacy, result 1
+status code 0 request 0x29: The storage policy's data path through media server [media] needs the NDMP remote server module.
+rows: none
+records: none
+log:
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4012]
+)"},
+        {"item 9544 on over a backup set without the mark", nullptr, 1, "vol3", R"(answer: legacy, result 0
+status code 1 request 0x29: 
+rows:
++ APP_Application id=8 clientId=5 appTypeId=13 instance=1 backupSet=32 appNumber=0 dataArchGrpID=3 logArchGrpID=1 refTime=0 modified=<time> subclientName=vol3 subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- APP_BackupSetName id=32 name=filers refTime=0 modified=1700000000 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=32 name=filers refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=32 attrName=NasTurboBackupset attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=8 attrName=Index Pruning Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_WorkQueue id=3 token=5 clientId=5 secondId=0 details= flags=0 queued=<time>
++ APP_WorkQueue id=4 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+records:
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=13 instanceId=1 backupsetId=32 whomId=1 comments=Storage policy changed from [Default Policy] to [Gold Policy]
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Default Policy
+  eventMessageId=0x4A00003F commentMessageId=0x5300024C argumentType=11 sequence=1 text=Gold Policy
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [13] user [1] [Storage policy changed from [Default Policy] to [Gold Policy]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_BackupSetProp WHERE componentNameId = 32 AND attrName = 'NasTurboBackupset'");
+        if (c.stored)
+            sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (32, "
+                "'NasTurboBackupset', 7, ?1, 0)",
+                {c.stored});
+        sql("UPDATE APP_BackupSetName SET modified = ?1 WHERE id = 32", {kWeeklyTime});
+        RequestItems items = addSubclient(13, KZ_DEFAULT_INSTANCE_ID, 32, c.name);
+        if (c.sent != kNotSent) items.u32(itemId(Item::NasTurboBackupSet), static_cast<uint32_t>(c.sent));
+        items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+        EXPECT_EQ(whole([&] { return send(items); }).second, c.outcome);
+    }
+}
+
 // A NAS backup set named in an edit whose NetApp-image mark changes: the
 // subclient's full backup reference time goes with reason 17, the mark is
 // stored and audited (no alert comment); a reason that cannot be stored

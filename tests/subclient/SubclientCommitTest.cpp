@@ -1335,6 +1335,125 @@ audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
 )");
 }
 
+// The kind goes with the client's release: the database kind from release
+// 13, the others from 15; of the kinds the backup set holds, the first is
+// the one set.
+TEST_F(SubclientCommitTest, TheSharePointKindFollowsTheClientsRelease) {
+    constexpr uint32_t kSharePoint = 78;
+    struct Case {
+        const char* what;
+        std::vector<const char*> kinds;  // of the backup set
+        int release;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the database kind at release 13", {"SPDB"}, 13, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: [\x00\x00\x00sp91\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sp91\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=SPDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp91)
+)"},
+        {"the database kind at release 12", {"SPDB"}, 12, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \\\x00\x00\x00sp92\x00
+  2013 SubclientEntry: \x07\x00\x00\x00sp92\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp92)
+)"},
+        {"the on-demand document kind at release 14", {"OnDemandSPDoc"}, 14, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: ]\x00\x00\x00sp93\x00
+  2013 SubclientEntry: \x08\x00\x00\x00sp93\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x08\x00\x00\x00 (8)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=8 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp93)
+)"},
+        {"the database kind before the on-demand document kind at release 15",
+         {"SPDB", "OnDemandSPDoc"},
+         15,
+         R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: ^\x00\x00\x00sp94\x00
+  2013 SubclientEntry: \t\x00\x00\x00sp94\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \t\x00\x00\x00 (9)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=2 componentNameId=9 attrName=SPDB attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=9 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp94)
+)"},
+        {"Office 365 at release 14", {"SPOffice365"}, 14, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: _\x00\x00\x00sp95\x00
+  2013 SubclientEntry: \n\x00\x00\x00sp95\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \n\x00\x00\x00 (10)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=10 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (sp95)
+)"},
+    };
+    uint32_t backupSet = 90;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++backupSet;
+        const EditTarget target = targetOf(kSharePoint, backupSet, "sp" + std::to_string(backupSet));
+        for (const char* kind : c.kinds)
+            sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+                "?2, 7, '1', 0)",
+                {backupSet, kind});
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.release});
+        RequestItems items = target.edit();
+        items.u32(itemId(Item::SubclientCommit), 0);
+        EXPECT_EQ(whole([&] { return send(items); }).second, c.outcome);
+    }
+}
+
 // Notes databases are content entries "path 0x12 title 0x12 id"; the key
 // keeps the path separator, and a database no longer sent loses its
 // property and its content line.

@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -40,6 +41,22 @@ protected:
     bool write(uint32_t appType, uint32_t subclient, const FkMessageBase& document) {
         FkMessageBase::Initialize();
         return write(appType, subclient, document.getSerializedXMLString());
+    }
+
+    // The whole outcome of `text` sent as the XML item of an edit of `subclient`.
+    std::string outcomeOf(uint32_t appType, uint32_t subclient, const std::string& text) {
+        sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+        RequestItems items = agentItems(3, appType, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient)
+            .text(itemId(Item::XmlText), text)
+            .u32(itemId(Item::SubclientCommit), 0);
+        return whole([&] { return send(items); }).second;
+    }
+    static std::string serialized(const FkMessageBase& document) {
+        FkMessageBase::Initialize();
+        return document.getSerializedXMLString();
     }
 
     long long auditCount(uint32_t messageId) {
@@ -274,6 +291,283 @@ TEST_F(SubclientXmlPropertiesTest, CrossAccountSettingsOfACloudDatabaseSubclient
     EXPECT_EQ(property(subclient, "CADestAccountId"), "123456789012");
     EXPECT_EQ(property(subclient, "CADestAccessKey"), "AKIA-KEY");
     EXPECT_NE(sc.setAWSSharedProperties(nullptr, xml), 0) << "no configuration to write to";
+}
+
+// The archive options of a SQL Server subclient go to its own settings, an
+// Oracle subclient's to the Oracle ones: stored when the text differs.
+TEST_F(SubclientXmlPropertiesTest, ArchiveOptionsOfSqlServerAndOracleSubclients) {
+    constexpr uint32_t kSqlServer = 81;
+    const uint32_t sqlServer = subclientOf(kSqlServer), oracle = subclientOf(kOracle);
+    auto options = [](int64_t days) {
+        App::DatabaseArchiveOptions document;
+        document.setint64(days, 1, 1);
+        return serialized(document);
+    };
+    struct Case {
+        const char* what;
+        uint32_t appType, subclient;
+        int64_t days;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"SQL Server, nothing stored", kSqlServer, sqlServer, 30, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml81\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigXML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_DatabaseArchiveOptions f1_1="30" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (xml81)
+)"},
+        {"SQL Server, the same text", kSqlServer, sqlServer, 30, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml81\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (xml81)
+)"},
+        {"SQL Server, another text", kSqlServer, sqlServer, 45, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml81\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigXML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_DatabaseArchiveOptions f1_1="30" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=DBArchiveConfigXML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_DatabaseArchiveOptions f1_1="30" /> created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DBArchiveConfigXML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_DatabaseArchiveOptions f1_1="45" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (xml81)
+)"},
+        {"Oracle beside it", kOracle, oracle, 30, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x07\x00\x00\x00xml22\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x07\x00\x00\x00 (7)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=3 componentNameId=7 attrName=DBArchiveConfigXML attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><App_DatabaseArchiveOptions f1_1="30" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=7 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml22)
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(outcomeOf(c.appType, c.subclient, options(c.days)), c.outcome);
+    }
+}
+
+// The DAG backup options: each of the three fields the document holds sets
+// its bit; a field present over a stored set without its bit records the
+// copy it names (the active and the passive one), a field left out keeps
+// nothing of its bit and records nothing.
+TEST_F(SubclientXmlPropertiesTest, DagBackupOptionsRecordTheCopiesTheStoredSetLacks) {
+    const uint32_t dag = subclientOf(kDag);
+    constexpr int kLeftOut = -1;
+    struct Case {
+        const char* what;
+        int64_t selection;  // kLeftOut: no options object
+        int active, passive, lastPreference;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the active and the passive copy over nothing stored", 1, 1, 1, kLeftOut, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=isselectionTypeAutomatic attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+  messageId=0x53000378 text=0x53000378 (xml53)
+  messageId=0x53000379 text=0x53000379 (xml53)
+  messageId=0x5300037A text=0x5300037A (xml53)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000378 (xml53)\n0x53000379 (xml53)\n0x5300037A (xml53)
+  eventMessageId=0x4A00003F commentMessageId=0x53000378 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000378 argumentType=11 sequence=1 text=xml53
+  eventMessageId=0x4A00003F commentMessageId=0x53000379 argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x53000379 argumentType=11 sequence=2 text=xml53
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=14 sequence=3
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=11 sequence=3 text=xml53
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000378 (xml53); 0x53000379 (xml53); 0x5300037A (xml53)]
+)"},
+        {"the same options again", 1, 1, 1, kLeftOut, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+)"},
+        {"the passive copy off, the last activation preference on", 1, 1, 0, 1, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=2 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=3 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+)"},
+        {"the passive copy field at 0 over a set without its bit", 1, 1, 0, kLeftOut, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=3 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=5 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+  messageId=0x5300037A text=0x5300037A (xml53)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300037A (xml53)
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=11 sequence=1 text=xml53
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x5300037A (xml53)]
+)"},
+        {"the passive copy alone, manual selection", 2, kLeftOut, 1, kLeftOut, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=isselectionTypeAutomatic attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- APP_SubClientProp id=4 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=isselectionTypeAutomatic attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=isselectionTypeAutomatic attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=DAGBackupOption attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+  messageId=0x53000378 text=0x53000378 (xml53)
+  messageId=0x5300037A text=0x5300037A (xml53)
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=53 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x53000378 (xml53)\n0x5300037A (xml53)
+  eventMessageId=0x4A00003F commentMessageId=0x53000378 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000378 argumentType=11 sequence=1 text=xml53
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=14 sequence=2
+  eventMessageId=0x4A00003F commentMessageId=0x5300037A argumentType=11 sequence=2 text=xml53
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [53] user [1] [0x53000378 (xml53); 0x5300037A (xml53)]
+)"},
+        {"a document without options", kLeftOut, kLeftOut, kLeftOut, kLeftOut, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00xml53\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (xml53)
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Jov::SubClientProps props, options;
+        if (c.selection != kLeftOut) {
+            options.setint64(c.selection, 1, 1);
+            const int fields[] = {c.active, c.passive, c.lastPreference};
+            for (int field = 2; field <= 4; ++field)
+                if (fields[field - 2] != kLeftOut) options.setint64(fields[field - 2], field, field);
+            props.setObjectAccessor(options, 2, 2);
+        } else {
+            props.setint64(1, 1, 1);
+        }
+        EXPECT_EQ(outcomeOf(kDag, dag, serialized(props)), c.outcome);
+    }
 }
 
 }  // namespace subclient_xml_properties_test
