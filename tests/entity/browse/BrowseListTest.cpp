@@ -510,8 +510,8 @@ TEST_F(BrowseList, RequestRecordDefaults) {
         size_t changedAt;
         uint32_t changedTo;
     } cases[] = {
-        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 12, 2},     // Halvorn 0 is the local one
-        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 32, 0},     // racFlag above 2 is 0
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 12, 2},  // Halvorn 0 is the local one
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 32, 0},  // racFlag above 2 is 0
         {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 3}, 32, 0},
         {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 2}, 32, 2},     // racFlag 2 is kept
         {"onMsgGetClients", {0, 9999, 0, 0, 0, 0, 0, 0}, 12, 2},  // only the client list maps 9999
