@@ -766,6 +766,30 @@ records: none
     }
 }
 
+// The classic mailbox agent alone sends its archiving flag as stored.
+TEST_F(MailAgentPages, TheClassicMailboxSendsItsArchivingFlag) {
+    for (unsigned long type : {54, 67}) singleInstance(type);
+    const struct {
+        uint32_t type;
+        const char* changed;
+    } cases[] = {{54, R"(-   9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
++   9468 ArchivePropertiesEnabled: \x02\x00\x00\x00 (2)
+)"},
+                 {67, R"()"}};
+    for (const auto& c : cases) {
+        const auto store = [&] {
+            KZApplicationType agent(5, c.type);
+            ASSERT_EQ(agent.setProperty(ApplProperty("Enable Archive", ApplProperty::kText, "1", 0)), 0);
+        };
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = page(5, c.type);
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.type;
+    }
+}
+
 TEST_F(MailAgentPages, MailboxValuesAndSealedUsers) {
     const std::string longServer(3000, 's');
     singleInstance(8, {{"Server Name", longServer.c_str()},
