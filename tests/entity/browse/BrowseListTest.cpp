@@ -213,6 +213,63 @@ records: none
     }
 }
 
+// A client's status bits read as its kind (the first rule that holds, so
+// each case pairs a bit with the one after it) and its status word, beta
+// (status 0x80) changed alone; the rest of the list as it is.
+TEST_F(BrowseList, TheFullListReadsAClientsStatusBits) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        uint32_t status;
+        const char* changed;
+    } cases[] = {
+        {0x40 | 0x200, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x02\x00\x00\x00 (2)
+)"},
+        {0x200 | 0x400, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x04\x00\x00\x00 (4)
+)"},
+        {0x400 | 0x200000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x06\x00\x00\x00 (6)
+)"},
+        {0x200000 | 0x100000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x07\x00\x00\x00 (7)
+)"},
+        {0x100000 | 0x1000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x08\x00\x00\x00 (8)
+)"},
+        {0x1000000 | 0x400000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \t\x00\x00\x00 (9)
+)"},
+        {0x400000 | 0x4000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x00\x00@\x00 (4194304)
+)"},
+        {0x4000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x00\x00\x00\x04 (67108864)
+)"},
+        {0x100, R"(+   7936 ClientStatusBit8: \x01\x00\x00\x00 (1)
+-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord: \x04\x00\x00\x00 (4)
+)"},
+        {0x4000 | 0x1000, R"(-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord:  \x04\x00\x00 (1056)
+)"},
+        {0x10000 | 0x20000 | 0x40000, R"(-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord: \x00\x00\x07\x00 (458752)
+)"},
+    };
+    for (const auto& c : cases) {
+        const auto store = [&] {
+            sql("UPDATE APP_Client SET status = ?1 WHERE id = 6", {static_cast<long long>(0x80 | c.status)});
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << std::hex << c.status;
+        sql("UPDATE APP_Client SET status = 128 WHERE id = 6");
+    }
+}
+
 // The alert-type list: the clients an alert type watches (clients or a kind
 // below them), those in the user's view, a deleted one left out of operation 2
 // with the second operation 3.
