@@ -515,6 +515,25 @@ TEST_F(InstancePages, TheDefaultSubclientFailsOverByItsAgent) {
     }
 }
 
+// A number of the Oracle page's command-line subclient that does not read
+// is logged and goes out as 0, never as the number read before it.
+TEST_F(InstancePages, AnOracleNumberThatDoesNotReadIsSentAsZero) {
+    databaseInstance(22, 50);
+    Subclient commandLine(static_cast<unsigned long>(kCommandLineOffset + 50));
+    ASSERT_EQ(commandLine.setProperty(ApplProperty("Log Backup Streams", ApplProperty::kText, "4", 0)), 0);
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(22, 50);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const auto store = [&] {
+        ASSERT_EQ(commandLine.setProperty(ApplProperty("SingleInstancingOption", ApplProperty::kText, "lots", 0)), 0);
+    };
+    EXPECT_EQ(changedBy(store, outcome), R"(+ log:
++ error lookupOracleInstanceProperties: Error [524291] returned from getSingleInstancingOption.
+)");
+}
+
 TEST_F(InstancePages, OracleValuesFlagsAndConnectionBlock) {
     databaseInstance(22, 50,
                      {{"Archive Dest 3", "/arch3"},
