@@ -270,6 +270,58 @@ TEST_F(BrowseList, TheFullListReadsAClientsStatusBits) {
     }
 }
 
+// The full list's records are cut to its scratch buffer of 4096 bytes, so
+// that a proxy client's name of 2048 bytes goes out whole beside the
+// proxy's own entry (its name column holds 510 bytes).
+TEST_F(BrowseList, TheFullListKeepsALongProxyNameWhole) {
+    clientProperty(5, "Proxy FS Client Id", "6");
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const std::string name(2048, 'b');
+    const auto store = [&] { sql("UPDATE APP_Client SET name = ?1 WHERE id = 6", {name}); };
+    const std::string entry = "\\x06\\x00\\x00\\x00";
+    EXPECT_EQ(changedBy(store, outcome), "-   9396 ProxyFsClient: " + entry + "beta\n+   9396 ProxyFsClient: " + entry +
+                                             name + "\n-   2009 ClientEntry: " + entry +
+                                             "beta\n+   2009 ClientEntry: " + entry + name.substr(0, 510) + "\n");
+}
+
+// A NAS client without an NDMP host record takes its capabilities from its
+// operating system: 16 all four, 19 and 29 browsing alone, another NAS none.
+TEST_F(BrowseList, TheCapabilitiesOfANasClientWithoutItsNdmpHost) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        long long os;
+        const char* changed;
+    } cases[] = {{16, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \xCB\x00\x80\x08 (142606539)
++   8501 OperatingSystem: \x10\x00\x00\x00 (16)
+)"},
+                 {19, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x08\x00\x00\x00 (8)
++   8501 OperatingSystem: \x13\x00\x00\x00 (19)
+)"},
+                 {29, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x08\x00\x00\x00 (8)
++   8501 OperatingSystem: \x1D\x00\x00\x00 (29)
+)"},
+                 {18, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x00\x00\x00\x00 (0)
++   8501 OperatingSystem: \x12\x00\x00\x00 (18)
+)"}};
+    for (const auto& c : cases) {
+        const auto store = [&] { sql("UPDATE APP_Client SET simOperatingSystemId = ?1 WHERE id = 6", {c.os}); };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.os;
+        sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 6");
+    }
+}
+
 // The alert-type list: the clients an alert type watches (clients or a kind
 // below them), those in the user's view, a deleted one left out of operation 2
 // with the second operation 3.
