@@ -1037,8 +1037,64 @@ records: none
 )");
 }
 
-// A snapshot-writer flag that does not read ends the agent list there,
-// answered as a failure.
+// A kind mark of the walk whose text is no flag is logged under its test and
+// counts as not holding; the rest of the walk as it is.
+TEST_F(BrowseList, TheWalkLogsAKindMarkThatIsNoFlag) {
+    sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 4), (6, 4)");
+    clientProperty(5, "DAG Client", "1");
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, kEntriesOnly, {}, {2});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        const char* mark;
+        const char* changed;
+    } cases[] = {{"Deleted Platform:4", R"(+ log:
++ error lookupClients: Error [524291] returned from isDeletedPlatform.
+)"},
+                 {"DAG Client", R"(-   7501 EntityState: \x07\x00\x00\x00 (7)
++   7501 EntityState: \x00\x00\x00\x00 (0)
++ log:
++ error lookupClients: Error [524291] returned from isDAGClient.
+)"}};
+    for (const auto& c : cases) {
+        const auto store = [&] { clientProperty(5, c.mark, "maybe"); };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.mark;
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1", {std::string(c.mark)});
+        clientProperty(5, "DAG Client", "1");
+    }
+}
+
+// A Notes agent lists its deleted instances; a deleted mark that is no flag
+// is logged and its instance left out, the rest of the list as it is.
+TEST_F(BrowseList, ANotesDeletedMarkThatIsNoFlag) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (6, 'Notes Database', 'Notes Database')");
+    seedClient(20, "notes").os(1);
+    seedAgent(20, 6);
+    seedInstance(61, "notes-old");
+    seedInstance(62, "notes-new");
+    seedBackupSet(63, "notesSet").status(8);
+    seedSubclient(20, 6, 61, 63, "default");
+    seedSubclient(20, 6, 62, 63, "other");
+    Instance gone(62);
+    ASSERT_EQ(gone.setDeleted(), 0);
+    ASSERT_EQ(gone.update(), 0);
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetAppTypes", agentsOf(20));
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const auto store = [] {
+        ASSERT_EQ(Instance(61).setProperty(ApplProperty("Deleted", ApplProperty::kText, "maybe", 0)), 0);
+    };
+    EXPECT_EQ(changedBy(store, outcome), R"(+ log:
++ error lookupAppTypes: Error [524291] returned from isDeleted.
+)");
+}
+
+// A snapshot-writer flag that does not read is logged and ends the agent
+// list there, answered as a failure.
 TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (53, 'Exchange DAG', 'Exchange DAG')");
     seedClient(31, "dag").os(1);
@@ -1047,7 +1103,7 @@ TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
               0);
     const RowSnapshot before = RowSnapshot::take();
     const Reply reply = request("onMsgGetAppTypes", agentsOf(31));
-    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
               R"(answer: legacy, result 0
 items type 1008 request 0x29
   2230 AgentEntry: 5\x00\x00\x00Exchange DAG
@@ -1057,6 +1113,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupAppTypes: Error [524291] returned from isUseSnapshotWriter.
 )");
 }
 
