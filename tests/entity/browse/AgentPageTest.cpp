@@ -1278,6 +1278,72 @@ TEST_F(AgentPages, SettingsCarryTheValuesRead) {
     for (const auto& c : cases) EXPECT_EQ(page(6, c.type).item(c.item).u32(), c.value) << c.type << " " << c.item;
 }
 
+// Each setting of the shared and own items stored with a value other than
+// its preset: each item carries its own, the rest of the page as it is (a
+// flag not stored is logged as not read).
+TEST_F(AgentPages, StoredSettingsReachTheirItems) {
+    const struct {
+        const char* what;
+        uint32_t type;
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* changed;
+    } cases[] = {
+        {"WinXP indexing, OCS and archiving",
+         33,
+         {{"CreateNewIndex", "1"}, {"NewIndexIfFail", "1"}, {"EnableOCS", "1"}, {"Enable Archive", "1"}},
+         R"(-   8513 CreateIndexOnFull: \x00\x00\x00\x00Create Index On Full
+- (1 more)
++   8513 CreateIndexOnFull: \x01\x00\x00\x00Create Index On Full
++   8514 CreateIndexWhenFail: \x01\x00\x00\x00Create Index When Fail
+-   9312 OcsEnabled: \x00\x00\x00\x00 (0)
+- (1 more)
++   9312 OcsEnabled: \x01\x00\x00\x00 (1)
++   9468 ArchivePropertiesEnabled: \x02\x00\x00\x00 (2)
+- error lookupFileSystemLikeCommonItems: Error [524289] returned from isCreateNewIndex
+- (1 more)
+)"},
+        {"NAS with its NDMP login",
+         13,
+         {{"FPolicy Primary Client Id", "6"},
+          {"FPolicy Secondary Client Id", "7"},
+          {"Celera NAS HTTP Port", "8080"},
+          {"Celera CIFS Path", "\\\\celera\\cifs"},
+          {"Proxy Stub Address", "10.0.0.9"},
+          {"Enable Archive", "1"}},
+         R"(-   9540 FPolicyPrimaryClient: \x00\x00\x00\x00 (0)
+- (5 more)
++   9540 FPolicyPrimaryClient: \x06\x00\x00\x00beta
++   9541 FPolicySecondaryClient: \x07\x00\x00\x00gamma
++   9542 NasHttpPort: \x90\x1F\x00\x00 (8080)
++   9543 CifsPath: \\\\celera\\cifs
++   10201 ProxyStubAddress: 10.0.0.9
++   9468 ArchivePropertiesEnabled: \x02\x00\x00\x00 (2)
+- error lookupNasProperties: Unable to getCelera CIFS path for client[5], appType[13], errorCode[524289]
+- (1 more)
+)"},
+        {"SharePoint documents: the agent version",
+         78,
+         {{"jOV Version", "9"}},
+         R"(+   16075 AgentVersion: \t\x00\x00\x00 (9)
+- error lookupFileSystemLikeCommonItems: Error[1] returned from getJOVVersion().
+)"},
+    };
+    for (const auto& c : cases) {
+        agent(5, c.type, {});
+        const auto store = [&] {
+            KZApplicationType entity(5, c.type);
+            for (const auto& [name, value] : c.properties)
+                ASSERT_EQ(entity.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+        };
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = page(5, c.type);
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.what;
+    }
+}
+
 TEST_F(AgentPages, TextsAreCutToThePageBufferBetweenCharacters) {
     std::string longText;
     for (int i = 0; i < 1500; ++i) longText += "\u00e9";  // two bytes each

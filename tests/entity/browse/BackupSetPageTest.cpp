@@ -357,8 +357,37 @@ error lookupBackupSetProperties: Error [524289] returned from getSqlConnect.
     for (const Case& c : cases) EXPECT_EQ(pageOutcome(c.type, c.instance, c.set), c.expected) << c.name;
 }
 
-// Each read of a page failing in turn: a flag whose read failed is sent
-// unset, a read that ends the page leaves the items sent before it, and the
+// A SharePoint document backup set is on demand only as a SharePoint
+// database: the database flag, and then its on-demand bit, are both needed.
+TEST_F(BackupSetPage, ASharePointSetIsOnDemandOnlyAsADatabase) {
+    const uint32_t set = backupSet(78, 70);
+    const std::string plain = pageOutcome(78, 70, set);
+    const struct {
+        const char* what;
+        const char* database;
+        uint32_t status;
+        const char* changed;
+    } cases[] = {
+        {"on demand, not a database", "0", 64, R"()"},
+        {"a database, not on demand", "1", 0, R"(-   15912 SharePointDatabase: \x00\x00\x00\x00 (0)
++   15912 SharePointDatabase: \x01\x00\x00\x00 (1)
++   15906 SharePointDatabaseV2: \x00\x00\x00\x00 (0)
+)"},
+        {"a database on demand", "1", 64, R"(-   15912 SharePointDatabase: \x00\x00\x00\x00 (0)
++   15912 SharePointDatabase: \x01\x00\x00\x00 (1)
++   15906 SharePointDatabaseV2: \x00\x00\x00\x00 (0)
+-   8499 BackupSetFlags: \x00\x00\x00\x00 (0)
++   8499 BackupSetFlags: \x04\x00\x00\x00 (4)
+)"},
+    };
+    for (const auto& c : cases) {
+        property(set, "SPDB", c.database);
+        sql("UPDATE APP_BackupSetName SET status = ?1 WHERE id = ?2",
+            {static_cast<long long>(c.status), static_cast<long long>(set)});
+        EXPECT_EQ(linesChanged(plain, pageOutcome(78, 70, set)), c.changed) << c.what;
+    }
+}
+
 // A content-index cloud backup set names the cloud of its first subclient:
 // by its name, with an empty name when the cloud has no row; the rest of the
 // page as it is. A set without a subclient has no application record to
@@ -393,6 +422,8 @@ TEST_F(BackupSetPage, TheContentIndexCloudOfItsFirstSubclient) {
 )");
 }
 
+// Each read of a page failing in turn: a flag whose read failed is sent
+// unset, a read that ends the page leaves the items sent before it, and the
 // page never changes a row.
 TEST_F(BackupSetPage, EachReadFailingInTurn) {
     const uint32_t winXp = backupSet(33, 1, false, 64 | 8), db2 = backupSet(37), mailbox = backupSet(105, 70);

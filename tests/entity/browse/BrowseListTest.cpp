@@ -213,6 +213,115 @@ records: none
     }
 }
 
+// A client's status bits read as its kind (the first rule that holds, so
+// each case pairs a bit with the one after it) and its status word, beta
+// (status 0x80) changed alone; the rest of the list as it is.
+TEST_F(BrowseList, TheFullListReadsAClientsStatusBits) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        uint32_t status;
+        const char* changed;
+    } cases[] = {
+        {0x40 | 0x200, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x02\x00\x00\x00 (2)
+)"},
+        {0x200 | 0x400, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x04\x00\x00\x00 (4)
+)"},
+        {0x400 | 0x200000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x06\x00\x00\x00 (6)
+)"},
+        {0x200000 | 0x100000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x07\x00\x00\x00 (7)
+)"},
+        {0x100000 | 0x1000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x08\x00\x00\x00 (8)
+)"},
+        {0x1000000 | 0x400000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \t\x00\x00\x00 (9)
+)"},
+        {0x400000 | 0x4000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x00\x00@\x00 (4194304)
+)"},
+        {0x4000000, R"(-   7501 EntityState: \x00\x00\x00\x00 (0)
++   7501 EntityState: \x00\x00\x00\x04 (67108864)
+)"},
+        {0x100, R"(+   7936 ClientStatusBit8: \x01\x00\x00\x00 (1)
+-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord: \x04\x00\x00\x00 (4)
+)"},
+        {0x4000 | 0x1000, R"(-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord:  \x04\x00\x00 (1056)
+)"},
+        {0x10000 | 0x20000 | 0x40000, R"(-   7658 ClientStatusWord: \x00\x00\x00\x00 (0)
++   7658 ClientStatusWord: \x00\x00\x07\x00 (458752)
+)"},
+    };
+    for (const auto& c : cases) {
+        const auto store = [&] {
+            sql("UPDATE APP_Client SET status = ?1 WHERE id = 6", {static_cast<long long>(0x80 | c.status)});
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << std::hex << c.status;
+        sql("UPDATE APP_Client SET status = 128 WHERE id = 6");
+    }
+}
+
+// The full list's records are cut to its scratch buffer of 4096 bytes, so
+// that a proxy client's name of 2048 bytes goes out whole beside the
+// proxy's own entry (its name column holds 510 bytes).
+TEST_F(BrowseList, TheFullListKeepsALongProxyNameWhole) {
+    clientProperty(5, "Proxy FS Client Id", "6");
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const std::string name(2048, 'b');
+    const auto store = [&] { sql("UPDATE APP_Client SET name = ?1 WHERE id = 6", {name}); };
+    const std::string entry = "\\x06\\x00\\x00\\x00";
+    EXPECT_EQ(changedBy(store, outcome), "-   9396 ProxyFsClient: " + entry + "beta\n+   9396 ProxyFsClient: " + entry +
+                                             name + "\n-   2009 ClientEntry: " + entry +
+                                             "beta\n+   2009 ClientEntry: " + entry + name.substr(0, 510) + "\n");
+}
+
+// A NAS client without an NDMP host record takes its capabilities from its
+// operating system: 16 all four, 19 and 29 browsing alone, another NAS none.
+TEST_F(BrowseList, TheCapabilitiesOfANasClientWithoutItsNdmpHost) {
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        long long os;
+        const char* changed;
+    } cases[] = {{16, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \xCB\x00\x80\x08 (142606539)
++   8501 OperatingSystem: \x10\x00\x00\x00 (16)
+)"},
+                 {19, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x08\x00\x00\x00 (8)
++   8501 OperatingSystem: \x13\x00\x00\x00 (19)
+)"},
+                 {29, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x08\x00\x00\x00 (8)
++   8501 OperatingSystem: \x1D\x00\x00\x00 (29)
+)"},
+                 {18, R"(-   8501 OperatingSystem: \x02\x00\x00\x00 (2)
++   9064 NasCapabilities: \x00\x00\x00\x00 (0)
++   8501 OperatingSystem: \x12\x00\x00\x00 (18)
+)"}};
+    for (const auto& c : cases) {
+        const auto store = [&] { sql("UPDATE APP_Client SET simOperatingSystemId = ?1 WHERE id = 6", {c.os}); };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.os;
+        sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 6");
+    }
+}
+
 // The alert-type list: the clients an alert type watches (clients or a kind
 // below them), those in the user's view, a deleted one left out of operation 2
 // with the second operation 3.
@@ -510,8 +619,10 @@ TEST_F(BrowseList, RequestRecordDefaults) {
         size_t changedAt;
         uint32_t changedTo;
     } cases[] = {
-        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 12, 2},     // Halvorn 0 is the local one
-        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 32, 0},     // racFlag above 2 is 0
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 12, 2},  // Halvorn 0 is the local one
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 32, 0},  // racFlag above 2 is 0
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 3}, 32, 0},
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 2}, 32, 2},     // racFlag 2 is kept
         {"onMsgGetClients", {0, 9999, 0, 0, 0, 0, 0, 0}, 12, 2},  // only the client list maps 9999
         {"onMsgGetAppTypes", {0, 9999, 5, 0, 0}, 12, 9999},
     };
@@ -926,8 +1037,64 @@ records: none
 )");
 }
 
-// A snapshot-writer flag that does not read ends the agent list there,
-// answered as a failure.
+// A kind mark of the walk whose text is no flag is logged under its test and
+// counts as not holding; the rest of the walk as it is.
+TEST_F(BrowseList, TheWalkLogsAKindMarkThatIsNoFlag) {
+    sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 4), (6, 4)");
+    clientProperty(5, "DAG Client", "1");
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, kEntriesOnly, {}, {2});
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const struct {
+        const char* mark;
+        const char* changed;
+    } cases[] = {{"Deleted Platform:4", R"(+ log:
++ error lookupClients: Error [524291] returned from isDeletedPlatform.
+)"},
+                 {"DAG Client", R"(-   7501 EntityState: \x07\x00\x00\x00 (7)
++   7501 EntityState: \x00\x00\x00\x00 (0)
++ log:
++ error lookupClients: Error [524291] returned from isDAGClient.
+)"}};
+    for (const auto& c : cases) {
+        const auto store = [&] { clientProperty(5, c.mark, "maybe"); };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.mark;
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1", {std::string(c.mark)});
+        clientProperty(5, "DAG Client", "1");
+    }
+}
+
+// A Notes agent lists its deleted instances; a deleted mark that is no flag
+// is logged and its instance left out, the rest of the list as it is.
+TEST_F(BrowseList, ANotesDeletedMarkThatIsNoFlag) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (6, 'Notes Database', 'Notes Database')");
+    seedClient(20, "notes").os(1);
+    seedAgent(20, 6);
+    seedInstance(61, "notes-old");
+    seedInstance(62, "notes-new");
+    seedBackupSet(63, "notesSet").status(8);
+    seedSubclient(20, 6, 61, 63, "default");
+    seedSubclient(20, 6, 62, 63, "other");
+    Instance gone(62);
+    ASSERT_EQ(gone.setDeleted(), 0);
+    ASSERT_EQ(gone.update(), 0);
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = request("onMsgGetAppTypes", agentsOf(20));
+        return outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take()));
+    };
+    const auto store = [] {
+        ASSERT_EQ(Instance(61).setProperty(ApplProperty("Deleted", ApplProperty::kText, "maybe", 0)), 0);
+    };
+    EXPECT_EQ(changedBy(store, outcome), R"(+ log:
++ error lookupAppTypes: Error [524291] returned from isDeleted.
+)");
+}
+
+// A snapshot-writer flag that does not read is logged and ends the agent
+// list there, answered as a failure.
 TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (53, 'Exchange DAG', 'Exchange DAG')");
     seedClient(31, "dag").os(1);
@@ -936,7 +1103,7 @@ TEST_F(BrowseList, AnUnreadableSnapshotWriterFlagEndsTheAgentList) {
               0);
     const RowSnapshot before = RowSnapshot::take();
     const Reply reply = request("onMsgGetAppTypes", agentsOf(31));
-    EXPECT_EQ(outcomeWithoutLogText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
+    EXPECT_EQ(outcomeText(legacyAnswerText(lastResult, reply), before.changesTo(RowSnapshot::take())),
               R"(answer: legacy, result 0
 items type 1008 request 0x29
   2230 AgentEntry: 5\x00\x00\x00Exchange DAG
@@ -946,6 +1113,8 @@ items type 1008 request 0x29
 end type 1008 request 0x29
 rows: none
 records: none
+log:
+error lookupAppTypes: Error [524291] returned from isUseSnapshotWriter.
 )");
 }
 

@@ -227,6 +227,30 @@ TEST_F(ClientPage, UpdateAgentsOfferedByRelease) {
     EXPECT_TRUE(capture.contains("Unable to retrieve UA ID for clientId=5"));
 }
 
+// The read of the offered agents' clients failing: the failure is logged and
+// no agent is offered (none can be shown to run a suitable release); the
+// rest of the page as it is.
+TEST_F(ClientPage, TheOfferedAgentsClientsThatCannotBeRead) {
+    seedClient(32, "ua-sixteen").release(16);
+    sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isDeleted) VALUES (3, 32, 0)");
+    const AnswerText answer = [this] {
+        const Reply reply = page(5);
+        return legacyAnswerText(lastResult, withSealedOpened(reply, m_secure));
+    };
+    WorldCopies world;
+    const DeniedRun whole = world.run(0, answer, outcomeText);
+    std::string changed;
+    for (int nth = 1; nth <= whole.reads && changed.empty(); ++nth) {
+        const DeniedRun denied = world.run(nth, answer, outcomeText);
+        if (denied.outcome.find("Could not read the clients of the update agents") != std::string::npos)
+            changed = linesChanged(whole.outcome, denied.outcome);
+    }
+    EXPECT_EQ(changed, R"(-   8060 OfferedUpdateAgent: \x03\x00\x00\x00ua-sixteen
++ log:
++ error lookupClientProperties: Could not read the clients of the update agents. access to APP_Client.id is prohibited
+)");
+}
+
 // With the content-indexing web service installed (package 252) the page
 // names its host and search address; an object-server client names the host
 // of its first member server, or logs why it cannot.

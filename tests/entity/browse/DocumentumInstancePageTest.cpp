@@ -98,6 +98,88 @@ TEST_F(DocumentumInstancePage, RepositoryXmlAndDatabaseItems) {
     EXPECT_EQ(ids(instancePage(128, 290, kClosedSession)), (Ids{2407, 4105, 9002, 9456, 9061, 9469}));
 }
 
+// The repository document with every value of it stored, read whole: each
+// index server and storage agent with its client named, the paths of an
+// index server as their list; a Db2 database's page beside it.
+TEST_F(DocumentumInstancePage, TheRepositoryDocumentWhole) {
+    const Properties stored{{"Docbase Name", "docs"},
+                            {"User Name", "dmadmin"},
+                            {"User Password", "stored-form"},
+                            {"Db Client Id", "6"},
+                            {"Distributed", "1"},
+                            {"FTI Enabled", "1"},
+                            {"FTI List", "6\tindex-a\ta+1b;c+0d;`e\n5\tindex-b\t/x"},
+                            {"SA List", "5\tagent\t/sa\n6\tagent-b\t/sb"},
+                            {"Oracle SID", "ORCL"}};
+    databaseInstance(128, 280, stored);
+    databaseInstance(128, 290, stored);
+    Instance(290).setProperty(ApplProperty("Db Type", ApplProperty::kText, "1", 0));
+    const auto outcome = [this](uint32_t instance) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(128, instance);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    EXPECT_EQ(outcome(280), R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x06\x00\x00\x00 (6)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="docs" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="dmadmin" password="stored-form" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="0" dbClientId="6" ftiEnabled="1" distributed="1"><saList saName="agent" saPath="/sa"><client id="5" name="alpha" /></saList><saList saName="agent-b" saPath="/sb"><client id="6" name="beta" /></saList><ftiList ftiName="index-a"><client id="6" name="beta" /><ftiPath>a b</ftiPath><ftiPath>c+d</ftiPath><ftiPath>e</ftiPath></ftiList><ftiList ftiName="index-b"><client id="5" name="alpha" /><ftiPath>/x</ftiPath></ftiList></docbaseProperties></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: ORCL (1279480399)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  10604 SbtLibraryName: 
+  10011 OracleHome: 
+  10012 OracleUserCredential: sealed()
+  10040 SqlConnectCredential: sealed()
+  10042 SqlConnectMachine: 
+  10056 OnDemandInstance: \x00\x00\x00\x00 (0)
+  10010 OracleVersion: 
+  10612 OracleCdbInstance: \x00\x00\x00\x00 (0)
+  10120 CatalogConnectCredential: sealed()
+  10122 CatalogConnectMachine: 
+  10016 StartupPfile: 
+  10017 ArchiveDest1: 
+  10018 ArchiveDest2: 
+  10019 ArchiveDest3: 
+  10020 ArchiveDest4: 
+  10021 ArchiveDest5: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10603 ArchiveDest: 
+  10022 ProxyCopy: \x00\x00\x00\x00 (0)
+  10048 DeleteExpired: \x00\x00\x00\x00 (0)
+  10049 BlockSize: \x00\x00\x00\x00 (0)
+  10187 AutobackupControlFile: \x00\x00\x00\x00 (0)
+  10605 OracleDatabaseId: 
+  10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
+end type 1009 request 0x29
+rows: none
+records: none
+)");
+    EXPECT_EQ(outcome(290), R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  4105 SourceClient: \x06\x00\x00\x00 (6)
+  9002 XmlText: <?xml version='1.0' encoding='UTF-8'?><Jov_DocumentumInstanceProperties><documentumRepository docBaseName="docs" docbaseVersion="" docbaseId="" documentumHomePath="" documentumSharedPath="" dmHome=""><userAccount userName="dmadmin" password="stored-form" password_enc="1" domainName="" /></documentumRepository><docbaseProperties databaseType="1" dbClientId="6" ftiEnabled="1" distributed="1"><saList saName="agent" saPath="/sa"><client id="5" name="alpha" /></saList><saList saName="agent-b" saPath="/sb"><client id="6" name="beta" /></saList><ftiList ftiName="index-a"><client id="6" name="beta" /><ftiPath>a b</ftiPath><ftiPath>c+d</ftiPath><ftiPath>e</ftiPath></ftiList><ftiList ftiName="index-b"><client id="5" name="alpha" /><ftiPath>/x</ftiPath></ftiList></docbaseProperties></Jov_DocumentumInstanceProperties>
+  9456 DocumentumOracleSid: ORCL (1279480399)
+  9061 SubclientEncryption: \x00\x00\x00\x00 (0)
+  9469 DocumentumDb2DatabaseName: 
+  13014 Db2UserCredential: sealed()
+  13012 Db2Version: 
+  13119 Db2WordWidth: \x00\x00\x00\x00 (0)
+  13013 Db2Home: 
+end type 1009 request 0x29
+rows: none
+records: none
+)");
+}
+
 // The Oracle database's items with each of them stored: the accounts sealed
 // for the console (the domain before the user), the option flags, each the
 // stored value; the rest of the page as it is.

@@ -3,11 +3,13 @@
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "tests/entity/browse/PageOutcome.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/InstancePageFixture.h"
 #include "tests/support/WholeApp.h"
 
 #include <cstring>
+#include <map>
 
 namespace informix_postgre_sql_instance_pages_test {
 
@@ -87,6 +89,130 @@ TEST_F(InformixPostgreSqlInstancePages, PostgreSqlItemsStandbyAndDefaultSubclien
     EXPECT_EQ(ids(reply), Ids(withoutUnc.begin(), withoutUnc.end() - 1));
     EXPECT_EQ(reply.item(4012).data, record(0, "Not Assigned"));
     EXPECT_EQ(lastResult, 1);
+}
+
+// Both pages with every value stored, read whole with what they log: the
+// command-line subclient's own settings of the Informix page, the standby
+// options of the PostgreSQL page.
+TEST_F(InformixPostgreSqlInstancePages, EveryValueStoredReadsWhole) {
+    databaseInstance(3, 180,
+                     {{"Informix Version", "14.10"},
+                      {"Informix Dir", "/opt/informix"},
+                      {"SQL Host File", "/etc/sqlhosts"},
+                      {"Informix User Id", "informix"},
+                      {"Domain Name", "CORP"},
+                      {"Cmd Policy", "3"},
+                      {"Log Policy", "4"},
+                      {"Informix On Config", "onconfig.prod"},
+                      {"Max Bar Streams", "6"}});
+    Subclient commandLine(static_cast<unsigned long>(kCommandLineOffset + 180));
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+             {"FailOverToSPdataPaths:1", "1"}, {"EncryptionFlag", "2"}, {"SingleInstancingOption", "1"}})
+        ASSERT_EQ(commandLine.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    databaseInstance(125, 200,
+                     {{"SA User", "postgres"},
+                      {"Port", "5432"},
+                      {"Standby Backup Enabled", "1"},
+                      {"Standby Instance Id", "210"},
+                      {"Use Master For Data Backup", "1"},
+                      {"Use Master For Log Backup", "1"}});
+    const auto outcome = [this](uint32_t type, uint32_t instance) {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(type, instance);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    EXPECT_EQ(outcome(3, 180), R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  12007 InformixVersion: 14.10
+  12005 InformixDir: /opt/informix
+  12008 InformixSqlHostFile: /etc/sqlhosts
+  12000 InformixUserCredential: sealed(CORP/informix)
+  12002 InformixCommandLinePolicy: \x03\x00\x00\x00 (3)
+  12003 InformixLogPolicy: \x04\x00\x00\x00 (4)
+  12004 InformixOnConfig: onconfig.prod
+  12006 InformixMaxBarStreams: \x06\x00\x00\x00 (6)
+  2231 StoragePolicy: \x07\x00\x00\x00Gold
+  9061 SubclientEncryption: \x02\x00\x00\x00 (2)
+  15947 SingleInstancing: \x01\x00\x00\x00 (1)
+  4102 CompressionLocation: \x03\x00\x00\x00 (3)
+  4165 ArchConfigValue: \x04\x00\x00\x00 (4)
+  15971 NetworkThrottle: \x05\x00\x00\x00 (5)
+  2015 IndexStoragePolicy: \t\x00\x00\x00IndexArchiveGroup9
+  12106 InformixOptionFlags: \x02\x00\x00\x00\x00\x00\x00\x00
+end type 1009 request 0x29
+rows: none
+records: none
+)");
+    EXPECT_EQ(outcome(125, 200), R"(answer: legacy, result 1
+items type 1009 request 0x29
+  2407 Description: 
+  14302 SybaseIqSaUserCredential: sealed(postgres)
+  14304 SybaseIqUnixUserCredential: sealed()
+  6020 SqlWindowsAccountCredential: sealed()
+  14307 PostgreSqlPort: 5432 (842216501)
+  14311 PostgreSqlBinaryDirectory: 
+  14312 PostgreSqlDataDirectory: 
+  14313 PostgreSqlWalArchiveDirectory: 
+  14314 PostgreSqlConfigFile: 
+  14315 PostgreSqlSocketFile: 
+  14008 SybaseVersion: 
+  14316 PostgreSqlArchiveDelete: \x00\x00\x00\x00 (0)
+  14319 PostgreSqlStandbyInstance: \x00\x00\x00\x00 (0)
+  14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="1" useMasterForDataBackup="1" useMasterForLogBackup="1"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
+  14325 PostgreSqlLastBackupLogNumber: 
+  4012 Db2ArchiveGroup: \x00\x00\x00\x00Not Assigned
+end type 1009 request 0x29
+rows: none
+records: none
+log:
+error lookupPostgreSQLInstanceProperties: Error [524289] returned from getUNCUser.
+error lookupPostgreSQLInstanceProperties: No default FS Backup set present for this client: 5
+error lookupPostgreSQLInstanceProperties: Error [524289] returned from getIndexArchiveGroup.
+)");
+}
+
+// A standby flag whose stored text is no flag is logged and goes out off,
+// never as the flag read before it; the other options as stored.
+TEST_F(InformixPostgreSqlInstancePages, AStandbyFlagThatIsNoFlag) {
+    const char* const flags[] = {"Standby Backup Enabled", "Use Master For Data Backup", "Use Master For Log Backup"};
+    databaseInstance(125, 200, {{"Standby Instance Id", "210"}});
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(125, 200);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const struct {
+        const char* unreadable;
+        const char* changed;
+    } cases[] = {
+        {"Standby Backup Enabled",
+         R"(-   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="0" useMasterForDataBackup="0" useMasterForLogBackup="0"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="0" useMasterForDataBackup="1" useMasterForLogBackup="1"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++ error lookupPostgreSQLInstanceProperties: Error [524291] returned from isStandbyBackupEnabled.
+)"},
+        {"Use Master For Data Backup",
+         R"(-   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="0" useMasterForDataBackup="0" useMasterForLogBackup="0"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="1" useMasterForDataBackup="0" useMasterForLogBackup="1"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++ error lookupPostgreSQLInstanceProperties: Error [524291] returned from isUseMasterForDataBackup.
+)"},
+        {"Use Master For Log Backup",
+         R"(-   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="0" useMasterForDataBackup="0" useMasterForLogBackup="0"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++   14324 PostgreSqlStandbyOptions: <?xml version='1.0' encoding='UTF-8'?><App_DBStandbyOptions isStandbyBackupEnabled="1" useMasterForDataBackup="1" useMasterForLogBackup="0"><standbyInstance instanceId="210" /></App_DBStandbyOptions>
++ error lookupPostgreSQLInstanceProperties: Error [524291] returned from isUseMasterForLogBackup.
+)"},
+    };
+    for (const auto& c : cases) {
+        const auto store = [&] {
+            for (const char* name : flags) {
+                Instance instance(200);
+                const char* value = std::strcmp(name, c.unreadable) == 0 ? "maybe" : "1";
+                ASSERT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+            }
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.unreadable;
+        for (const char* name : flags) sql("DELETE FROM APP_InstanceProp WHERE attrName = ?1", {std::string(name)});
+    }
 }
 
 constexpr auto kTextItems = LegacyFrame<NoRecord>::tagged("textItems").replies(ReplyCode::InstanceList);

@@ -476,6 +476,64 @@ TEST_F(InstancePages, OracleOptionFlagsAsStored) {
 )"}));
 }
 
+// The default subclient's fail-over goes by the agent: the data paths for
+// the Oracle page, the log paths for SAP for MaxDB; the other flag stored on
+// changes nothing.
+TEST_F(InstancePages, TheDefaultSubclientFailsOverByItsAgent) {
+    databaseInstance(22, 50);
+    databaseInstance(79, 70);
+    const struct {
+        const char* what;
+        uint32_t type, instance;
+        const char* flag;
+        const char* changed;
+    } cases[] = {
+        {"Oracle, data paths", 22, 50, "FailOverToSPdataPaths", R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x04\x00\x00\x00 (4)
+)"},
+        {"Oracle, log paths", 22, 50, "FailOverToSPLogPaths", R"()"},
+        {"SAP for MaxDB, log paths", 79, 70, "FailOverToSPLogPaths",
+         R"(-   10046 OracleOptionFlags: \x00\x00\x00\x00 (0)
++   10046 OracleOptionFlags: \x04\x00\x00\x00 (4)
+)"},
+        {"SAP for MaxDB, data paths", 79, 70, "FailOverToSPdataPaths", R"()"},
+    };
+    for (const auto& c : cases) {
+        const long long id = number("SELECT id FROM APP_Application WHERE instance = ?1 AND subclientName = 'default'",
+                                    {static_cast<long long>(c.instance)});
+        const auto store = [&] {
+            Subclient subclient(static_cast<unsigned long>(id));
+            ASSERT_EQ(subclient.setProperty(ApplProperty(c.flag, ApplProperty::kText, "1", 0)), 0) << c.what;
+        };
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = instancePage(c.type, c.instance);
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.what;
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2", {id, std::string(c.flag)});
+    }
+}
+
+// A number of the Oracle page's command-line subclient that does not read
+// is logged and goes out as 0, never as the number read before it.
+TEST_F(InstancePages, AnOracleNumberThatDoesNotReadIsSentAsZero) {
+    databaseInstance(22, 50);
+    Subclient commandLine(static_cast<unsigned long>(kCommandLineOffset + 50));
+    ASSERT_EQ(commandLine.setProperty(ApplProperty("Log Backup Streams", ApplProperty::kText, "4", 0)), 0);
+    const auto outcome = [this] {
+        const RowSnapshot before = RowSnapshot::take();
+        const Reply reply = instancePage(22, 50);
+        return pageOutcomeText(lastResult, reply, m_secure, before);
+    };
+    const auto store = [&] {
+        ASSERT_EQ(commandLine.setProperty(ApplProperty("SingleInstancingOption", ApplProperty::kText, "lots", 0)), 0);
+    };
+    EXPECT_EQ(changedBy(store, outcome), R"(+ log:
++ error lookupOracleInstanceProperties: Error [524291] returned from getSingleInstancingOption.
+)");
+}
+
 TEST_F(InstancePages, OracleValuesFlagsAndConnectionBlock) {
     databaseInstance(22, 50,
                      {{"Archive Dest 3", "/arch3"},

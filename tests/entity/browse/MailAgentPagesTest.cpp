@@ -766,6 +766,54 @@ records: none
     }
 }
 
+// Settings of the agents stored with a value other than their preset: each
+// item carries its own, the rest of the page as it is. The classic mailbox
+// agent alone sends its archiving flag.
+TEST_F(MailAgentPages, StoredSettingsReachTheirItems) {
+    for (unsigned long type : {54, 67, 78}) singleInstance(type);
+    const struct {
+        const char* what;
+        uint32_t type;
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* changed;
+    } cases[] = {
+        {"the classic mailbox's archiving",
+         54,
+         {{"Enable Archive", "1"}},
+         R"(-   9468 ArchivePropertiesEnabled: \x00\x00\x00\x00 (0)
++   9468 ArchivePropertiesEnabled: \x02\x00\x00\x00 (2)
+)"},
+        {"no archiving flag on another mailbox", 67, {{"Enable Archive", "1"}}, R"()"},
+        {"SharePoint of release 13",
+         78,
+         {{"ReleaseTopologyManagerLock", "1"},
+          {"IndexBackupRestorePath", "E:\\index"},
+          {"TenantUrl", "https://tenant.lan"},
+          {"SQLDBHostedRemoteSQLSrv", "1"}},
+         R"(-   9063 ReleaseTopologyManagerLock: \x00\x00\x00\x00 (0)
+- (2 more)
++   9063 ReleaseTopologyManagerLock: \x01\x00\x00\x00 (1)
++   15982 IndexBackupRestorePath: E:\\index
++   22017 TenantUrl: https://tenant.lan
+-   15986 SqlDatabaseOnRemoteServer: \x00\x00\x00\x00 (0)
++   15986 SqlDatabaseOnRemoteServer: \x01\x00\x00\x00 (1)
+)"},
+    };
+    for (const auto& c : cases) {
+        const auto store = [&] {
+            KZApplicationType agent(5, c.type);
+            for (const auto& [name, value] : c.properties)
+                ASSERT_EQ(agent.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+        };
+        const auto outcome = [&] {
+            const RowSnapshot before = RowSnapshot::take();
+            const Reply reply = page(5, c.type);
+            return pageOutcomeText(lastResult, reply, m_secure, before);
+        };
+        EXPECT_EQ(changedBy(store, outcome), c.changed) << c.what;
+    }
+}
+
 TEST_F(MailAgentPages, MailboxValuesAndSealedUsers) {
     const std::string longServer(3000, 's');
     singleInstance(8, {{"Server Name", longServer.c_str()},

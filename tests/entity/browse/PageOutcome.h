@@ -69,6 +69,13 @@ std::map<int, std::string> readsDeniedInTurn(const Request& request, const long&
     return differences;
 }
 
+// How `outcome` changes once `store` has run.
+inline std::string changedBy(const std::function<void()>& store, const std::function<std::string()>& outcome) {
+    const std::string before = outcome();
+    store();
+    return linesChanged(before, outcome());
+}
+
 // How a page's outcome changes with each of the instance's `flags` stored on
 // ("1") alone, every flag stored off ("0") otherwise.
 inline std::vector<std::string> eachFlagOnAlone(unsigned long instanceId, std::initializer_list<const char*> flags,
