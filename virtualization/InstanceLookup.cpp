@@ -38,10 +38,9 @@ using T = VsInstanceType;
 
 constexpr const char* kTag = "getVirtualServerApplicationProps";
 
-constexpr auto kGetInstanceProperties =
-    XmlFrame::console("getVirtualServerApplicationProps")
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+constexpr auto kGetInstanceProperties = XmlFrame::console("getVirtualServerApplicationProps")
+                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .lines(kErrorLines);
 
 // The console's vendor code of an instance type.
 struct VendorCode {
