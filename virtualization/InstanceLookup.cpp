@@ -1,7 +1,8 @@
 // The property page of one virtualization-agent instance: its vendor code,
 // the vendor's own settings, the common settings, the saved credential, the
 // ESX servers, member servers and the "VMInfoProp_" properties. Only reads;
-// no stored password leaves the server.
+// no password leaves the server but the cloud infrastructure account's
+// private key password, in its stored (sealed) form.
 
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/XmlCall.h"
@@ -37,10 +38,9 @@ using T = VsInstanceType;
 
 constexpr const char* kTag = "getVirtualServerApplicationProps";
 
-constexpr auto kGetInstanceProperties =
-    XmlFrame::console("getVirtualServerApplicationProps")
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+constexpr auto kGetInstanceProperties = XmlFrame::console("getVirtualServerApplicationProps")
+                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .lines(kErrorLines);
 
 // The console's vendor code of an instance type.
 struct VendorCode {
@@ -536,7 +536,6 @@ void vendorBlock(FkMessageBase& info, Vs& instance, unsigned long instanceId, un
     info.setint64(F::isVirtualCenter, code->isVirtualCenter ? 1 : 0);
     if (code->type == T::Kubernetes) kubernetes(info, instance, event);
     readInto(info, instance, code->type, kVendorBlocks, event);
-    // The private key's password of Oracle Cloud Infrastructure stays on the server.
     if (code->type == T::RedHatOpenShift) glusterCredentials(info, instance, event);
 }
 
