@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,7 @@ TEST_F(BlrPairDiscoveryTest, AProxyListThatDoesNotReadFailsTheVm) {
 
 TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) {
     memberServers({8});
+    const int64_t startedAt = static_cast<int64_t>(std::time(nullptr));
     Found found = discover({
         {"AAAAAAAA-0000-0000-0000-000000000042",
          "web01",
@@ -230,6 +232,14 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
     EXPECT_EQ(granular.m_pair.recoveryPointStoreId, 7);
     EXPECT_EQ(granular.m_props.changeJournalRetention, 7);
     EXPECT_EQ(granular.m_pair.flags & BlrDB::PAIR_FLAG_FROM_REQUEST, BlrDB::PAIR_FLAG_FROM_REQUEST);
+    const BlrDB::Pair& record = granular.m_pair;
+    EXPECT_EQ("head " + std::to_string(record.headClientId) + " tail " + std::to_string(record.tailClientId) +
+                  " destination " + std::to_string(record.destinationClientId) + " " + record.destinationName +
+                  " subclient " + std::to_string(record.subclientId) + " recovery " +
+                  std::to_string(granular.m_props.recoveryType),
+              "head 8 tail 6 destination 9 web01_DR subclient 50 recovery 4");
+    EXPECT_GE(granular.m_props.propertiesTime, startedAt) << "stamped when listed";
+    EXPECT_LE(granular.m_props.propertiesTime, static_cast<int64_t>(std::time(nullptr)));
     const BlrPairInfo& incomplete = *found.pairs[1];
     EXPECT_EQ(incomplete.vmStatus(), BlrPairInfo::kFailed);
     EXPECT_EQ(statusName(incomplete), "db01");
