@@ -822,8 +822,9 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Gue
                                 }));
 }
 
-// A default (its old one's clear, its own set or its own clear), a discovery list, VM
-// content or guest systems that cannot be stored fail the request: it is
+// A default (its old one's clear, its own set or its own clear), a discovery
+// flag, the discovery or backup type, a discovery list, VM content or guest
+// systems that cannot be stored fail the request: it is
 // rolled back whole and records nothing.
 TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) {
     struct Case {
@@ -858,6 +859,15 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
          "APP_BackupSetProp", 1, "The setting [Discovery Content] could not be saved."},
         {"the content of a subclient before another", twoSubclients, "APP_SubclientProp", 1, nullptr},
         {"the content of the last subclient", twoSubclients, "APP_SubclientProp", 2, nullptr},
+        {"unassociated guest hosts handled",
+         [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::handleUnassociatedGuestHosts, 1); },
+         "APP_BackupSetProp", 1, "The setting [handle unassociated guest hosts] could not be saved."},
+        {"automatic discovery", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::autoDiscover, 1); },
+         "APP_BackupSetProp", 1, "The setting [automatic discovery] could not be saved."},
+        {"the discovery type", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::autoDiscoverType, 2); },
+         "APP_BackupSetProp", 1, "The setting [automatic discovery type] could not be saved."},
+        {"the backup type", [](EVGui::SetBackupsetPropertyReq& r) { prop(r).setint64(B::backupType, 2); },
+         "APP_BackupSetProp", 1, "The setting [backup type] could not be saved."},
         {"the guest systems",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ protected:
     }
     static std::string statusText(const BlrPairInfo& pair) {
         return pair.m_vmStatus.getstring(EVGui::VMBlockReplConfigStatusFields::errorText);
+    }
+    static std::string statusName(const BlrPairInfo& pair) {
+        return pair.m_vmStatus.getstring(EVGui::VMBlockReplConfigStatusFields::name);
     }
 
     ClientPeer gamma, delta;
@@ -128,9 +132,9 @@ TEST_F(BlrPairDiscoveryTest, EachDeniedReadFailsTheVmWithItsText) {
                            .GetBlrPairsInfo(&env.info(), task, {{kWeb, kWebSubclient}}, found.pairs);
         std::string text = "result " + std::to_string(found.result) + "\n";
         for (const auto& pair : found.pairs)
-            text += "status " + std::to_string(pair->vmStatus()) + " [" + statusText(*pair) + "] head " +
-                    std::to_string(pair->m_pair.headClientId) + ", " + std::to_string(pair->m_pair.disks.size()) +
-                    " disks\n";
+            text += "status " + std::to_string(pair->vmStatus()) + " " + statusName(*pair) + " [" + statusText(*pair) +
+                    "] head " + std::to_string(pair->m_pair.headClientId) + ", " +
+                    std::to_string(pair->m_pair.disks.size()) + " disks\n";
         return text;
     };
     std::string all;
@@ -140,43 +144,43 @@ TEST_F(BlrPairDiscoveryTest, EachDeniedReadFailsTheVmWithItsText) {
         all += "read " + std::to_string(n) + " (" + denied.table + "): " + denied.outcome;
     }
     EXPECT_EQ(all, R"o(read 1 (APP_Application): result 0
-status 1 [] head 8, 3 disks
+status 1 web01 [] head 8, 3 disks
 rows: none
 records: none
 read 2 (APP_InstanceName): result 0
-status 1 [] head 8, 3 disks
+status 1 web01 [] head 8, 3 disks
 rows: none
 records: none
 read 3 (APP_Application): result 0
-status 2 [Failed to fetch client details] head 0, 0 disks
+status 2 web01 [Failed to fetch client details] head 0, 0 disks
 rows: none
 records: none
 read 4 (APP_InstanceName): result 0
-status 2 [Failed to fetch client details] head 0, 0 disks
+status 2 web01 [Failed to fetch client details] head 0, 0 disks
 rows: none
 records: none
 read 5 (APP_Client): result 0
-status 1 [] head 8, 3 disks
+status 1 web01 [] head 8, 3 disks
 rows: none
 records: none
 read 6 (APP_InstanceName): result 0
-status 2 [Virtualization clients list info not available] head 0, 0 disks
+status 2 web01 [Virtualization clients list info not available] head 0, 0 disks
 rows: none
 records: none
 read 7 (APP_Application): result 0
-status 2 [Virtualization clients list info not available] head 0, 0 disks
+status 2 web01 [Virtualization clients list info not available] head 0, 0 disks
 rows: none
 records: none
 read 8 (APP_InstanceProp): result 0
-status 2 [Virtualization clients list info not available] head 0, 0 disks
+status 2 web01 [Virtualization clients list info not available] head 0, 0 disks
 rows: none
 records: none
 read 9 (APP_Client): result 0
-status 2 [Invalid disk info response] head 8, 0 disks
+status 2 web01 [Invalid disk info response] head 8, 0 disks
 rows: none
 records: none
 read 10 (QZGlobalParam): result 0
-status 1 [] head 8, 3 disks
+status 1 web01 [] head 8, 3 disks
 rows: none
 records: none
 )o");
@@ -202,6 +206,7 @@ TEST_F(BlrPairDiscoveryTest, AProxyListThatDoesNotReadFailsTheVm) {
 
 TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) {
     memberServers({8});
+    const int64_t startedAt = static_cast<int64_t>(std::time(nullptr));
     Found found = discover({
         {"AAAAAAAA-0000-0000-0000-000000000042",
          "web01",
@@ -223,11 +228,21 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
     ASSERT_EQ(found.pairs.size(), 4u);
     const BlrPairInfo& granular = *found.pairs[0];
     EXPECT_EQ(granular.vmStatus(), BlrPairInfo::kConfigured) << "GUIDs match ignoring case";
+    EXPECT_EQ(statusName(granular), "web01");
     EXPECT_EQ(granular.m_pair.recoveryPointStoreId, 7);
     EXPECT_EQ(granular.m_props.changeJournalRetention, 7);
     EXPECT_EQ(granular.m_pair.flags & BlrDB::PAIR_FLAG_FROM_REQUEST, BlrDB::PAIR_FLAG_FROM_REQUEST);
+    const BlrDB::Pair& record = granular.m_pair;
+    EXPECT_EQ("head " + std::to_string(record.headClientId) + " tail " + std::to_string(record.tailClientId) +
+                  " destination " + std::to_string(record.destinationClientId) + " " + record.destinationName +
+                  " subclient " + std::to_string(record.subclientId) + " recovery " +
+                  std::to_string(granular.m_props.recoveryType),
+              "head 8 tail 6 destination 9 web01_DR subclient 50 recovery 4");
+    EXPECT_GE(granular.m_props.propertiesTime, startedAt) << "stamped when listed";
+    EXPECT_LE(granular.m_props.propertiesTime, static_cast<int64_t>(std::time(nullptr)));
     const BlrPairInfo& incomplete = *found.pairs[1];
     EXPECT_EQ(incomplete.vmStatus(), BlrPairInfo::kFailed);
+    EXPECT_EQ(statusName(incomplete), "db01");
     EXPECT_EQ(statusText(incomplete), "\"Merge recovery points older than\" information is not set");
     EXPECT_EQ(incomplete.m_props.rpIntervalAtRetentionEnd, 7) << "written as read";
     EXPECT_EQ(incomplete.m_pair.subclientId, 51);
@@ -237,6 +252,7 @@ TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) 
     EXPECT_EQ(lost.m_pair.sourceName, "lost");
     EXPECT_EQ(lost.m_pair.subclientId, BlrDB::Pair().subclientId) << "the defaults";
     EXPECT_EQ(statusText(lost), "");
+    EXPECT_EQ(statusName(lost), "") << "a VM without its subclient names no status record";
 }
 
 // A task whose subtask lacks its destination client, its instance or its

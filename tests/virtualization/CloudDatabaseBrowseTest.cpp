@@ -713,6 +713,61 @@ records: none
     }
 }
 
+// A preview whose access nodes of the instance or of the client cannot be
+// read fails with no node asked, its error line naming the instance or the
+// client.
+TEST_F(CloudDatabaseBrowseTest, APreviewWhoseNodesCannotBeReadNamesWhatItAskedFor) {
+    answersEveryRequest(delta, rdsAnswer());
+    members(kRdsInstance, {9});
+    App::PreviewCloudInventoryReq byInstance;
+    byInstance.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    App::PreviewCloudInventoryReq byClient;
+    byClient.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::client)
+        ->setint64(KzEntities::ClientEntityFields::clientId, 5);
+    struct Case {
+        const char* name;
+        const FkMessageBase& request;
+        int read;  // the read of the nodes
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"by instance", byInstance, 3, R"(APP_InstanceProp: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Access Nodes for preview is not set in the request for instance [51]
+)"},
+        {"by client", byClient, 1, R"(APP_InstanceProp: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Access Nodes for preview is not set in the request for client [5]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t deltaBefore = asked(delta);
+        const DeniedRun run = runWithReadDenied(
+            c.read,
+            [&] {
+                const XmlAnswer answer = ask("onMsgGetCloudInventoryReq", c.request);
+                return xmlAnswerText(answer.result, answer.xml);
+            },
+            outcomeText);
+        EXPECT_EQ(run.table + ": " + run.outcome, c.expected);
+        EXPECT_EQ(asked(delta) - deltaBefore, 0u);
+    }
+}
+
 // Alpha with three hundred instances beside its RDS instance: member servers
 // (clients, client groups, repeats, a broken text), Oracle cloud proxies,
 // instances without a name row, and nodes with and without the database

@@ -122,6 +122,18 @@ TEST(ContentRules, TheExpandedSetComparesRulesNotLists) {
     EXPECT_TRUE(expanded(content({})).empty());
 }
 
+// Every field of each expanded node: its level, all-of flag, sense (any
+// non-zero sense is equal), type and value.
+TEST(ContentRules, TheExpandedNodesCarryEachRulesFields) {
+    const Entity whole =
+        content({rule(10, 0, "web"), rule(7, 2, "ssd"), group(0, {rule(9, 1, "a", 1), rule(9, 0, "b")})});
+    std::string fields;
+    for (const VSAContentNode& n : expanded(whole))
+        fields += std::to_string(n.level) + (n.allOf ? " all " : " any ") + (n.isEqual ? "eq " : "ne ") +
+                  std::to_string(n.ruleType) + " " + n.value + "\n";
+    EXPECT_EQ(fields, "1 all eq 7 ssd\n2 all eq 9 a\n2 any ne 9 b\n1 all ne 10 web\n");
+}
+
 TEST(ContentRules, NodesOrderByTypeValueLevelFlagsThenSense) {
     const auto node = [](int32_t level, bool allOf, bool isEqual, int32_t type, const char* value) {
         VSAContentNode n;

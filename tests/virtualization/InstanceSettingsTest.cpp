@@ -1224,15 +1224,14 @@ error setVirtualServerApplicationProps: Error returned from [setNewIndexIfFail]
 }
 
 // A password that does not decrypt fails the account push to the
-// configuration service: the request answers code 1 and writes nothing.
+// configuration service, of a vCenter and of a Nutanix AHV: the request
+// answers code 1, writes nothing and logs the vendor's line.
 TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
-    EVGui::SetApplicationPropertyReq r = request();
-    info(r).setstring(F::hostName, "new-vc.lan");
-    info(r).getObjectAccessor(true, F::account)->setpstringobject(Account::password, FkProtectedText{"2broken", 5});
-    XmlAnswer answer = set(r);
-    EXPECT_EQ(answer.failure().first, 1);
-    EXPECT_EQ(stored("Virtual Server Host"), "");
-    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+    const struct Case {
+        int vendor;
+        const char* outcome;
+    } cases[] = {
+        {1, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
 rows: none
@@ -1242,7 +1241,29 @@ error setVirtualServerApplicationProps: Error [524289] returned from isCreateNew
 error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
 error setVirtualServerApplicationProps: Error while unserializing VMWare instance update response [<App_UpdateInstancePropertiesRequest />]
-)");
+)"},
+        {9, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="The instance could not be created." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+error setVirtualServerApplicationProps: Error while unserializing Nutanix AHV instance update response [<App_UpdateInstancePropertiesRequest />]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        info(r).setstring(F::hostName, "new-vc.lan");
+        info(r).getObjectAccessor(true, F::account)->setpstringobject(Account::password, FkProtectedText{"2broken", 5});
+        XmlAnswer answer = set(r);
+        EXPECT_EQ(answer.failure().first, 1);
+        EXPECT_EQ(stored("Virtual Server Host"), "");
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
 }
 
 TEST_F(InstanceSettingsTest, LookupReadsVendorBlocksListsAndVmProperties) {

@@ -296,6 +296,38 @@ TEST_F(RestoreDestinationsTest, TheAccountFollowsTheInstanceType) {
     }
 }
 
+// A VMware host whose stored server list is missing or holds no server
+// sends no user and an empty password; the request still answers.
+TEST_F(RestoreDestinationsTest, AVMwareHostWithoutAStoredServerSendsNoPassword) {
+    instanceType(100);
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setVirtualServerUser("svc"), 0);
+    ASSERT_EQ(instance.setVirtualServerPassword("instance-secret"), 0);
+    EVGui::ESXServerDBList empty;
+    empty.setlistobject(EVGui::ESXServerDBListFields::servers, std::vector<EVGui::ESXServerDB>());
+    for (const std::string& stored : {std::string(), empty.getSerializedXMLString(true), std::string("<not xml")}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(instance.setESXserverBlob(FXString::ToWString(stored)), 0);
+        freshRelay();
+        Ask a;
+        a.passwordSet = false;
+        a.user.clear();
+        ASSERT_EQ(ask(a).result, 0);
+        EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+)");
+        const std::string b = block();
+        EXPECT_EQ(text(b, 1032), "");
+        EXPECT_EQ(text(b, 2056), "");
+    }
+}
+
 // A password the request sets is used even when empty: the instance's
 // account stays out, and so does the restriction of the destination browse.
 TEST_F(RestoreDestinationsTest, AnEmptyPasswordOfTheRequestIsUsed) {
