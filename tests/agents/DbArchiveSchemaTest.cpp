@@ -12,12 +12,15 @@
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/agents/DeniedReadsSweep.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Outcome.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +140,7 @@ TEST_F(DbArchiveSchemaTest, CaptureArgumentsFilesAndRefusals) {
         {"table hierarchy without names", Get_SchemaDetailsFromClient_Mode, 5, 61, "", "", "", 0,
          "-arConfig      -L1 -1 -L2 -1 -L3 -1 ", ""},
         {"the client from the instance", Get_PdbList_Mode, 0, 61, "", "", "", 0, "-pdbList", ""},
+        {"a mode of no capture", 99, 5, 61, "", "", "", -1, "", "Unknown schema capture mode [99]"},
         {"no client, instance 1", Get_SchemaList_Mode, 0, 1, "", "", "", -2, "", "Invalid instanceId [1]"},
         {"a client without an instance", Get_SchemaList_Mode, 5, 0, "", "", "", -3, "", "Invalid instanceId [0]"},
         {"an instance without a name", Get_SchemaList_Mode, 5, 77, "", "", "", -1, "",
@@ -205,6 +209,28 @@ TEST_F(DbArchiveSchemaTest, ToolAndTransferFailures) {
     EXPECT_EQ(AgentsHandlers::of(WholeApp().app())
                   .runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error),
               -5);
+}
+
+// A temporary directory that cannot be made fails the capture before the
+// instance is read or the tool asked, with its own text and error line.
+TEST_F(DbArchiveSchemaTest, NoTemporaryDirectoryFailsBeforeTheTool) {
+    auto peer = tool(0, "<schemas/>");
+    const std::string file = tempDir().file("a file");
+    std::ofstream(file) << "not a folder";
+    KZPlatformInfo().setString("Base", "sTempDirectory", file + "/temp");
+    std::string result = "untouched", error;
+    const RowSnapshot before = RowSnapshot::take();
+    const int rc = AgentsHandlers::of(WholeApp().app())
+                       .runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error);
+    EXPECT_EQ(outcomeText("rc " + std::to_string(rc) + ", result " + result + ", error " + error + "\n",
+                          before.changesTo(RowSnapshot::take())),
+              R"(rc -1, result untouched, error Failed to get Tarnwick temp directory path
+rows: none
+records: none
+log:
+error EvAppMgr::runClDbArchiveGetSchema: Failed to get Tarnwick temp directory path
+)");
+    EXPECT_TRUE(peer->received().empty());
 }
 
 TEST_F(DbArchiveSchemaTest, SchemaAndPdbListsFromTheToolOrTheSqlServerAgent) {

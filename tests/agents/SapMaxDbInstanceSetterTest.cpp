@@ -75,6 +75,50 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     EXPECT_EQ(again.reply.statusText(), textOf(Msg::InstanceNameExists));
 }
 
+// While another connection holds the database's write lock, a create and a
+// modify fail at the start of their transaction: nothing written, the start
+// logged with the database's text.
+TEST_F(SapMaxDbInstanceSetterTest, AHeldLockFailsAtTheTransactionsStart) {
+    createdMax1();
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* outcome;
+    };
+    RequestItems create = maxdb(1, "max2"), modify = maxdb(3);
+    modify.u32(itemId(Item::StoragePolicy), 3);
+    end(create);
+    end(modify);
+    const Case cases[] = {
+        {"a create", create, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance could not be created.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Error [5] starting the transaction: database is locked
+)"},
+        {"a modify", modify, R"(answer: legacy, result 1
+status code 0 request 0x29: The instance properties could not be set.
+rows: none
+records: none
+log:
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: SAP Version still blank; will request again with DBSTATUS.
+error EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties: Error [5] starting the transaction: database is locked
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        std::string answer;
+        {
+            const HeldDatabaseLock lock(dbPath());
+            const LegacyAnswer sent = send(c.items);
+            answer = legacyAnswerText(sent.result, sent.reply);
+        }
+        EXPECT_EQ(outcomeText(answer, before.changesTo(RowSnapshot::take())), c.outcome);
+    }
+}
+
 // The items of a modify, one table: 4102 compares only the values that
 // came before it; 10046 = 4; 2231 records like 4012; the Oracle items and
 // the SAP executable folder change nothing; a kind-2 data path records.

@@ -299,6 +299,10 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
                             EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
                             EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
                         }},
+                       {"22010 unchanged records nothing",
+                        [](RequestItems& r) { r.u32(itemId(Item::MaxSnapStreams), 4); },
+                        {},
+                        [&] { EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4"); }},
                        {"4012 changed",
                         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
                         {

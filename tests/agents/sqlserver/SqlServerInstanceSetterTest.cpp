@@ -235,21 +235,34 @@ error EvAppMgr::onMsgSetSQL61InstanceProperties: failed to decrypt er password
 }
 
 // An inherited Windows authentication and a Windows account of the
-// instance's own are checked with empty user name and password.
+// instance's own are checked with empty user name and password, also when
+// the request carries a user name and a password beside the inherited one.
 TEST_F(SqlServerInstanceSetterTest, ChecksWindowsAuthenticationWithEmptyTexts) {
-    for (bool inherited : {true, false}) {
-        SCOPED_TRACE(inherited ? "inherited" : "the instance's own");
-        const std::string name = inherited ? "SQLWIN1" : "SQLWIN2";
+    struct Case {
+        const char* name;
+        bool inherited, account;
+    };
+    const Case cases[] = {
+        {"SQLWIN1", true, false},
+        {"SQLWIN2", false, false},
+        {"SQLWIN3", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto agent = sqlAgent(0);
-        if (inherited) agentAuthentication(true);
-        RequestItems items = sqlRequest(1, 0, name);
+        if (c.inherited) agentAuthentication(true);
+        RequestItems items = sqlRequest(1, 0, c.name);
         items.text(itemId(Item::SqlServerType), "Analysis Services");
-        if (!inherited) items.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
+        if (!c.inherited) items.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
+        if (c.account) {
+            sealedItem(items, Item::SqlWindowsAccountCredential, "sa");
+            sealedItem(items, Item::NtPassword, "pw");
+        }
         EXPECT_EQ(send(items).reply.status(), 1u);
         ASSERT_EQ(agent->received().size(), 1u);
         EXPECT_EQ(agent->received()[0].messageType, CSQLAnalysisServerDll::kVerifyUser);
-        EXPECT_EQ(checkTexts(agent->received()[0]), (std::vector<std::string>{name, "", ""}));
-        EXPECT_NE(instanceNamed(name), 0u);
+        EXPECT_EQ(checkTexts(agent->received()[0]), (std::vector<std::string>{c.name, "", ""}));
+        EXPECT_NE(instanceNamed(c.name), 0u);
     }
 }
 

@@ -632,6 +632,22 @@ error EvAppMgr::onMsgSetSQLSubClientProperties: Refused the identity item of [20
     }
 }
 
+// An encryption flag whose row cannot be written fails the change with its
+// text, read whole.
+TEST_F(SqlSubclientSetterTest, AnEncryptionFlagNotWrittenFailsTheChange) {
+    sql("CREATE TRIGGER refuse_encryption BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'EncryptionFlag' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer =
+        send(setter(3, "", 603).u32(itemId(Item::SubclientEncryption), 2).u32(itemId(Item::End), 0));
+    EXPECT_EQ(outcomeText(legacyAnswerText(answer.result, answer.reply), before.changesTo(RowSnapshot::take())),
+              R"(answer: legacy, result 1
+status code 0 request 0x29: The SQL Server subclient properties could not be set: The encryption flag could not be set.
+rows: none
+records: none
+)");
+}
+
 // The activity wish is logged as not changed only when its row could not
 // be written; the change goes on either way.
 TEST_F(SqlSubclientSetterTest, AnActivityRowNotWrittenIsLogged) {
