@@ -231,8 +231,9 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Ins
 )");
 }
 
-// The FTI and SA backups switched in turn: only a part turned on while the
-// other part's backup is off starts the subclient from full backups.
+// The FTI and SA backups switched in turn, the reference times cleared
+// before each: only a part turned on while the other part's backup is off
+// starts the subclient from full backups.
 TEST_F(DocumentumPropertiesTest, APartTurnedOnBesideTheOtherAddsNoReferenceTimes) {
     auto backup = [this](uint32_t section, bool on) {
         Jov::DocumentumSubclientProperties document;
@@ -365,6 +366,7 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Ins
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName LIKE 'BackupTime:%'", {docbase});
         const RequestItems items = backup(step.section, step.on);
         EXPECT_EQ(whole([&] { return send(items); }).second, step.outcome);
     }
