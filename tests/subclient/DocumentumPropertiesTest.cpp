@@ -231,6 +231,147 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Ins
 )");
 }
 
+// The FTI and SA backups switched in turn, the reference times cleared
+// before each: only a part turned on while the other part's backup is off
+// starts the subclient from full backups.
+TEST_F(DocumentumPropertiesTest, APartTurnedOnBesideTheOtherAddsNoReferenceTimes) {
+    auto backup = [this](uint32_t section, bool on) {
+        Jov::DocumentumSubclientProperties document;
+        if (section == 1) {
+            Jov::Record34 fti;
+            fti.setint64(on ? 1 : 0, 3, 9);
+            document.setObjectAccessor(fti, 1, 1);
+        } else {
+            Jov::Record36 sa;
+            sa.setint64(on ? 1 : 0, 3, 9);
+            document.setObjectAccessor(sa, 3, 3);
+        }
+        return edit(document);
+    };
+    const struct {
+        const char* what;
+        uint32_t section;
+        bool on;
+        const char* outcome;
+    } steps[] = {
+        {"the SA backup on while the FTI backup is off", 3, true, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=BackupTime:2 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [1]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [1]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=1
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getSkipSABackup.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [1]]
+)"},
+        {"the FTI backup on beside the SA backup", 1, true, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
++ APP_SubClientProp id=4 componentNameId=6 attrName=BackupFTI attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [1]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [1]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=1
+log:
+error EvSubClient::setDocumentumSubclientProperties: Error [524289] returned from getSkipFtiBackup.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [1]]
+)"},
+        {"the SA backup off", 3, false, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupSA attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=6 attrName=SA List attrType=1 attrVal= created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [1] to [0]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [1] to [0]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [1] to [0]]
+)"},
+        {"the SA backup on again beside the FTI backup", 3, true, R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: )\x00\x00\x00repo\x00
+  2013 SubclientEntry: \x06\x00\x00\x00docbase\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=5 componentNameId=6 attrName=BackupSA attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=BackupSA attrType=7 attrVal=0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=7 componentNameId=6 attrName=BackupSA attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D3 text=0x550000D3 (docbase)
+  messageId=0x530001B9 text=Instance name changed from [0] to [1]
+alert alertId=3021 condition=7 halvornId=2 clientId=5 appTypeId=128 instanceId=1 backupsetId=41 subclientId=6 whomId=1 comments=Instance name changed from [0] to [1]
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x530001B9 argumentType=11 sequence=1 text=1
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [128] user [1] [Instance name changed from [0] to [1]]
+)"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName LIKE 'BackupTime:%'", {docbase});
+        const RequestItems items = backup(step.section, step.on);
+        EXPECT_EQ(whole([&] { return send(items); }).second, step.outcome);
+    }
+}
+
 // Each document in turn on the world the earlier ones left, its whole
 // outcome compared: the answer, the rows it changed and its records.
 TEST_F(DocumentumPropertiesTest, EachDocumentsWholeOutcome) {

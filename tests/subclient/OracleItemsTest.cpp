@@ -2595,6 +2595,61 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[1
     expectOutcomes(cases);
 }
 
+// The size selection sent for a subclient of another agent: no Oracle
+// settings to change, the item passed over and the edit goes on.
+TEST_F(OracleItemsTest, TheSizeSelectionOfAnotherAgentsSubclientIsPassedOver) {
+    constexpr uint32_t kSqlServer = 81;
+    const uint32_t files = subclientOf(kSqlServer, "sql");
+    auto sizeItem = [&](uint32_t value) {
+        return [&files, value] { return with(editOf(kSqlServer, files), Item::OracleSizeLimitSelected, word(value)); };
+    };
+    const Case cases[] = {
+        {"the maximum backup-set size", {}, sizeItem(1), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Item [10197] skipped: no agent configuration of its agent for apptype [81]
+)"},
+        {"the section size", {}, sizeItem(0), R"(answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00sql\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows: none
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Unix Agent)
+  messageId=0x550000CF text=0x550000CF (DefaultInstanceName)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (sql)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Item [10197] skipped: no agent configuration of its agent for apptype [81]
+)"},
+    };
+    expectOutcomes(cases);
+}
+
 // The backup device's two names, each of its five numbers and one past them.
 TEST_F(OracleItemsTest, TheBackupDeviceNamesBothDevices) {
     const uint32_t oracle = subclientOf(kOracle, "ora");

@@ -5,6 +5,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ItemOutcomeFixture.h"
 #include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/DeniedReads.h"
@@ -894,6 +895,478 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [33] user [1] [0x53
 )"},
     };
     expectOutcomes(cases);
+}
+
+// The fail-over switch is kept with the subclient's settings at the commit:
+// that write refused, the edit fails whole and keeps nothing.
+TEST_F(PropertiesFlagsOutcomesTest, TheFailOverSwitchRefusedAtTheCommit) {
+    const Case cases[] = {
+        {"kind 1 on, its write refused",
+         {},
+         [&] { return flags(docsItems(), bit(24)); },
+         R"(answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for winfsconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)",
+         "APP_SubClientProp",
+         1},
+    };
+    expectOutcomes(cases);
+}
+
+// Checksum-based incrementals of an image file system switched off with
+// each read refused in turn: a refused read of the reference times only
+// logs, the switch still stored; one of the edit's own reads fails it whole.
+TEST_F(PropertiesFlagsOutcomesTest, ChecksumIncrementalsOffWithEachReadRefused) {
+    constexpr uint32_t kOtherImage = 75;
+    seedAgent(5, kOtherImage);
+    const uint32_t image = subclientOf(kOtherImage, "image");
+    store(image, "BackupTime:1", "1690000000");
+    store(image, "ChecksumBasedIncremental", "1");
+    const RequestItems items = flags(editOf(kOtherImage, image), 0);
+    WorldCopies world;
+    EXPECT_EQ(outcomesWithEachReadRefused([&] { return send(items); }, [&] { world.fresh(); }), R"(reads 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::onMsgGUIDataSubClient: Browser session id [7] has been closed.
+reads 2 3 4:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Could not fetch [Enable For Archiving] property from DB for clientId[5], appTypeId[75]
+reads 5 6 7 8 13 17 18 19 20 21 23 24 25 26:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+reads 9:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+log:
+error KZManageDBForJM::areBackupsRunningForSubClient: Reading the running jobs failed: access to <read> is prohibited
+reads 10:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 ()
+reads 11:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA ()
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+reads 12:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE ()
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+reads 14:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D3 text=0x550000D3 (image)
+reads 15:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 ()
+  messageId=0x550000D3 text=0x550000D3 (image)
+reads 16:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 22:
+answer: legacy, result 1
+status code 0 request 0x29: The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+rows: none
+records:
+alert alertId=3021 condition=12 halvornId=2 clientId=5 appTypeId=75 instanceId=1 backupsetId=31 subclientId=6 whomId=1 comments=0x5300011D (The rights of user [1] could not be checked: access to UMUsers.login is prohibited)
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300011D argumentType=11 sequence=1 text=The rights of user [1] could not be checked: access to UMUsers.login is prohibited
+log:
+error EvSecurityMgr: Rights check [canManageApplication] for user [1] failed while reading the user: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCreate: The rights of user [1] could not be checked: access to <read> is prohibited
+error EvAlertEx: Alert [3021] condition [12] client [5] agent [75] user [1] [0x5300011D (The rights of user [1] could not be checked: access to <read> is prohibited)]
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 27:
+answer: legacy, result 1
+status code 0 request 0x29: The Halvorn browser shows an out-of-date view of this client: refresh it and submit the changes again.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and resubmit your changes.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 28 29:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCreate: ApplicationId does not exist error.
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 30 31:
+answer: legacy, result 1
+status code 0 request 0x29: The request could not be completed: an item is missing or invalid.
+rows: none
+records: none
+log:
+error EvSubClient::initSubclientConfByApptype: Failed lookup for imageconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to create
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4009]
+reads 32:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+log:
+error isClientAtOrAboveRelease: Unable to determine releaseId of client [5]
+reads 33:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to remove full backup reference time for ApplicationId, error [-1]
+reads 34:
+answer: legacy, result 0
+items type 1011 request 0x29
+  2011 InstanceEntry: \x01\x00\x00\x00DefaultInstanceName\x00
+  2012 BackupSetEntry: \x1F\x00\x00\x00weekly\x00
+  2013 SubclientEntry: \x06\x00\x00\x00image\x00
+  15999 ScheduleCovered: \x00\x00\x00\x00 (0)
+  15978 BackupSetModifiedTime: \x00\xF1Se (1700000000)
+  2052 End: \x06\x00\x00\x00 (6)
+end type 1011 request 0x29
+status code 1 request 0x29: 
+rows:
+- APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=0 hjpId=0
+- APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=6 attrName=BackupTime:1 attrType=7 attrVal=1690000000 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=1 created=1 modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=6 attrName=ReasonForClearBackupTime attrType=7 attrVal=19 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=6 attrName=ChecksumBasedIncremental attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=6 attrName=PrePostOption attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x54000115 userId=1 entityType=7 entityId=6 text=0x54000115
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (type 75)
+  messageId=0x550000D0 text=0x550000D0 (weekly)
+  messageId=0x550000D3 text=0x550000D3 (image)
+log:
+error EvSubClient::onMsgGUIDataSubClient: Failed to remove incr backup reference time for ApplicationId, error [23]
+reads 35:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvBrowserSession: Cannot read browser session [7]: [access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Browser session id [7] has been closed.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 36 37:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [23]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 38:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Unable to check isPersonalWorkstationEnabled, error [-1]
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 39:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::updateSubclientConfByApptype: Failed update for imageconf
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 40:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getInstanceName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 41:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getBackupSetName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 42:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [-1] returned from getSubclientName.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 43:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: cannot find record for id = [6] in application table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 44:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error IsSubClientCoverdBySchedule: error reading SchedBackupTask table, error[access to <read> is prohibited]
+error EvSubClient::EvSubClientCommit: Error [0] returned from IsSubClientCoveredBySchedule.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+reads 45:
+answer: legacy, result 1
+status code 0 request 0x29: The subclient could not be updated.
+rows: none
+records: none
+log:
+error EvSubClient::EvSubClientCommit: Error [23] returned from getmodifiedTime.
+error EvSubClient::onMsgGUIDataSubClient: Failed to commit
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
 }
 
 // A subclient policy takes the steps of the file system its policy's agent

@@ -7,6 +7,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "tests/subclient/EachStepRefused.h"
 #include "tests/subclient/ReadsDeniedInTurn.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -45,14 +46,21 @@ protected:
         all.setlistobject(std::vector<EVGui::DiscoverSymbolicLinkResp>{link}, 1, 1);
         return serialized(all);
     }
-    static std::string dagDatabases() {
-        Jov::SubClientProps props, options, database;
+    static std::string dagDatabases() { return dagDocument({"db1"}); }
+    // A DAG document naming `names`, each on server ex1.
+    static std::string dagDocument(const std::vector<std::string>& names) {
+        Jov::SubClientProps props, options;
         options.setint64(1, 1, 1);
         options.setint64(1, 2, 2);
-        database.setstring("db1", 1, 1);
-        database.setstring("ex1", 2, 5);
-        database.setstring("manual-ex1", 3, 9);
-        options.setlistobject(std::vector<Jov::SubClientProps>{database}, 5, 5);
+        std::vector<Jov::SubClientProps> databases;
+        for (const std::string& name : names) {
+            Jov::SubClientProps database;
+            database.setstring(name, 1, 1);
+            database.setstring("ex1", 2, 5);
+            database.setstring("manual-ex1", 3, 9);
+            databases.push_back(database);
+        }
+        options.setlistobject(databases, 5, 5);
         props.setObjectAccessor(options, 2, 2);
         return serialized(props);
     }
@@ -1956,6 +1964,56 @@ error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4
         EXPECT_EQ(wholeOutcome(answer, before.changesTo(RowSnapshot::take())), c.stored);
         EXPECT_EQ(runs.outcomes([&] { return answerText(send(items)); }), c.runs);
     }
+}
+
+// The DAG document with each of its writes refused in turn, on a fresh
+// subclient and on one whose stored databases include one the document no
+// longer names: each refused write fails the edit whole and keeps nothing.
+TEST_F(SubclientXmlPropertiesReadsTest, EachWriteOfTheDagDocumentRefused) {
+    const uint32_t subclient = subclientRow(kDag, "dag");
+    const RequestItems items = edit(kDag, subclient, dagDatabases());
+    auto sent = [&] { return send(items); };
+    {
+        WorldCopies world;
+        EXPECT_EQ(outcomesWithEachWriteRefused(sent, [&] { world.fresh(); }), R"(writes 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDAGSubclientProperties: Error [19] returned from setAutomaticSelectionType
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+writes 2:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDAGSubclientProperties: Error [19] returned from setDAGBackupOption
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+writes 3:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDAGSubclientProperties: Error [19] returned from setProperties
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
+    }
+    ASSERT_EQ(send(edit(kDag, subclient, dagDocument({"db1", "db2"}))).result, 0);
+    sql("UPDATE APP_SubClientProp SET modified = 0");
+    sql("UPDATE APP_BackupSetName SET modified = " + std::to_string(kWeeklyTime));
+    WorldCopies world;
+    EXPECT_EQ(outcomesWithEachWriteRefused(sent, [&] { world.fresh(); }), R"(writes 1:
+answer: legacy, result 1
+no reply
+rows: none
+records: none
+log:
+error EvSubClient::setDAGSubclientProperties: Error [19] returned from removeProperty
+error EvSubClient::onMsgGUIDataSubClient: All changes rolled back. Last item :[4014]
+)");
 }
 
 }  // namespace subclient_xml_properties_reads_test
