@@ -141,6 +141,20 @@ protected:
                 answer.getstring(EVGui::SetBlockLevelReplicationRespFields::errorText)};
     }
 
+    // The answer to `r` with the pair operations it sent alpha's service, a
+    // pair id and operation each.
+    std::string answerAndPairOps(const Request& r) const {
+        const size_t before = proxies->pairOps("alpha.lan").size();
+        Envelope env;
+        caller(env, kAdmin);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", r, env, {kSetBlockLevelReplication});
+        std::string sent = "pair operations:";
+        const auto ops = proxies->pairOps("alpha.lan");
+        for (size_t n = before; n < ops.size(); ++n)
+            sent += " " + std::to_string(ops[n].first) + "/" + std::to_string(ops[n].second);
+        return xmlAnswerText(answer.result, answer.xml) + sent + "\n";
+    }
+
     static long long subclientNamed(const std::string& name) {
         return number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name});
     }
@@ -744,12 +758,12 @@ TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolume
                                                    {"/logs", static_cast<int>(dataToo)}}));
 }
 
-// What a denied set-up that answers `text` and keeps nothing changes of
-// the whole one.
-std::string keptNothing(const std::string& text) {
-    return "- <EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />\n- (34 more)\n"
-           "+ <EVGui_SetBlockLevelReplicationResp errorCode=\"1\" errorText=\"" +
-           text + "\" />\n+ started:\n+ rows: none\n";
+// What a denied run that answers `text` and keeps nothing changes of the
+// whole one (`more` lines of it after the answer's line gone).
+std::string keptNothing(const std::string& text, int more = 34) {
+    return "- <EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />\n- (" + std::to_string(more) +
+           " more)\n+ <EVGui_SetBlockLevelReplicationResp errorCode=\"1\" errorText=\"" + text +
+           "\" />\n+ pair operations:\n+ rows: none\n";
 }
 
 // The set-up with each of its reads denied in turn, each run from the same
@@ -760,24 +774,13 @@ std::string keptNothing(const std::string& text) {
 // status and takes its subclient back.
 TEST_F(FsBlrReplicationTest, EachDeniedReadOfASetUpAnswersItsOutcomeWhole) {
     const SavedRows saved;
-    const auto run = [&] {
-        const size_t ops = proxies->pairOps("alpha.lan").size();
-        Envelope env;
-        caller(env, kAdmin);
-        const XmlAnswer answer = callXml("onMsgVirtualServer", request(0, 0, dataAndLogs, recoveryOptions(1)), env,
-                                         {kSetBlockLevelReplication});
-        std::string started = "started:";
-        const auto all = proxies->pairOps("alpha.lan");
-        for (size_t n = ops; n < all.size(); ++n)
-            started += " " + std::to_string(all[n].first) + "/" + std::to_string(all[n].second);
-        return xmlAnswerText(answer.result, answer.xml) + started + "\n";
-    };
+    const auto run = [&] { return answerAndPairOps(request(0, 0, dataAndLogs, recoveryOptions(1))); };
     saved.restore();
     const std::string whole = runWithReadDenied(0, run).outcome;
     EXPECT_EQ(whole, R"o(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_SetBlockLevelReplicationResp errorCode="0" />
-started: 1/6
+pair operations: 1/6
 rows:
 + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + APP_BackupSetName id=43 name=BLRBS_alpha_beta_/data/logs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
@@ -875,7 +878,7 @@ records: none
 + <EVGui_SetBlockLevelReplicationResp errorCode="0">
 +   <statuses status="2" errorText="Failed to populate BlrPair table" />
 + </EVGui_SetBlockLevelReplicationResp>
-+ started:
++ pair operations:
 - + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - + APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
@@ -897,7 +900,7 @@ records: none
 + <EVGui_SetBlockLevelReplicationResp errorCode="0">
 +   <statuses status="2" errorText="Failed to populate BlrPairProperties table" />
 + </EVGui_SetBlockLevelReplicationResp>
-+ started:
++ pair operations:
 - + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
 + + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
 - + APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
@@ -917,8 +920,8 @@ records: none
 + event severity=1 messageId=0x23000022 detail2=256 text=The subclient [BLRSC_alpha_beta_/data/logs] was deleted.
 )o",
         // the head's client: the pair stays, not started (46)
-        R"o(- started: 1/6
-+ started:
+        R"o(- pair operations: 1/6
++ pair operations:
 )o",
     };
     std::vector<const char*> texts;
@@ -926,6 +929,76 @@ records: none
     each_read_denied::expectOutcomes(
         found, texts, {0,  1,  1,  2,  1,  1,  1,  3,  4,  5,  6,  6,  7,  6,  8,  1,  1, 1, 1,  9,  10, 10, 11,
                        12, 13, 14, 15, 16, 17, 18, 10, 19, 19, 19, 19, 19, 20, 20, 20, 3, 3, 20, 20, 21, 22, 23});
+}
+
+// The modification of a set-up's replication (a volume added, its stored
+// recovery settings kept) with each of its reads denied in turn, whole with
+// the pair operations it sent.
+TEST_F(FsBlrReplicationTest, EachDeniedReadOfAModificationAnswersItsOutcomeWhole) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
+    const auto subclient = static_cast<unsigned long>(subclientNamed("BLRSC_alpha_beta_/data/logs"));
+    const Volumes more{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}, {"/srv", "/replica/srv"}};
+    const SavedRows saved;
+    const auto run = [&] { return answerAndPairOps(request(3, subclient, more, "")); };
+    saved.restore();
+    const std::string whole = runWithReadDenied(0, run).outcome;
+    EXPECT_EQ(whole, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="0" />
+pair operations: 1/5 1/6
+rows:
+- APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
+- APP_EntityContent id=3 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/logs modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/logs modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/srv modified=<time>
+- APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n<Common_BLRFSVolumePair sourcePath="/srv" destinationPath="/replica/srv" sourceGuid="<guid#3>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=<time> hjpId=0
++ BlrPairDisk pairId=1 diskNumber=-1 srcName=/srv dstName=/replica/srv srcGuid=<guid#3> dstGuid= diskFlags=0 kind=File System position=2
+records: none
+)o");
+    std::vector<std::string> found = each_read_denied::eachReadDenied(run, [&] { saved.restore(); });
+    for (std::string& outcome : found) outcome = linesChanged(whole, outcome);
+    const std::vector<std::string> outcomes = {
+        // as the whole run: the lookup of the subclient, made again (1, 2, 21, 22)
+        "",
+        // the subclient of the request not read (3, 4)
+        keptNothing("The subclient [4] could not be found.", 11),
+        // rights not checked (5)
+        keptNothing("The rights of user [1] could not be checked: access to UMUsers.login is prohibited", 11),
+        // the content not read (6, 7)
+        keptNothing("The replication subclient was not updated: its content could not be stored.", 11),
+        // a client's name or GUID, the stored pair or its settings, the pair's subclient (8-20, 23, 24)
+        keptNothing("Couldn&apos;t modify replication pair due to invalid options", 11),
+        // the head's client not read at the stop: the pair is not stopped (25)
+        R"o(- pair operations: 1/5 1/6
++ pair operations: 1/6
+)o",
+        // the pair not stored, or its properties: its status, stopped, not started again (26, 27)
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPair table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations: 1/5
+- + BlrPairDisk pairId=1 diskNumber=-1 srcName=/srv dstName=/replica/srv srcGuid=<guid#3> dstGuid= diskFlags=0 kind=File System position=2
+)o",
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPairProperties table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations: 1/5
+)o",
+        // the head's client not read at the start: the pair is not started again (28)
+        R"o(- pair operations: 1/5 1/6
++ pair operations: 1/5
+)o"};
+    std::vector<const char*> texts;
+    for (const std::string& text : outcomes) texts.push_back(text.c_str());
+    each_read_denied::expectOutcomes(
+        found, texts, {0, 0, 1, 1, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 4, 4, 5, 6, 7, 8});
 }
 
 }  // namespace fs_blr_replication_test
