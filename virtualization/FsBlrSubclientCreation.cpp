@@ -276,9 +276,8 @@ bool VirtualizationHandlers::FindFSBLRSourceSubclients(Request* request, std::ma
         int rc = subclient.getUseBlockLevelBackup(blockLevel, &tran);
         if (unread(rc)) return false;
         if (rc != 0 || blockLevel == 0) continue;
-        rc = subclient.isBlockLevelReplicationSC(replication, &tran);
-        if (unread(rc)) return false;
-        if (rc == 0 && replication) continue;
+        // Read with the block-level flag's properties above.
+        if (subclient.isBlockLevelReplicationSC(replication, &tran) == 0 && replication) continue;
         rc = subclient.getFiles(content, &tran);
         if (unread(rc)) return false;
         if (rc != 0) continue;
