@@ -747,7 +747,16 @@ TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolume
     fileSystemSubclient("replica", {"/srv"}, true);
     const unsigned long plain = fileSystemSubclient("plain", {"/opt"});
     SubclientConf(plain).setUseBlockLevelBackup(0);
-    Request r = request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}}, recoveryOptions(1));
+    // A block-level flag not stored, or not a number, passes the subclient over as well.
+    const auto unset = static_cast<long long>(fileSystemSubclient("unset", {"/var"}));
+    sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = 'UseBlockLevelBackup'", {unset});
+    const auto garbled = static_cast<long long>(fileSystemSubclient("garbled", {"/home"}));
+    sql("UPDATE APP_SubClientProp SET attrVal = 'yes' WHERE componentNameId = ?1 AND attrName = "
+        "'UseBlockLevelBackup'",
+        {garbled});
+    Request r =
+        request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}, {"/var", "e"}, {"/home", "f"}},
+                recoveryOptions(1));
     std::map<std::string, int> parents{{"/stale", 99}};
     std::string error;
     DBtran tran;
@@ -929,6 +938,81 @@ records: none
     each_read_denied::expectOutcomes(
         found, texts, {0,  1,  1,  2,  1,  1,  1,  3,  4,  5,  6,  6,  7,  6,  8,  1,  1, 1, 1,  9,  10, 10, 11,
                        12, 13, 14, 15, 16, 17, 18, 10, 19, 19, 19, 19, 19, 20, 20, 20, 3, 3, 20, 20, 21, 22, 23});
+}
+
+// A client or a listed subclient that cannot be read fails the set-up with
+// its error line and nothing stored; a destination client that does not
+// exist is read as before, without a name or a GUID. Each outcome, with its
+// error lines, against the whole run with none denied.
+TEST_F(FsBlrReplicationTest, AReadThatFailsIsLoggedAndAClientNotThereGoesOn) {
+    const SavedRows saved;
+    const auto setUpTo = [&](int64_t destination) {
+        Request r = request(0, 0, dataAndLogs, recoveryOptions(1));
+        client(r, Fields::destination, destination);
+        return [this, r] { return answerAndPairOps(r); };
+    };
+    saved.restore();
+    const std::string whole = runWithReadDenied(0, setUpTo(6), outcomeText).outcome;
+    // The answer and the error lines of a set-up that failed with `text`, nothing stored.
+    const auto failed = [](const std::string& text, const std::string& lines) {
+        return "- <EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />\n- (34 more)\n"
+               "+ <EVGui_SetBlockLevelReplicationResp errorCode=\"1\" errorText=\"" +
+               text +
+               "\" />\n+ pair operations:\n+ rows: none\n"
+               "- error EvAppMgr::PopulateBlrPairs: Populating BLR Pair table, No of pairs 1\n" +
+               lines;
+    };
+    const std::string notCreated =
+        "Tessomir I/O backup subclient(s) could not be created. Check VoVizu.log for more information";
+    const struct {
+        const char* what;
+        int64_t destination;
+        int denied;
+        std::string changed;
+    } cases[] = {
+        {"the destination's name at the creation", 6, 3,
+         failed(notCreated,
+                "+ error CreateFSBLRSubclients: Unable to read the name of client [6]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the listed subclient's flags", 6, 6,
+         failed(notCreated,
+                "+ error EvAppMgr::FindFSBLRSourceSubclients: Unable to read subclient [3]: access to "
+                "APP_SubClientProp.id is prohibited\n"
+                "+ error CreateFSBLRSubclients: Subclient volume pre-check failed. Error []\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the listed subclient's content", 6, 7,
+         failed(notCreated,
+                "+ error EvAppMgr::FindFSBLRSourceSubclients: Unable to read subclient [3]: access to "
+                "APP_EntityContent.id is prohibited\n"
+                "+ error CreateFSBLRSubclients: Subclient volume pre-check failed. Error []\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the source client at the pair", 6, 37,
+         failed("Couldn&apos;t create pairs due to invalid xml",
+                "+ error EvAppMgr::GetFSBlrPairsInfo: Unable to read client [5]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Invalid Tessomir I/O recovery option xml\n")},
+        {"the destination client at the pair", 6, 38,
+         failed("Couldn&apos;t create pairs due to invalid xml",
+                "+ error EvAppMgr::GetFSBlrPairsInfo: Unable to read client [6]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Invalid Tessomir I/O recovery option xml\n")},
+        // The names and the pair without the destination's name and GUID.
+        {"a destination client that does not exist", 77, 0,
+         R"o(- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha__/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_BackupSetName id=43 name=BLRBS_alpha__/data/logs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + BlrPair id=1 subClientId=4 dstClientId=6 headClientId=5 tailClientId=6 srcGuid=<guid#3> dstGuid=<guid#4> srcName=alpha dstName=beta created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
++ + BlrPair id=1 subClientId=4 dstClientId=77 headClientId=5 tailClientId=77 srcGuid=<guid#3> dstGuid= srcName=alpha dstName= created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        saved.restore();
+        EXPECT_EQ(linesChanged(whole, runWithReadDenied(c.denied, setUpTo(c.destination), outcomeText).outcome),
+                  c.changed);
+    }
 }
 
 // The modification of a set-up's replication (a volume added, its stored
