@@ -155,6 +155,14 @@ protected:
         return xmlAnswerText(answer.result, answer.xml) + sent + "\n";
     }
 
+    // The answers the handler logged at level 10, each line's text.
+    static std::vector<std::string> loggedAnswers(const EvLogCapture& log) {
+        std::vector<std::string> texts;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 10 && line.tag == "setBlockLevelReplicationReq") texts.push_back(line.text);
+        return texts;
+    }
+
     static long long subclientNamed(const std::string& name) {
         return number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name});
     }
@@ -207,7 +215,10 @@ protected:
 };
 
 TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsItsPair) {
+    EvLogCapture log;
     EXPECT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))), std::make_pair(int64_t{0}, std::string()));
+    EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml [<?xml version='1.0' encoding='UTF-8'?>"
+                                                           "<EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />]"});
 
     const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
     ASSERT_GT(subclient, 0);
@@ -400,9 +411,12 @@ error setBlockLevelReplicationReq: The subclient [999] could not be found.
         Envelope env;
         caller(env, c.user);
         const RowSnapshot before = RowSnapshot::take();
+        EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgVirtualServer", c.request, env, {kSetBlockLevelReplication});
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
                   c.expected);
+        // A refusal's answer is logged as a success's is.
+        EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml [" + answer.xml + "]"});
     }
 }
 
@@ -732,6 +746,7 @@ TEST_F(FsBlrReplicationTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
     FkMessageTestHooks::failSerialize(false);
     EXPECT_EQ(answer.xml, "");
     EXPECT_TRUE(log.contains("Error [32517] returned from respErr::serialize."));
+    EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml []"});
     EXPECT_EQ(changes.tables(), std::vector<std::string>{"APP_SubClientProp"}) << changes.describe();
     EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), "1");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
