@@ -39,11 +39,15 @@ std::string randomGuid() {
     return boost::uuids::to_string(generate());
 }
 
-// A client's name and GUID text; empty when it cannot be read.
-void nameAndGuid(unsigned long clientId, std::string& name, std::string& guid) {
+// A client's name and GUID text, empty for a client that does not exist;
+// false when they cannot be read.
+bool nameAndGuid(unsigned long clientId, std::string& name, std::string& guid) {
     KZClient client(clientId);
-    client.getName(name);
-    client.getGUIDStr(guid);
+    int rc = client.getName(name);
+    if (rc == 0) rc = client.getGUIDStr(guid);
+    if (rc == 0 || rc == kEntityNotFound) return true;
+    EvDebug::Error(kTag, "Unable to read client [%lu]: %s", clientId, client.getErrorString(rc).c_str());
+    return false;
 }
 
 void setBlockStatus(BlrPairInfo& pair, int64_t status, const std::string& text) {
@@ -140,8 +144,9 @@ int VirtualizationHandlers::GetFSBlrPairsInfo(MessageInfo* /*info*/, Request& re
     record.sourceEndpointType = static_cast<int32_t>(request.getint64(Fields::sourceEndpointType));
     record.destinationEndpointType = static_cast<int32_t>(request.getint64(Fields::destinationEndpointType));
     std::string sourceGuid, destinationGuid;
-    nameAndGuid(source, record.sourceName, sourceGuid);
-    nameAndGuid(destination, record.destinationName, destinationGuid);
+    if (!nameAndGuid(source, record.sourceName, sourceGuid) ||
+        !nameAndGuid(destination, record.destinationName, destinationGuid))
+        return -1;
     record.sourceGuid = BlrUUID(sourceGuid);
     record.flags |= BlrDB::PAIR_FLAG_FROM_REQUEST;
     if (!optionsText.empty())

@@ -17,6 +17,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/FsBlrRequest.h"
 #include "virtualization/VirtualServerRights.h"
@@ -257,7 +258,7 @@ private:
 
 long VirtualizationHandlers::setBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
     Request request;
-    return runXmlFrame(kSetBlockLevelReplication, info, xml, &request, [&](XmlCall& call) -> long {
+    const long answered = runXmlFrame(kSetBlockLevelReplication, info, xml, &request, [&](XmlCall& call) -> long {
         const int64_t operation = request.isSet(Fields::operationType) ? request.getint64(Fields::operationType) : 0;
         const bool flagPath = operation == kFlagOn || operation == kFlagOff;
         if (!mayActOn(call, request, !flagPath)) return 1;
@@ -268,8 +269,8 @@ long VirtualizationHandlers::setBlockLevelReplicationReq(MessageInfo* info, std:
                             : operation == kModify ? replication.modify()
                                                    : replication.setUp();
         if (result != 0) return result;
-        const long answered = call.respond(response);
-        EvDebug::DebugLvl(kTag, 10, "serialized xml [%s]", response.logXML().c_str());
-        return answered;
+        return call.respond(response);
     });
+    // Every road's answer, a failure's too.
+    return loggedAnswer(kSetBlockLevelReplication, answered, xml);
 }

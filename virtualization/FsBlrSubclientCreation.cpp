@@ -37,10 +37,14 @@ constexpr uint64_t kNoParentStoragePolicy = 0x025A0069;
 using Request = EVGui::SetBlockLevelReplicationRequest;
 namespace Fields = EVGui::SetBlockLevelReplicationRequestFields;
 
-std::string clientName(unsigned long clientId, DBtran& tran) {
-    std::string name;
-    KZClient(clientId).getName(name, &tran);
-    return name;
+// The client's name, empty for a client that does not exist; false when it
+// cannot be read.
+bool clientName(unsigned long clientId, std::string& name, DBtran& tran) {
+    KZClient client(clientId);
+    const int rc = client.getName(name, &tran);
+    if (rc == 0 || rc == kEntityNotFound) return true;
+    EvDebug::Error(kTag, "Unable to read the name of client [%lu]: %s", clientId, client.getErrorString(rc).c_str());
+    return false;
 }
 
 // Parent mode: the parent's identity record, when it has a storage policy.
@@ -135,7 +139,8 @@ bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Requ
     }
     const unsigned long sourceId = fsblr::clientIdOf(*request, Fields::source);
     const unsigned long destinationId = fsblr::clientIdOf(*request, Fields::destination);
-    const std::string sourceName = clientName(sourceId, tran), destinationName = clientName(destinationId, tran);
+    std::string sourceName, destinationName;
+    if (!clientName(sourceId, sourceName, tran) || !clientName(destinationId, destinationName, tran)) return false;
 
     std::string volumes;
     BackupContent content;
@@ -260,10 +265,22 @@ bool VirtualizationHandlers::FindFSBLRSourceSubclients(Request* request, std::ma
         SubclientConf subclient(id);
         int blockLevel = 0;
         bool replication = false;
-        if (subclient.getUseBlockLevelBackup(blockLevel, &tran) != 0 || blockLevel == 0) continue;
-        if (subclient.isBlockLevelReplicationSC(replication, &tran) == 0 && replication) continue;
         BackupContent content;
-        if (subclient.getFiles(content, &tran) != 0) continue;
+        // A value not stored, or not a number, passes the subclient over; one that cannot be read
+        // fails the check.
+        const auto unread = [&](int rc) {
+            if (rc == 0 || rc == kEntityNotFound || rc == kEntityBadValue) return false;
+            EvDebug::Error(kFindTag, "Unable to read subclient [%lu]: %s", id, subclient.getErrorString(rc).c_str());
+            return true;
+        };
+        int rc = subclient.getUseBlockLevelBackup(blockLevel, &tran);
+        if (unread(rc)) return false;
+        if (rc != 0 || blockLevel == 0) continue;
+        // Read with the block-level flag's properties above.
+        if (subclient.isBlockLevelReplicationSC(replication, &tran) == 0 && replication) continue;
+        rc = subclient.getFiles(content, &tran);
+        if (unread(rc)) return false;
+        if (rc != 0) continue;
         for (const std::string* path : content) {
             for (const Common::BLRFSVolumePair& pair : pairs) {
                 const std::string source = pair.getstring(Common::BLRFSVolumePairFields::sourcePath);

@@ -4,12 +4,14 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/DeniedReads.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "tests/virtualization/EachReadDenied.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -139,6 +141,28 @@ protected:
                 answer.getstring(EVGui::SetBlockLevelReplicationRespFields::errorText)};
     }
 
+    // The answer to `r` with the pair operations it sent alpha's service, a
+    // pair id and operation each.
+    std::string answerAndPairOps(const Request& r) const {
+        const size_t before = proxies->pairOps("alpha.lan").size();
+        Envelope env;
+        caller(env, kAdmin);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", r, env, {kSetBlockLevelReplication});
+        std::string sent = "pair operations:";
+        const auto ops = proxies->pairOps("alpha.lan");
+        for (size_t n = before; n < ops.size(); ++n)
+            sent += " " + std::to_string(ops[n].first) + "/" + std::to_string(ops[n].second);
+        return xmlAnswerText(answer.result, answer.xml) + sent + "\n";
+    }
+
+    // The answers the handler logged at level 10, each line's text.
+    static std::vector<std::string> loggedAnswers(const EvLogCapture& log) {
+        std::vector<std::string> texts;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 10 && line.tag == "setBlockLevelReplicationReq") texts.push_back(line.text);
+        return texts;
+    }
+
     static long long subclientNamed(const std::string& name) {
         return number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name});
     }
@@ -191,7 +215,10 @@ protected:
 };
 
 TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsItsPair) {
+    EvLogCapture log;
     EXPECT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))), std::make_pair(int64_t{0}, std::string()));
+    EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml [<?xml version='1.0' encoding='UTF-8'?>"
+                                                           "<EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />]"});
 
     const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
     ASSERT_GT(subclient, 0);
@@ -384,9 +411,12 @@ error setBlockLevelReplicationReq: The subclient [999] could not be found.
         Envelope env;
         caller(env, c.user);
         const RowSnapshot before = RowSnapshot::take();
+        EvLogCapture log;
         const XmlAnswer answer = callXml("onMsgVirtualServer", c.request, env, {kSetBlockLevelReplication});
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
                   c.expected);
+        // A refusal's answer is logged as a success's is.
+        EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml [" + answer.xml + "]"});
     }
 }
 
@@ -716,6 +746,7 @@ TEST_F(FsBlrReplicationTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
     FkMessageTestHooks::failSerialize(false);
     EXPECT_EQ(answer.xml, "");
     EXPECT_TRUE(log.contains("Error [32517] returned from respErr::serialize."));
+    EXPECT_EQ(loggedAnswers(log), std::vector<std::string>{"serialized xml []"});
     EXPECT_EQ(changes.tables(), std::vector<std::string>{"APP_SubClientProp"}) << changes.describe();
     EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), "1");
     EXPECT_EQ(recordedAlerts(), std::vector<std::string>{});
@@ -731,7 +762,16 @@ TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolume
     fileSystemSubclient("replica", {"/srv"}, true);
     const unsigned long plain = fileSystemSubclient("plain", {"/opt"});
     SubclientConf(plain).setUseBlockLevelBackup(0);
-    Request r = request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}}, recoveryOptions(1));
+    // A block-level flag not stored, or not a number, passes the subclient over as well.
+    const auto unset = static_cast<long long>(fileSystemSubclient("unset", {"/var"}));
+    sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = 'UseBlockLevelBackup'", {unset});
+    const auto garbled = static_cast<long long>(fileSystemSubclient("garbled", {"/home"}));
+    sql("UPDATE APP_SubClientProp SET attrVal = 'yes' WHERE componentNameId = ?1 AND attrName = "
+        "'UseBlockLevelBackup'",
+        {garbled});
+    Request r =
+        request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}, {"/var", "e"}, {"/home", "f"}},
+                recoveryOptions(1));
     std::map<std::string, int> parents{{"/stale", 99}};
     std::string error;
     DBtran tran;
@@ -740,6 +780,324 @@ TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolume
     ASSERT_TRUE(manager.FindFSBLRSourceSubclients(&r, parents, tran, error));
     EXPECT_EQ(parents, (std::map<std::string, int>{{"/data/", static_cast<int>(dataParent)},
                                                    {"/logs", static_cast<int>(dataToo)}}));
+}
+
+// What a denied run that answers `text` and keeps nothing changes of the
+// whole one (`more` lines of it after the answer's line gone).
+std::string keptNothing(const std::string& text, int more = 34) {
+    return "- <EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />\n- (" + std::to_string(more) +
+           " more)\n+ <EVGui_SetBlockLevelReplicationResp errorCode=\"1\" errorText=\"" + text +
+           "\" />\n+ pair operations:\n+ rows: none\n";
+}
+
+// The set-up with each of its reads denied in turn, each run from the same
+// rows, whole with the pairs it started. A name, a GUID or a parent that
+// cannot be read fails it with nothing stored; the number of streams, the
+// closing updates, the backup set's flag and the start are extras that the
+// set-up goes on without; a pair the store cannot read is answered with its
+// status and takes its subclient back.
+TEST_F(FsBlrReplicationTest, EachDeniedReadOfASetUpAnswersItsOutcomeWhole) {
+    const SavedRows saved;
+    const auto run = [&] { return answerAndPairOps(request(0, 0, dataAndLogs, recoveryOptions(1))); };
+    saved.restore();
+    const std::string whole = runWithReadDenied(0, run).outcome;
+    EXPECT_EQ(whole, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="0" />
+pair operations: 1/6
+rows:
++ APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=43 name=BLRBS_alpha_beta_/data/logs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=43 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
++ APP_EntityContent id=3 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/logs modified=<time>
++ APP_SubClientProp id=10 componentNameId=4 attrName=FSBLR Destination Endpoint Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=11 componentNameId=4 attrName=EnableSnapBackups attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=12 componentNameId=4 attrName=SnapEngine attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=13 componentNameId=4 attrName=EnableMetadataBackup attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=14 componentNameId=4 attrName=TrueUpOptionEnabledForFS attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=15 componentNameId=4 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=16 componentNameId=4 attrName=MaxNumberOfStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=4 attrName=BlockLevelReplicationSC attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=4 attrName=UseBlockLevelBackup attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=6 componentNameId=4 attrName=Block Level Replication Recovery Options XML attrType=1 attrVal=<BlockReplication_BLRRecoveryOptions recoveryType="1" /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=4 attrName=BLR Parent Volume Subclient Map attrType=1 attrVal=6:/data/1:3 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=9 componentNameId=4 attrName=FSBLR Source Endpoint Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
++ BlrPair id=1 subClientId=4 dstClientId=6 headClientId=5 tailClientId=6 srcGuid=<guid#3> dstGuid=<guid#4> srcName=alpha dstName=beta created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
++ BlrPairDisk pairId=1 diskNumber=-1 srcName=/data/ dstName=/replica/data srcGuid=<guid#1> dstGuid= diskFlags=0 kind=File System position=0
++ BlrPairDisk pairId=1 diskNumber=-1 srcName=/logs/ dstName=/replica/logs srcGuid=<guid#2> dstGuid= diskFlags=0 kind=File System position=1
++ BlrPairProp pairId=1 name=AppConsistentRpFrequency value=3600
++ BlrPairProp pairId=1 name=ChangeJournalRetention value=604800
++ BlrPairProp pairId=1 name=CrashConsistentRpFrequency value=15
++ BlrPairProp pairId=1 name=FirstWord value=0
++ BlrPairProp pairId=1 name=MergeRpsOlderThan value=43200
++ BlrPairProp pairId=1 name=OffPeakPruneAndMerge value=1
++ BlrPairProp pairId=1 name=PairDescription value=
++ BlrPairProp pairId=1 name=PropertiesTime value=<time>
++ BlrPairProp pairId=1 name=RecoveryType value=1
++ BlrPairProp pairId=1 name=RpIntervalAtRetentionEnd value=21600
++ BlrPairProp pairId=1 name=SwitchToLiveAfterRpStoreOffline value=900
+records: none
+)o");
+    std::vector<std::string> found = each_read_denied::eachReadDenied(run, [&] { saved.restore(); });
+    for (std::string& outcome : found) outcome = linesChanged(whole, outcome);
+    // What each denied run changes of the whole one.
+    const std::vector<std::string> outcomes = {
+        // rights not checked (1)
+        keptNothing("The rights of user [1] could not be checked: access to UMUsers.login is prohibited"),
+        // a client's name (2, 3), a listed subclient's flags or content (5-7), the new subclient
+        // (16-19)
+        keptNothing("Tessomir I/O backup subclient(s) could not be created. Check VoVizu.log for more information"),
+        // the source client's subclients not listed (4)
+        keptNothing("Unable to get subclient list for client [5] and appType [33]"),
+        // as the whole run: the existence check, as the creation refuses a subclient of the name
+        // itself (8); the lookup of the pair's subclient, made again (40, 41)
+        "",
+        // the data set not created (9-15)
+        keptNothing("Failed to create BLR subclient [BLRSC_alpha_beta_/data/logs]. Error "
+                    "[ApplicationId::createApplicationId() has failed, Error string: reading the client failed]"),
+        keptNothing(
+            "Failed to create BLR subclient [BLRSC_alpha_beta_/data/logs]. Error [ApplicationId::createApplicationId() "
+            "has failed, Error string: access to APP_JOVName.id is prohibited]"),
+        keptNothing(
+            "Failed to create BLR subclient [BLRSC_alpha_beta_/data/logs]. Error [ApplicationId::createApplicationId() "
+            "has failed, Error string: access to APP_Application.id is prohibited]"),
+        keptNothing(
+            "Failed to create BLR subclient [BLRSC_alpha_beta_/data/logs]. Error [ApplicationId::createApplicationId() "
+            "has failed, Error string: reading the maximum number of subclients failed]"),
+        keptNothing(
+            "Failed to create BLR subclient [BLRSC_alpha_beta_/data/logs]. Error [ApplicationId::createApplicationId() "
+            "has failed, Error string: access to APP_InstanceName.name is prohibited]"),
+        // the parent list (20)
+        keptNothing(
+            "Failed to set the parent subclient list. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        // the streams of the first parent, or the update that writes them (21, 22, 31)
+        R"o(- + APP_SubClientProp id=16 componentNameId=4 attrName=MaxNumberOfStreams attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+)o",
+        // the settings that stop the sequence (23-29)
+        keptNothing("Failed to set the source to destination volume pair mapping. Error [access to "
+                    "APP_SubClientProp.attrType is prohibited]"),
+        keptNothing(
+            "Failed to set the Source endpoint type. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        keptNothing(
+            "Failed to set the destination endpoint type. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        keptNothing("Failed to enable snap backup. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        keptNothing("Failed to set snap engine to Native. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        keptNothing(
+            "Failed to disable metadata collection. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        keptNothing("Failed to enable TrueUp. Error [access to APP_SubClientProp.attrType is prohibited]"),
+        // the closing update of the subclient (30)
+        R"o(- + APP_SubClientProp id=15 componentNameId=4 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+- (1 more)
+)o",
+        // the new backup set's flag (32-36)
+        R"o(- + APP_BackupSetProp id=1 componentNameId=43 attrName=Hidden attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+)o",
+        // a client's name or GUID, the stored pairs, the pair's subclient (37-39, 42, 43)
+        keptNothing("Couldn&apos;t create pairs due to invalid xml"),
+        // the pair not stored, or its properties: its status, its subclient deleted (44, 45)
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPair table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations:
+- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
+- (1 more)
++ + APP_SubClientProp id=17 componentNameId=4 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
+- + BlrPair id=1 subClientId=4 dstClientId=6 headClientId=5 tailClientId=6 srcGuid=<guid#3> dstGuid=<guid#4> srcName=alpha dstName=beta created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
+- (14 more)
++ + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
++ + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
++ records:
++ audit operation=0x54000044 userId=1 entityType=7 entityId=4 text=0x54000044
++   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CE text=0x550000CE ()
++   messageId=0x550000D3 text=0x550000D3 (BLRSC_alpha_beta_/data/logs)
++ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [BLRSC_alpha_beta_/data/logs] was deleted.
+)o",
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPairProperties table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations:
+- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=4 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
+- (1 more)
++ + APP_SubClientProp id=17 componentNameId=4 attrName=Deleted Time attrType=7 attrVal=<time> created=<time> modified=0 hjpId=0
++ + APP_WorkQueue id=1 token=4 clientId=5 secondId=0 details= flags=0 queued=<time>
+- + BlrPairProp pairId=1 name=AppConsistentRpFrequency value=3600
+- (5 more)
+- + BlrPairProp pairId=1 name=PropertiesTime value=<time>
+- (4 more)
++ + archFlaAgeingRequest id=1 halvornId=2 appId=4 requested=<time>
++ records:
++ audit operation=0x54000044 userId=1 entityType=7 entityId=4 text=0x54000044
++   messageId=0x550000CA text=0x550000CA (alpha)
++   messageId=0x550000CE text=0x550000CE ()
++   messageId=0x550000D3 text=0x550000D3 (BLRSC_alpha_beta_/data/logs)
++ event severity=1 messageId=0x23000022 detail2=256 text=The subclient [BLRSC_alpha_beta_/data/logs] was deleted.
+)o",
+        // the head's client: the pair stays, not started (46)
+        R"o(- pair operations: 1/6
++ pair operations:
+)o",
+    };
+    std::vector<const char*> texts;
+    for (const std::string& text : outcomes) texts.push_back(text.c_str());
+    each_read_denied::expectOutcomes(
+        found, texts, {0,  1,  1,  2,  1,  1,  1,  3,  4,  5,  6,  6,  7,  6,  8,  1,  1, 1, 1,  9,  10, 10, 11,
+                       12, 13, 14, 15, 16, 17, 18, 10, 19, 19, 19, 19, 19, 20, 20, 20, 3, 3, 20, 20, 21, 22, 23});
+}
+
+// A client or a listed subclient that cannot be read fails the set-up with
+// its error line and nothing stored; a destination client that does not
+// exist is read as before, without a name or a GUID. Each outcome, with its
+// error lines, against the whole run with none denied.
+TEST_F(FsBlrReplicationTest, AReadThatFailsIsLoggedAndAClientNotThereGoesOn) {
+    const SavedRows saved;
+    const auto setUpTo = [&](int64_t destination) {
+        Request r = request(0, 0, dataAndLogs, recoveryOptions(1));
+        client(r, Fields::destination, destination);
+        return [this, r] { return answerAndPairOps(r); };
+    };
+    saved.restore();
+    const std::string whole = runWithReadDenied(0, setUpTo(6), outcomeText).outcome;
+    // The answer and the error lines of a set-up that failed with `text`, nothing stored.
+    const auto failed = [](const std::string& text, const std::string& lines) {
+        return "- <EVGui_SetBlockLevelReplicationResp errorCode=\"0\" />\n- (34 more)\n"
+               "+ <EVGui_SetBlockLevelReplicationResp errorCode=\"1\" errorText=\"" +
+               text +
+               "\" />\n+ pair operations:\n+ rows: none\n"
+               "- error EvAppMgr::PopulateBlrPairs: Populating BLR Pair table, No of pairs 1\n" +
+               lines;
+    };
+    const std::string notCreated =
+        "Tessomir I/O backup subclient(s) could not be created. Check VoVizu.log for more information";
+    const struct {
+        const char* what;
+        int64_t destination;
+        int denied;
+        std::string changed;
+    } cases[] = {
+        {"the destination's name at the creation", 6, 3,
+         failed(notCreated,
+                "+ error CreateFSBLRSubclients: Unable to read the name of client [6]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the listed subclient's flags", 6, 6,
+         failed(notCreated,
+                "+ error EvAppMgr::FindFSBLRSourceSubclients: Unable to read subclient [3]: access to "
+                "APP_SubClientProp.id is prohibited\n"
+                "+ error CreateFSBLRSubclients: Subclient volume pre-check failed. Error []\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the listed subclient's content", 6, 7,
+         failed(notCreated,
+                "+ error EvAppMgr::FindFSBLRSourceSubclients: Unable to read subclient [3]: access to "
+                "APP_EntityContent.id is prohibited\n"
+                "+ error CreateFSBLRSubclients: Subclient volume pre-check failed. Error []\n"
+                "+ error setBlockLevelReplicationReq: Error while creating Tessomir I/O backup subclients\n")},
+        {"the source client at the pair", 6, 37,
+         failed("Couldn&apos;t create pairs due to invalid xml",
+                "+ error EvAppMgr::GetFSBlrPairsInfo: Unable to read client [5]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Invalid Tessomir I/O recovery option xml\n")},
+        {"the destination client at the pair", 6, 38,
+         failed("Couldn&apos;t create pairs due to invalid xml",
+                "+ error EvAppMgr::GetFSBlrPairsInfo: Unable to read client [6]: access to APP_Client.id is "
+                "prohibited\n"
+                "+ error setBlockLevelReplicationReq: Invalid Tessomir I/O recovery option xml\n")},
+        // The names and the pair without the destination's name and GUID.
+        {"a destination client that does not exist", 77, 0,
+         R"o(- + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha_beta_/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- (1 more)
++ + APP_Application id=4 clientId=5 appTypeId=33 instance=1 backupSet=43 appNumber=0 dataArchGrpID=1 logArchGrpID=1 refTime=0 modified=<time> subclientName=BLRSC_alpha__/data/logs subclientStatus=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ + APP_BackupSetName id=43 name=BLRBS_alpha__/data/logs refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
+- + BlrPair id=1 subClientId=4 dstClientId=6 headClientId=5 tailClientId=6 srcGuid=<guid#3> dstGuid=<guid#4> srcName=alpha dstName=beta created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
++ + BlrPair id=1 subClientId=4 dstClientId=77 headClientId=5 tailClientId=77 srcGuid=<guid#3> dstGuid= srcName=alpha dstName= created=<time> modified=<time> statusCode=0 statusMessage= eventId=0 rpStoreId=-1 lagTime=0 flags=1 pendingStatusCode=0 srcType=2 dstType=3
+)o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        saved.restore();
+        EXPECT_EQ(linesChanged(whole, runWithReadDenied(c.denied, setUpTo(c.destination), outcomeText).outcome),
+                  c.changed);
+    }
+}
+
+// The modification of a set-up's replication (a volume added, its stored
+// recovery settings kept) with each of its reads denied in turn, whole with
+// the pair operations it sent.
+TEST_F(FsBlrReplicationTest, EachDeniedReadOfAModificationAnswersItsOutcomeWhole) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
+    const auto subclient = static_cast<unsigned long>(subclientNamed("BLRSC_alpha_beta_/data/logs"));
+    const Volumes more{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}, {"/srv", "/replica/srv"}};
+    const SavedRows saved;
+    const auto run = [&] { return answerAndPairOps(request(3, subclient, more, "")); };
+    saved.restore();
+    const std::string whole = runWithReadDenied(0, run).outcome;
+    EXPECT_EQ(whole, R"o(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_SetBlockLevelReplicationResp errorCode="0" />
+pair operations: 1/5 1/6
+rows:
+- APP_EntityContent id=2 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
+- APP_EntityContent id=3 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/logs modified=<time>
++ APP_EntityContent id=4 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/data modified=<time>
++ APP_EntityContent id=5 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/logs modified=<time>
++ APP_EntityContent id=6 ownerKind=4 ownerId=4 contentKind=0 contentType=1 path=/srv modified=<time>
+- APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=17 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n<Common_BLRFSVolumePair sourcePath="/srv" destinationPath="/replica/srv" sourceGuid="<guid#3>" />\n created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=4 attrName=BLR Volume Pairs attrType=1 attrVal=<Common_BLRFSVolumePair sourcePath="/data/" destinationPath="/replica/data" sourceGuid="<guid#1>" />\n<Common_BLRFSVolumePair sourcePath="/logs/" destinationPath="/replica/logs" sourceGuid="<guid#2>" />\n created=<time> modified=<time> hjpId=0
++ BlrPairDisk pairId=1 diskNumber=-1 srcName=/srv dstName=/replica/srv srcGuid=<guid#3> dstGuid= diskFlags=0 kind=File System position=2
+records: none
+)o");
+    std::vector<std::string> found = each_read_denied::eachReadDenied(run, [&] { saved.restore(); });
+    for (std::string& outcome : found) outcome = linesChanged(whole, outcome);
+    const std::vector<std::string> outcomes = {
+        // as the whole run: the lookup of the subclient, made again (1, 2, 21, 22)
+        "",
+        // the subclient of the request not read (3, 4)
+        keptNothing("The subclient [4] could not be found.", 11),
+        // rights not checked (5)
+        keptNothing("The rights of user [1] could not be checked: access to UMUsers.login is prohibited", 11),
+        // the content not read (6, 7)
+        keptNothing("The replication subclient was not updated: its content could not be stored.", 11),
+        // a client's name or GUID, the stored pair or its settings, the pair's subclient (8-20, 23, 24)
+        keptNothing("Couldn&apos;t modify replication pair due to invalid options", 11),
+        // the head's client not read at the stop: the pair is not stopped (25)
+        R"o(- pair operations: 1/5 1/6
++ pair operations: 1/6
+)o",
+        // the pair not stored, or its properties: its status, stopped, not started again (26, 27)
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPair table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations: 1/5
+- + BlrPairDisk pairId=1 diskNumber=-1 srcName=/srv dstName=/replica/srv srcGuid=<guid#3> dstGuid= diskFlags=0 kind=File System position=2
+)o",
+        R"o(- <EVGui_SetBlockLevelReplicationResp errorCode="0" />
+- (1 more)
++ <EVGui_SetBlockLevelReplicationResp errorCode="0">
++   <statuses status="2" errorText="Failed to populate BlrPairProperties table" />
++ </EVGui_SetBlockLevelReplicationResp>
++ pair operations: 1/5
+)o",
+        // the head's client not read at the start: the pair is not started again (28)
+        R"o(- pair operations: 1/5 1/6
++ pair operations: 1/5
+)o"};
+    std::vector<const char*> texts;
+    for (const std::string& text : outcomes) texts.push_back(text.c_str());
+    each_read_denied::expectOutcomes(
+        found, texts, {0, 0, 1, 1, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 4, 4, 5, 6, 7, 8});
 }
 
 }  // namespace fs_blr_replication_test
