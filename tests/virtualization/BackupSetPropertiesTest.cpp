@@ -172,6 +172,146 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Aut
                                 }));
 }
 
+// Each known discovery type has its own comment and audit message; the
+// change alone is audited (type 7 above is on the alert only).
+TEST_F(BackupSetPropertiesTest, EachKnownDiscoveryTypeHasItsOwnMessages) {
+    const struct Case {
+        int64_t type;
+        const char* expected;
+    } cases[] = {
+        {1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001BF text=Discovery by host
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by host
+  eventMessageId=0x4A00003F commentMessageId=0x5300013C argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by host]
+)"},
+        {2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001BE text=Discovery by guest host name
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by guest host name
+  eventMessageId=0x4A00003F commentMessageId=0x5300013D argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by guest host name]
+)"},
+        {3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500021A text=Discovery by data store
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by data store
+  eventMessageId=0x4A00003F commentMessageId=0x53000345 argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by data store]
+)"},
+        {4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500021B text=Discovery by resource pool
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by resource pool
+  eventMessageId=0x4A00003F commentMessageId=0x53000346 argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by resource pool]
+)"},
+        {5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x55000288 text=Discovery by rules
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by rules
+  eventMessageId=0x4A00003F commentMessageId=0x530003BC argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by rules]
+)"},
+        {6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=6 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery type [6]
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=1 text=6
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery type [6]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        sql("DELETE FROM APP_BackupSetProp");
+        sql("UPDATE APP_BackupSetName SET modified = 0 WHERE id = 41");
+        EVGui::SetBackupsetPropertyReq r = request();
+        rules(r).setint64(D::autoDiscoverType, c.type);
+        set(r);
+        EXPECT_EQ(lastOutcome, c.expected);
+    }
+}
+
 // The discovery rules, the backup type, a new name and a VM added to a
 // subclient, with each of the request's reads denied in turn from the same
 // stored rows each time.
