@@ -37,12 +37,11 @@ namespace D = EVGui::ESXAutoDiscoverFields;
 namespace B = EVGui::BackupsetPropFields;
 
 constexpr const char* kTag = "setVirtualServerBackupSetProps";
-constexpr auto kSetBackupSetProperties =
-    XmlFrame::console("setVirtualServerBackupSetProps")
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem,
-              Common::RegisterSubsystem)
-        .owned()
-        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+constexpr auto kSetBackupSetProperties = XmlFrame::console("setVirtualServerBackupSetProps")
+                                             .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
+                                                   App::RegisterSubsystem, Common::RegisterSubsystem)
+                                             .owned()
+                                             .lines(kErrorLines);
 
 constexpr long kBackupSetAlert = 3020, kAgentBackupSetAlert = 3021, kChangeCondition = 7;
 constexpr int kBackupSetOperation = 0x540000e4;

@@ -693,6 +693,90 @@ error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnass
     EXPECT_EQ(indexServerName(childless), "index-a");
 }
 
+// The content's reads denied, with the lines each logs: a subclient list
+// or configuration not read, or machines not read, answer no content.
+TEST_F(BackupSetLookupTest, AContentReadDeniedLogsItsLine) {
+    const auto run = [] {
+        Envelope env;
+        caller(env);
+        const XmlAnswer answer = callXml("onMsgVirtualServer", request(), env);
+        return xmlAnswerText(answer.result, answer.xml);
+    };
+    const struct Case {
+        int read;
+        const char* expected;
+    } cases[] = {
+        {5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Get Sub Client List Failed\n
+)"},
+        {6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Get Sub Client List Failed\n
+)"},
+        {7, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Subclient configuration lookup failed.
+)"},
+        {8, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_BackupsetProp vmContent="" backupType="0">
+  <appId clientId="5" appType="106" instanceId="31" backupSetId="41" />
+  <autoDiscover handleUnassociatedGuestHosts="0" autoDiscover="0" autoDiscoverType="0" defaultBackupSet="1" />
+  <indexServer>
+    <indexServer clientId="21" clientName="index-b" />
+  </indexServer>
+</EVGui_BackupsetProp>
+rows: none
+records: none
+log:
+error getVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error getVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error getVirtualServerBackupSetProps: Subclient configuration lookup failed.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        EXPECT_EQ(runWithReadDenied(c.read, run, outcomeText).outcome, c.expected);
+    }
+}
+
 // The lookup with each of its reads denied in turn: the outcome of each run, whole.
 TEST_F(BackupSetLookupTest, EachDeniedReadAnswersItsOutcomeWhole) {
     const auto run = [] {

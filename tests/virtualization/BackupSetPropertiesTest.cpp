@@ -6,6 +6,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
@@ -170,6 +171,200 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Aut
                                     "  530001DC [defaultBackupSet] [renamed]",
                                     "  53000140",
                                 }));
+}
+
+// The frame's own failures, each with its line: the message library not
+// initialized, a request that does not decode, an answer that cannot be
+// encoded (the answer then empty).
+TEST_F(BackupSetPropertiesTest, TheFramesFailuresLogTheirLines) {
+    const struct Case {
+        const char* name;
+        bool failInitialize, failSerialize;
+        const char* xml;  // null: the request of the fixture
+        const char* expected;
+    } cases[] = {
+        {"not initialized", true, false, "<EVGui_SetBackupsetPropertyReq/>", R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error setVirtualServerBackupSetProps: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"not decoded", false, false, "<EVGui_SetBackupsetPropertyReq", R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error setVirtualServerBackupSetProps: Error [32514] returned from unserialize.
+)"},
+        {"not encoded", false, true, nullptr, R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [32517] returned from respErr::serialize.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        std::string xml = c.xml ? c.xml : "";
+        if (!c.xml) {
+            ASSERT_EQ(request().serialize(xml, false), 0);
+        }
+        const RowSnapshot before = RowSnapshot::take();
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        FkMessageTestHooks::failSerialize(c.failSerialize);
+        const long result =
+            VirtualizationHandlers::of(WholeApp().app()).setVirtualServerBackupSetProps(&env.info(), xml);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take())), c.expected);
+    }
+}
+
+// Each known discovery type has its own comment and audit message; the
+// change alone is audited (type 7 above is on the alert only).
+TEST_F(BackupSetPropertiesTest, EachKnownDiscoveryTypeHasItsOwnMessages) {
+    const struct Case {
+        int64_t type;
+        const char* expected;
+    } cases[] = {
+        {1, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=1 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001BF text=Discovery by host
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by host
+  eventMessageId=0x4A00003F commentMessageId=0x5300013C argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by host]
+)"},
+        {2, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=2 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=2 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550001BE text=Discovery by guest host name
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by guest host name
+  eventMessageId=0x4A00003F commentMessageId=0x5300013D argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by guest host name]
+)"},
+        {3, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=3 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=3 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500021A text=Discovery by data store
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by data store
+  eventMessageId=0x4A00003F commentMessageId=0x53000345 argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by data store]
+)"},
+        {4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=4 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=4 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500021B text=Discovery by resource pool
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by resource pool
+  eventMessageId=0x4A00003F commentMessageId=0x53000346 argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by resource pool]
+)"},
+        {5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=5 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=5 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x55000288 text=Discovery by rules
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery by rules
+  eventMessageId=0x4A00003F commentMessageId=0x530003BC argumentType=14 sequence=1
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery by rules]
+)"},
+        {6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=
++ APP_BackupSetProp id=6 componentNameId=41 attrName=ESX Auto Discover Type attrType=7 attrVal=6 created=<time> modified=0 hjpId=0
+records:
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Discovery type [6]
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5300013E argumentType=11 sequence=1 text=6
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Discovery type [6]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        sql("DELETE FROM APP_BackupSetProp");
+        sql("UPDATE APP_BackupSetName SET modified = 0 WHERE id = 41");
+        EVGui::SetBackupsetPropertyReq r = request();
+        rules(r).setint64(D::autoDiscoverType, c.type);
+        set(r);
+        EXPECT_EQ(lastOutcome, c.expected);
+    }
 }
 
 // The discovery rules, the backup type, a new name and a VM added to a
@@ -663,6 +858,88 @@ error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDisc
 
 // A deleted VM leaves its subclient's content and a modified one is stored
 // afresh; only the deletion changes what the subclient holds.
+// A VM that two subclients hold, deleted from the first: the second keeps
+// it (each subclient's lists start empty); an entry of an unknown operation
+// is logged and skipped, the entries after it go on.
+TEST_F(BackupSetPropertiesTest, EachSubclientsListsAreItsOwnAndUnknownOperationsAreSkipped) {
+    EVGui::SetBackupsetPropertyReq first = request();
+    vm(first, 1, "shared", 7);
+    vm(first, 1, "shared", 9);
+    ASSERT_EQ(set(first).failure().first, 0);
+    EVGui::SetBackupsetPropertyReq r = request();
+    vm(r, 2, "shared", 7);
+    vm(r, 7, "odd", 9);
+    vm(r, 0, "shared", 9);
+    vm(r, 1, "gamma", 9);
+    set(r);
+    const char* expected = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_SubClientProp id=1 componentNameId=7 attrName=guid-shared attrType=121 attrVal=6:shared4:esx11:0 created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=7 attrName=guid-shared attrType=121 attrVal=6:shared4:esx11:0 created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=guid-gamma attrType=121 attrVal=5:gamma4:esx11:0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (default)
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Unknown OpType[7] received
+)";
+    EXPECT_EQ(lastOutcome, expected);
+}
+
+// Stored guest systems that do not decode are logged and read as all off:
+// the systems the request turns on are stored and named.
+TEST_F(BackupSetPropertiesTest, UndecodableStoredGuestSystemsReadAsOff) {
+    VirtualServerBackupSet stored(41);
+    ASSERT_EQ(stored.setWindowsOSBlob(L"<not xml", nullptr), 0);
+    ASSERT_EQ(stored.setUnixOSBlob(L"<not xml", nullptr), 0);
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).getObjectAccessor(true, D::windowsPackages)->setint64(Common::WindowsPackagesFields::windows32, 1);
+    rules(r).getObjectAccessor(true, D::unixPackages)->setint64(Common::UnixPackagesFields::linux, 1);
+    set(r);
+    const char* expected = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetProp id=1 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<not xml created=<time> modified=0 hjpId=0
+- APP_BackupSetProp id=2 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<not xml created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=1 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<not xml created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=2 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<not xml created=<time> modified=<time> hjpId=0
++ APP_BackupSetProp id=3 componentNameId=41 attrName=Windows OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_WindowsPackages windows32="1" /> created=<time> modified=0 hjpId=0
++ APP_BackupSetProp id=4 componentNameId=41 attrName=Unix OS attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><Common_UnixPackages linux="1" /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E4 userId=1 text=Backup set properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x5500028A text=Guest systems discovered: Windows32, Linux
+alert alertId=3021 condition=7 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 whomId=1 comments=Guest systems discovered: Windows32, Linux
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x5500028A argumentType=11 sequence=1 text=Windows32, Linux
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [32514] returned from unserialize of Common::WindowsPackages.
+error setVirtualServerBackupSetProps: Error [32514] returned from unserialize of Common::UnixPackages.
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Guest systems discovered: Windows32, Linux]
+)";
+    EXPECT_EQ(lastOutcome, expected);
+}
+
 TEST_F(BackupSetPropertiesTest, DeletedAndModifiedVmsOfTheContent) {
     EVGui::SetBackupsetPropertyReq first = request();
     vm(first, 1, "alpha", 7);
@@ -833,6 +1110,7 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
         const char* table;
         int nth;
         const char* text;  // null: the content's failure
+        const char* log;   // the error lines, the failed write's among them
     };
     const auto twoSubclients = [](EVGui::SetBackupsetPropertyReq& r) {
         vm(r, 1, "alpha", 7);
@@ -840,15 +1118,39 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
     };
     const Case cases[] = {
         {"the default moved", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
-         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
+         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Problem calling update for backupset[42]. Error[19]
+)"},
+        {"the default moved under another's lock",
+         [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); }, "", 0,
+         "database is locked", R"(error setVirtualServerBackupSetProps: cannot start a transaction: database is locked
+error setVirtualServerBackupSetProps: database is locked
+)"},
         {"the default set", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
-         "APP_BackupSetName", 2, "The setting [Default Backup Set] could not be saved."},
+         "APP_BackupSetName", 2, "The setting [Default Backup Set] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Problem calling update for backupset[42]. Error[19]
+)"},
+        {"this backup set's flag stored",
+         [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); }, "APP_BackupSetName", 3,
+         "The setting [Default Backup Set] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Problem calling update for backupset[41]. Error[19]
+)"},
         {"the default cleared",
          [](EVGui::SetBackupsetPropertyReq& r) {
              sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 41");
              rules(r).setint64(D::defaultBackupSet, 0);
          },
-         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
+         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error returned from [set/clearDefaultBackupSet]
+)"},
         {"a discovery list",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)
@@ -856,25 +1158,56 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
                  ->emplace_back()
                  .setstring(EVGui::VMEntitySubclientAssociationFields::vmName, "pool-a");
          },
-         "APP_BackupSetProp", 1, "The setting [Discovery Content] could not be saved."},
-        {"the content of a subclient before another", twoSubclients, "APP_SubclientProp", 1, nullptr},
-        {"the content of the last subclient", twoSubclients, "APP_SubclientProp", 2, nullptr},
+         "APP_BackupSetProp", 1, "The setting [Discovery Content] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [19] returned when storing a discovery list of Backupset[41]
+)"},
+        {"the content of a subclient before another", twoSubclients, "APP_SubclientProp", 1, nullptr,
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [19] returned when storing the content of subClient[7]
+)"},
+        {"the content of the last subclient", twoSubclients, "APP_SubclientProp", 2, nullptr,
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [19] returned when storing the content of subClient[9]
+)"},
         {"unassociated guest hosts handled",
          [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::handleUnassociatedGuestHosts, 1); },
-         "APP_BackupSetProp", 1, "The setting [handle unassociated guest hosts] could not be saved."},
+         "APP_BackupSetProp", 1, "The setting [handle unassociated guest hosts] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error returned from [setHandleUnassociatedGuestHosts]
+)"},
         {"automatic discovery", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::autoDiscover, 1); },
-         "APP_BackupSetProp", 1, "The setting [automatic discovery] could not be saved."},
+         "APP_BackupSetProp", 1, "The setting [automatic discovery] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error returned from [setESXAutoDiscover]
+)"},
         {"the discovery type", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::autoDiscoverType, 2); },
-         "APP_BackupSetProp", 1, "The setting [automatic discovery type] could not be saved."},
+         "APP_BackupSetProp", 1, "The setting [automatic discovery type] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error returned from [setESXautodiscoverType]
+)"},
         {"the backup type", [](EVGui::SetBackupsetPropertyReq& r) { prop(r).setint64(B::backupType, 2); },
-         "APP_BackupSetProp", 1, "The setting [backup type] could not be saved."},
+         "APP_BackupSetProp", 1, "The setting [backup type] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error returned from setBackupType
+)"},
         {"the guest systems",
          [](EVGui::SetBackupsetPropertyReq& r) {
              rules(r)
                  .getObjectAccessor(true, D::windowsPackages)
                  ->setint64(Common::WindowsPackagesFields::windows32, 1);
          },
-         "APP_BackupSetProp", 1, "The setting [Guest Operating Systems] could not be saved."},
+         "APP_BackupSetProp", 1, "The setting [Guest Operating Systems] could not be saved.",
+         R"(error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+error setVirtualServerBackupSetProps: Error [19] returned when storing the guest systems of Backupset[41]
+)"},
     };
     const std::string contentText = EvEvent().evPrintf(Msg::RequestNotCompleted);
     for (const Case& c : cases) {
@@ -886,8 +1219,35 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
         EXPECT_EQ(answer.failure(), (GenericFailure{1, c.text ? c.text : contentText})) << answer.xml;
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(recordsText(changes), "");
+        EXPECT_EQ(errorLinesText(changes), c.log);
         EXPECT_FALSE(capture.contains("left open")) << "each step ends its transaction itself";
     }
+}
+
+// For a VM instance the index server moves the backup set itself, not its children.
+TEST_F(BackupSetPropertiesTest, AVmInstancesIndexServerMovesItsOwnBackupSet) {
+    sql("UPDATE APP_BackupSetName SET GUID = 'guid-41' WHERE id = 41");
+    EVGui::SetBackupsetPropertyReq r = request();
+    prop(r).getObjectAccessor(true, B::appId)->setint64(EVGui::AppIdFields::instanceId, 32);
+    prop(r)
+        .getObjectAccessor(true, B::indexServer)
+        ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
+        ->setstring(KzEntities::ClientEntityFields::clientName, "index-node");
+    set(r);
+    const char* expected = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp />
+rows:
+- APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=0 status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-41
++ APP_BackupSetName id=41 name=defaultBackupSet refTime=0 modified=<time> status=0 hjpId=0 hjpTime=0 origHJId=0 GUID=guid-41
++ APP_BackupSetProp id=1 componentNameId=41 attrName=Index Server Client Id attrType=7 attrVal=20 created=<time> modified=0 hjpId=0
+records: none
+log:
+error setVirtualServerBackupSetProps: Error [524289] returned from isHandleUnassociatedGuestHosts.
+error setVirtualServerBackupSetProps: Error [524289] returned from isESXAutoDiscover.
+)";
+    EXPECT_EQ(lastOutcome, expected);
 }
 
 TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {

@@ -32,6 +32,8 @@ protected:
         const std::string xml = lookupText();
         return outcomeText(xmlAnswerText(0, xml), before.changesTo(RowSnapshot::take()));
     }
+    // The lookup's answer as text.
+    static std::string answerText() { return xmlAnswerText(0, lookupText()); }
 };
 
 // One vendor's stored settings and the lookup's whole answer.
@@ -148,6 +150,14 @@ void vCenterWithCredentialAndServers() {
     ASSERT_EQ(instance.setProperty(ApplProperty("VMInfo_Owner", ApplProperty::kText, "not-listed", 0)), 0);
 }
 
+// A saved credential whose association is not stored: the lookup fails
+// with the association's text and answers no settings.
+void credentialWithoutAssociation() {
+    Vs instance(31);
+    ASSERT_EQ(instance.setInstanceType(101), 0);
+    ASSERT_EQ(instance.setVirtualServerCredentialAssocId(7, nullptr), 0);
+}
+
 // A type the vendor table does not know: no vendor code, the common settings.
 void unknownType() {
     Vs instance(31);
@@ -238,6 +248,16 @@ void typeOnly() {
 }
 
 const LookupCase kLookupCases[] = {
+    {"a credential association not stored", credentialWithoutAssociation, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not get credentialId for credential associationId [7]" />
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Problems fetching Virtual Server user description.
+)"},
     {"kubernetes", kubernetes, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_ApplicationProp createNewIndex="0" newIndexOnFailure="1" dataCollectionMethod="0">
@@ -993,20 +1013,54 @@ class DeniedLookup : public InstanceLookupTest, public ::testing::WithParamInter
 TEST_P(DeniedLookup, AnswersEachFailureWhole) {
     const DeniedCase& c = GetParam();
     c.seed();
-    EVGui::GetApplicationPropertyReq request;
-    auto* appId = request.getObjectAccessor(true, EVGui::GetApplicationPropertyReqFields::appId);
-    appId->setint64(EVGui::AppIdFields::clientId, 5);
-    appId->setint64(EVGui::AppIdFields::appType, 106);
-    appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
-    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied([&] {
-                                         Envelope env;
-                                         caller(env);
-                                         const XmlAnswer answer = callXml("onMsgVirtualServer", request, env);
-                                         return xmlAnswerText(answer.result, answer.xml);
-                                     }),
-                                     c.outcomes, c.each);
+    each_read_denied::expectOutcomes(each_read_denied::eachReadDenied(answerText), c.outcomes, c.each);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeniedLookup, ::testing::ValuesIn(kDeniedCases));
+
+// The instance's rows not read fail the lookup at its type, with the line
+// that names the read's code.
+TEST_F(InstanceLookupTest, TheInstancesRowsNotReadLogTheTypeRead) {
+    kubernetes();
+    const struct Case {
+        int read;
+        const char* expected;
+    } cases[] = {
+        {4, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="access to APP_InstanceName.id is prohibited" />
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Error [23] returned from getInstanceType
+)"},
+        {5, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="reading the subclients of the instance failed" />
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Error [23] returned from getInstanceType
+)"},
+        {6, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="access to APP_InstanceProp.id is prohibited" />
+rows: none
+records: none
+log:
+error getVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex
+error getVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail
+error getVirtualServerApplicationProps: Error [-1] returned from getInstanceType
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        EXPECT_EQ(runWithReadDenied(c.read, answerText, outcomeText).outcome, c.expected);
+    }
+}
 
 }  // namespace instance_lookup_test

@@ -58,6 +58,14 @@ protected:
         return *r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
                     ->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo);
     }
+    // A request for a vCenter that names saved credential `credential` (0: none).
+    static EVGui::SetApplicationPropertyReq withCredential(int credential) {
+        EVGui::SetApplicationPropertyReq r = request();
+        info(r)
+            .getObjectAccessor(true, F::credential)
+            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
+        return r;
+    }
     static void account(EVGui::SetApplicationPropertyReq& r, const FkField& record, const char* user,
                         const char* password, const char* domain = nullptr) {
         FkMessageBase* a = info(r).getObjectAccessor(true, record);
@@ -302,13 +310,6 @@ TEST_F(InstanceSettingsTest, ProxyManagementRecordsItsSwitch) {
 TEST_F(InstanceSettingsTest, EachDeniedReadOfACredentialChangeAnswersItsOutcomeWhole) {
     sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
         "(4, 'other', 'x', 1)");
-    auto withCredential = [](int credential) {
-        EVGui::SetApplicationPropertyReq r = request();
-        info(r)
-            .getObjectAccessor(true, F::credential)
-            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
-        return r;
-    };
     ASSERT_EQ(set(withCredential(3)).result, 0);
     const each_read_denied::KeptTables kept({"APP_CredentialAssoc", "APP_InstanceProp"});
     struct Case {
@@ -523,13 +524,6 @@ records: none
 TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight) {
     sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
         "(4, 'other', 'x', 1)");
-    auto withCredential = [](int credential) {
-        EVGui::SetApplicationPropertyReq r = request();
-        info(r)
-            .getObjectAccessor(true, F::credential)
-            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
-        return r;
-    };
     ASSERT_EQ(set(withCredential(0)).result, 0);
     EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
@@ -692,13 +686,6 @@ error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexI
 TEST_F(InstanceSettingsTest, AnotherSavedCredentialReplacesTheAssociatedOne) {
     sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
         "(4, 'other', 'x', 1)");
-    auto withCredential = [](int credential) {
-        EVGui::SetApplicationPropertyReq r = request();
-        info(r)
-            .getObjectAccessor(true, F::credential)
-            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
-        return r;
-    };
     ASSERT_EQ(set(withCredential(3)).result, 0);
     {
         FailingWrite fault("APP_CredentialAssoc", 1);
@@ -734,6 +721,81 @@ log:
 error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
 error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
 )");
+}
+
+// The association of a saved credential that the request clears: the
+// instance's association not stored is logged and the association is
+// deleted all the same; the association not deleted is logged and the
+// request goes on.
+TEST_F(InstanceSettingsTest, AClearedCredentialsFailuresAreLoggedAndTheRequestGoesOn) {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1)");
+    ASSERT_EQ(set(withCredential(3)).result, 0);
+    const struct Case {
+        const char* name;
+        const char* table;
+        const char* expected;
+    } cases[] = {
+        {"the instance's association not stored", "APP_InstanceProp", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_CredentialAssoc id=1 credentialId=3 entityType=5 entityId=31
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error returned from [setVirtualServerCredentialAssocId]
+)"},
+        {"the association not deleted", "APP_CredentialAssoc", R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_AppId clientId="5" appType="106" instanceId="31" />
+rows:
+- APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=0 hjpId=0
++ APP_InstanceProp id=3 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=1 created=<time> modified=<time> hjpId=0
++ APP_InstanceProp id=4 componentNameId=31 attrName=Virtual Server Credential Assoc Id attrType=7 attrVal=0 created=<time> modified=0 hjpId=0
+records:
+audit operation=0x540000E5 userId=1 text=Instance properties changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550001BB text=Connection or credential settings changed
+  messageId=0x550001BB text=Connection or credential settings changed
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Could not delete credential associationId [1] for instance[31]. Error [19]
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        FailingWrite fault(c.table, 1);
+        set(withCredential(0));
+        EXPECT_EQ(lastOutcome, c.expected);
+    }
+}
+
+// A user's rights on the credential that cannot be read stop the request
+// with the permission's text, nothing written.
+TEST_F(InstanceSettingsTest, RightsOnTheCredentialNotReadStopTheRequest) {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1)");
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (9, 'agents', '2')");
+    sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (9, 10, 2, 5)");
+    seedSession(8, 10);
+    const FailingRead broken("UMUserandGroupEntityAssociation", FailingRead::kNoTable);
+    set(withCredential(3), kAlice);
+    const char* expected = R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Could not get permission for [218] for userId [10] on credentialId [3]" />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [524289] returned from isCreateNewIndex.
+error setVirtualServerApplicationProps: Error [524289] returned from isNewIndexIfFail.
+error setVirtualServerApplicationProps: Error [524289] returned from getInstanceType.
+)";
+    EXPECT_EQ(lastOutcome, expected);
 }
 
 // While it lives, every write of the instance property `name` is refused,
@@ -1003,6 +1065,68 @@ error EvAlertEx: Alert [3020] condition [7] client [5] agent [106] user [1] [Ins
         info(r).setstring(F::hostName, "org" + std::to_string(++round) + ".lan");
         set(r);
         EXPECT_EQ(lastOutcome, c.outcome);
+    }
+}
+
+// What a change sends the services, whole as they take it (the lines that
+// log it): a vCloud host change's user-group update to the security service
+// (the caller, the locale and the fixed flags in its header, the group with
+// its flags and both addresses), a vCenter's new account to the instance
+// configuration service (the caller and the instance in its header).
+TEST_F(InstanceSettingsTest, WhatAChangeSendsTheServicesIsWhole) {
+    sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
+    const struct Case {
+        const char* name;
+        int vendor;
+        const char* head;
+        const char* expected;
+    } cases[] = {
+        {"a vCloud host", 15, "UpdateUserGroupPropertiesRequest XML: [", R"(<?xml version='1.0' encoding='UTF-8'?>
+<App_UpdateUserGroupPropertiesRequest>
+  <header>
+    <user id="1" entityType="13" />
+    <locale locale="0" localeType="66" />
+    <flags flag4="1" flag6="1" />
+  </header>
+  <groups flag3="1" flag7="1" flag9="2" flag11="2" flag17="1" flag27="1" flag37="2">
+    <userGroup userGroupId="12" />
+    <endpoint kind="1" sessionsUrl="https://org.lan/api/sessions" sessionUrl="https://org.lan/api/session" />
+  </groups>
+</App_UpdateUserGroupPropertiesRequest>
+)"},
+        {"a vCenter account", 1, "Instance XML: [", R"(<App_UpdateInstancePropertiesRequest>
+  <header>
+    <user id="1" />
+    <flags flag4="1" />
+  </header>
+  <properties>
+    <instance instanceId="31" appTypeId="106" clientId="5" />
+    <virtualServer vendor="1">
+      <vendorAccount>
+        <account userName="svc" password="********" password_enc="1" />
+      </vendorAccount>
+    </virtualServer>
+  </properties>
+</App_UpdateInstancePropertiesRequest>
+)"},
+    };
+    WorldCopies world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.fresh();
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(ApplProperty("VCloud Default Group Id", ApplProperty::kNumber, "12", 0)), 0);
+        EVGui::SetApplicationPropertyReq r = request(c.vendor);
+        info(r).setstring(F::hostName, "org.lan");
+        account(r, F::account, "svc", "secret");
+        EvLogCapture log;
+        ASSERT_EQ(set(r).result, 0);
+        const std::string head = c.head;
+        std::string sent;
+        for (const EvLogLine& line : log.lines())
+            if (line.text.rfind(head, 0) == 0)
+                sent += xmlLines(line.text.substr(head.size(), line.text.size() - head.size() - 1));
+        EXPECT_EQ(sent, c.expected);
     }
 }
 

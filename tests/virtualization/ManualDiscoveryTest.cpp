@@ -529,13 +529,32 @@ TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
     delete answer;
     EXPECT_TRUE(log.contains("Failed to attach to client:[6]"));
 
-    // No proxy, or none that answers: 1 and no answer.
-    for (const std::vector<long>& members : {std::vector<long>{}, std::vector<long>{6}}) {
-        SCOPED_TRACE(members.size());
-        memberServers(members);
+    // No proxy, or none that answers (no machine to attach to, or a remote
+    // library that hangs up): 1 and no answer, each failure's line logged.
+    relay.fail(CKzNetwork::kXmlMessageType, PeerFailure::HangUp);
+    const struct Case {
+        std::vector<long> members;
+        const char* log;
+    } cases[] = {
+        {{},
+         R"(error getPhysicalClientIds: Error : Failed to get member servers as proc APPGetVSMemberServers returned empty result.
+error GetHyperVisorStats: No Physical clients associated with the PseudoClient:[5]
+)"},
+        {{6},
+         R"(error AttemptSessionAttach: Failed to attach to host []. Error [0x80070057 client machine 'beta.lan' has no entry in the client directory [Connect at CKzNetwork:110]]
+error GetHyperVisorStats: Failed to attach to client:[6]
+)"},
+        {{8}, R"(error GetHyperVisorStats: Failed to receive message from client:[8]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members.size());
+        memberServers(c.members);
         FkMessageBase* none = nullptr;
+        const RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVSCounts(ask, none), 1);
         EXPECT_EQ(none, nullptr);
+        EXPECT_EQ(errorLinesText(before.changesTo(RowSnapshot::take())), c.log);
     }
 }
 

@@ -76,14 +76,17 @@ protected:
         std::string password = "given", user = "bob", domain, textA, textB;
         bool passwordSet = true;  // an empty password is set too
         bool flag = false;
+        bool instance = true;  // the request names instance 31 of client 5
         long node = 0, selector = 0;
         uint32_t callerId = kAdmin;
     };
     static EVGui::GetVirtualMachineDestinationsReq request(const Ask& a) {
         EVGui::GetVirtualMachineDestinationsReq r;
-        auto* instance = r.getObjectAccessor(true, Q::instance);
-        instance->setint64(KzEntities::InstanceEntityFields::instanceId, 31);
-        instance->setint64(KzEntities::InstanceEntityFields::clientId, 5);
+        if (a.instance) {
+            auto* instance = r.getObjectAccessor(true, Q::instance);
+            instance->setint64(KzEntities::InstanceEntityFields::instanceId, 31);
+            instance->setint64(KzEntities::InstanceEntityFields::clientId, 5);
+        }
         r.setint64(Q::vendor, a.selector);
         r.setint64(Q::proxyClientId, a.node);
         r.setstring(Q::serverName, "vc1");
@@ -120,6 +123,24 @@ protected:
         return sent[0].payload;
     }
     static std::string text(const std::string& b, size_t at) { return std::string(b.c_str() + at); }
+    // The block's fields as its form holds them, each text field's bytes up
+    // to its last non-zero one (a byte left behind its text shows).
+    static std::string blockText(const std::string& b) {
+        const auto field = [&](const char* name, size_t at) {
+            std::string bytes = b.size() >= at + 1024 ? b.substr(at, 1024) : "";
+            bytes.erase(bytes.find_last_not_of('\0') + 1);
+            return std::string(name) + " [" + escapedBytes(bytes) + "]\n";
+        };
+        std::string out = "size " + std::to_string(b.size()) + ", head [" + escapedBytes(b.substr(0, 8)) + "]\n" +
+                          field("server", 8) + field("user", 1032) + field("password", 2056);
+        if (b.size() < 3096) return out;
+        out += "option " + std::to_string(word(b, 3080)) + ", type " + std::to_string(word(b, 3084)) + ", instance " +
+               std::to_string(word(b, 3088)) + "\n";
+        if (b.size() < 4120) return out;
+        out += field("text A", 3092) + "flag " + std::to_string(int(b[4116])) + "\n";
+        if (b.size() < 6168) return out;
+        return out + field("text B", 4117) + field("text C", 5141);
+    }
     static uint32_t word(const std::string& b, size_t at) {
         uint32_t value = 0;
         std::memcpy(&value, b.data() + at, 4);
@@ -525,6 +546,65 @@ asked 0
         freshRelay(true);
         ask(c.ask);
         EXPECT_EQ(lastOutcome + "asked " + std::to_string(relay->received().size()) + "\n", c.expected);
+    }
+}
+
+// A request without an instance entity is allowed without a rights check,
+// also with the browse restriction on: its type comes from the selector, the
+// instance's reads fail and log, and the node the console names is asked
+// with instance 0.
+TEST_F(RestoreDestinationsTest, ARequestWithoutAnInstanceIsAllowed) {
+    ASSERT_EQ(KZGlobalParam().setIsVMRestoreBrowseRestrictionEnabled(true), 0);
+    const struct Case {
+        const char* name;
+        bool passwordSet;
+        long selector;
+        const char* expected;
+    } cases[] = {
+        {"its own password, selector 15", true, 15, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestination: Error [524289] returned from getInstanceType.
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+sent:
+size 3096, head [\x00\x00\x00\x00\x00\x00\x00\x00]
+server [vc1]
+user [bob]
+password [given]
+option 4, type 103, instance 0
+)"},
+        {"no password, selector 0", false, 0, R"(answer: xml, result 0
+<EVGui_VirtualMachineDestination host="esx1">
+</EVGui_VirtualMachineDestination>
+rows: none
+records: none
+log:
+error getVirtualMachineDestination: Error [524289] returned from getInstanceType.
+error getVirtualMachineDestForVirtualServerClient: Error: Failed to open shared memory[Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98_appmgr-test-<pid>]
+error getVirtualMachineDestination: sending xml data to gui
+sent:
+size 3096, head [\x00\x00\x00\x00\x00\x00\x00\x00]
+server [vc1]
+user [bob]
+password [3]
+option 4, type 102, instance 0
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRelay();
+        Ask a;
+        a.instance = false;
+        a.node = 8;
+        a.callerId = kAlice;
+        a.passwordSet = c.passwordSet;
+        a.selector = c.selector;
+        ask(a);
+        EXPECT_EQ(lastOutcome + "sent:\n" + withStableNames(blockText(block())), c.expected);
     }
 }
 
