@@ -1,12 +1,12 @@
 #include "msg/VirtualServer.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Outcome.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/FrameFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -1864,7 +1864,7 @@ TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothi
 // frame's lines.
 TEST_F(VmContentTransferTest, EachHandlersFrameFailuresAnswerWhole) {
     using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
-    enum class Fault { Initialize, Decode, Encode };
+    using frame_failures::Fault;
     struct Case {
         const char* name;
         Handler handler;
@@ -1961,14 +1961,12 @@ error transferDynamicContent: Error [32517] returned from respErr::serialize.
         SCOPED_TRACE(c.name);
         Envelope env;
         caller(env);
-        std::string xml = c.request;
-        const RowSnapshot before = RowSnapshot::take();
-        FkMessageTestHooks::failInitialize(c.fault == Fault::Initialize);
-        FkMessageTestHooks::failSerialize(c.fault == Fault::Encode);
-        const long result = (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(&env.info(), xml);
-        FkMessageTestHooks::failInitialize(false);
-        FkMessageTestHooks::failSerialize(false);
-        EXPECT_EQ(outcomeText(xmlAnswerText(result, xml), before.changesTo(RowSnapshot::take())), c.outcome);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   return (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(
+                                                       &env.info(), xml);
+                                               }),
+                  c.outcome);
     }
 }
 
