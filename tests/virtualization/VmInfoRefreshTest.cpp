@@ -497,6 +497,11 @@ TEST_F(VmInfoRefreshTest, ADiscoveryThatTheNodeRefusesAndFailsStoresNothing) {
     EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
     EXPECT_EQ(clientProperty(20, "VM Deleted From Hypervisor"), "");
     EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "");
+    // Two tries at most: the node got the discovery block twice.
+    size_t blocks = 0;
+    for (const PeerMessage& m : direct.received()) blocks += m.messageType == kDiscoveryBlock ? 1 : 0;
+    EXPECT_EQ(blocks, 2u);
+    EXPECT_FALSE(log.contains("retry Count[0]"));
 }
 
 // A stop asked for while a failed discovery waits for its retry ends the
