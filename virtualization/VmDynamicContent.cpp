@@ -33,16 +33,16 @@ namespace EntityFields = VirtualServer::VMSubClientEntityFields;
 
 constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
-                                 .lines(kDefaultLines.withEncode("Error [%d] returned from serialize."));
+                                 .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
 constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                  .owned()
-                                 .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+                                 .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
 constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent")
                                       .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                       .owned()
                                       .defaultLocale()
-                                      .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+                                      .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
 
 constexpr unsigned long kHalvornId = 2;
 constexpr long kSubclientAlert = 3020, kAgentSubclientAlert = 3021, kChangeCondition = 7;
@@ -195,13 +195,20 @@ std::string storedText(unsigned long subclientId, const StoredList& list) {
     return text;
 }
 
+// A list that cannot be encoded: answered as the failure, so that the
+// frame answers it (or, unable to encode that either, returns its code).
+void answerUnencoded(XmlCall& call, int rc) {
+    call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
+    call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+    call.answerFailure(1, call.text);
+}
+
 // The request's list as text: an absent list is an empty message.
 bool requestedText(XmlCall& call, FkMessageBase& request, const FkField& field, std::string& text) {
     FkMessageBase empty(field.childSet, field.childClass);
     const FkMessageBase* given = request.getObjectAccessor(false, field);
     if (int rc = (given ? *given : empty).serialize(text, false)) {
-        call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        answerUnencoded(call, rc);
         return false;
     }
     return true;
@@ -262,8 +269,7 @@ bool decodeStored(XmlCall& call, const std::string& text, Entity& entity, const 
 
 bool serialized(XmlCall& call, const Entity& entity, std::string& text) {
     if (int rc = entity.serialize(text, false)) {
-        call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        answerUnencoded(call, rc);
         return false;
     }
     return true;

@@ -129,6 +129,30 @@ records: none
     }
 }
 
+// What the start asks the database and stores, whole: the query for the
+// virtual app (its id, fields 3 and 4 at 1, filter 3), the record found and
+// that record with its state at 6.
+TEST_F(AutoFailoverTest, TheStartAsksForTheVirtualAppAndStoresItsRecordWhole) {
+    EvLogCapture log;
+    EXPECT_EQ(ask(50, 0), std::make_pair(int64_t{0}, std::string("Success")));
+    std::string trail;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag == "StartAutoFailover") trail += line.text + "\n";
+    EXPECT_EQ(lastOutcome + "trail:\n" + trail, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="0" errorMessage="Success" />
+rows:
+- App_VirtualApp id=50 name=erp failoverState=2 failoverStatus=ready coordinatorClientId=6
++ App_VirtualApp id=50 name=erp failoverState=6 failoverStatus=ready coordinatorClientId=6
+records: none
+trail:
+Start Auto Failover on remote machines
+GetVirtualApp request is [<Api_GetVirtualAppReq virtualAppId="50" field3="1" field4="1"><filters filter="3" /></Api_GetVirtualAppReq>]
+GetVirtualApp response is [<Api_GetVirtualAppResp><virtualApps><entity virtualAppId="50" /><autoFailover state="2" status="ready"><machines><client clientId="5" /></machines><machines><client clientId="8" /></machines><machines><client clientId="9" /></machines></autoFailover></virtualApps></Api_GetVirtualAppResp>]
+VirtualAppReq request is [<Api_VirtualAppReq operation="1"><virtualApp><entity virtualAppId="50" /><autoFailover state="6" status="ready"><machines><client clientId="5" /></machines><machines><client clientId="8" /></machines><machines><client clientId="9" /></machines></autoFailover></virtualApp></Api_VirtualAppReq>]
+)");
+}
+
 // The start with each of its reads denied in turn (the caller, the virtual
 // app and its machines, the caller's rights on them, the store of its
 // state): a read that fails answers a failure and marks nothing.

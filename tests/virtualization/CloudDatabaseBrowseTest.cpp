@@ -14,6 +14,7 @@
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/FrameFailures.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -241,6 +243,7 @@ TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
 TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
     App::CloudInventoryResp inventory;
     answersEveryRequest(delta, inventory);
+    std::string attaches;  // each attach the node received, whole
     for (int cloudType : {23, 5}) {
         SCOPED_TRACE(cloudType);
         App::GetCloudInventoryReq request;
@@ -251,6 +254,7 @@ TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(answer.xml, reply(inventory));
         const PeerMessage attach = delta.received().at(before);
+        attaches += std::to_string(attach.messageType) + ": " + escapedBytes(attach.payload) + "\n";
         if (cloudType == 23) {
             EXPECT_EQ(attach.messageType, kAttachProgram);
             EXPECT_NE(attach.payload.find("KzCloudCoordinator"), std::string::npos);
@@ -262,6 +266,11 @@ TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
                       std::string::npos);
         }
     }
+    EXPECT_EQ(
+        attaches,
+        R"(150994989: vm\x00<FkSession_kzsExecuteRemoteCommandType option="0" executable="KzCloudCoordinator" arguments="-rt BROWSE" session="1" />
+150994985: vm\x00sLNCLOUDINFO\x00sLPCLOUDINVENTORYBROWSE\x00\x00\x00\x00\x00
+)");
 }
 
 // The browse and the preview pass over nodes below release 16 and failing
@@ -351,25 +360,33 @@ records: none
 )";
     struct Case {
         const char* name;
+        bool browse;  // the browse, else the preview
         int64_t clientId;
         std::vector<long> memberServers;  // none: no member-server record
         size_t deltaAsked, epsAsked;
         const char* expected;
     };
     const Case cases[] = {
-        {"by the client", 5, {}, 1, 0, kAnswered},
-        {"by the member servers", 0, {12}, 0, 1, kAnswered},
-        {"by the client, its members aside", 5, {12}, 1, 0, kAnswered},
+        {"by the client", false, 5, {}, 1, 0, kAnswered},
+        {"by the member servers", false, 0, {12}, 0, 1, kAnswered},
+        {"by the client, its members aside", false, 5, {12}, 1, 0, kAnswered},
+        // The browse takes the member servers first.
+        {"a browse by the client", true, 5, {}, 1, 0, kAnswered},
+        {"a browse by the member servers, the client aside", true, 5, {12}, 0, 1, kAnswered},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t deltaBefore = asked(delta), epsBefore = asked(eps);
-        App::PreviewCloudInventoryReq request;
+        App::PreviewCloudInventoryReq preview;
+        App::GetCloudInventoryReq browse;
+        FkMessageBase& request = c.browse ? static_cast<FkMessageBase&>(browse) : preview;
+        const FkField& client =
+            c.browse ? App::GetCloudInventoryReqFields::client : App::PreviewCloudInventoryReqFields::client;
+        const FkField& servers = c.browse ? App::GetCloudInventoryReqFields::memberServers
+                                          : App::PreviewCloudInventoryReqFields::memberServers;
         if (c.clientId != 0)
-            request.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::client)
-                ->setint64(KzEntities::ClientEntityFields::clientId, c.clientId);
-        if (!c.memberServers.empty())
-            request.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList(c.memberServers));
+            request.getObjectAccessor(true, client)->setint64(KzEntities::ClientEntityFields::clientId, c.clientId);
+        if (!c.memberServers.empty()) request.setObjectAccessor(servers, memberList(c.memberServers));
         const RowSnapshot before = RowSnapshot::take();
         const XmlAnswer answer = ask("onMsgGetCloudInventoryReq", request);
         EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
@@ -418,6 +435,52 @@ TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
         EXPECT_EQ(log.contains("Invalid Cloud App type [7]"), c.cloudAppType == 7);
     }
     EXPECT_EQ(asked(delta), 1u);
+}
+
+// Stored cloud settings of the Oracle instance that do not read: the answer
+// is the failure, no proxy asked, the line names what could not be read.
+TEST_F(CloudDatabaseBrowseTest, OracleCloudSettingsThatDoNotReadAnswerTheFailure) {
+    answersEveryRequest(delta, App::CloudInventoryResp());
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"a cloud application type that is no number",
+         "UPDATE APP_InstanceProp SET attrVal = 'x' WHERE attrName = 'Cloud Apps Instance Type'",
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="OPERATION FAILED: Please check logs for more details." />
+rows: none
+records: none
+log:
+error onMsgBrowseCloudInventoryReq: Error [524291] returned from getInstanceType for instance [53].
+)"},
+        {"proxy servers that do not decode",
+         "UPDATE APP_InstanceProp SET attrVal = '<broken' WHERE attrName LIKE 'Proxy Servers'",
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error onMsgBrowseCloudInventoryReq: Error [32514] returned from unserialize for proxy servers[<broken].
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        oracleCloud(19, {9});
+        sql(c.change);
+        EVGui::GetBrowseInventoryReq request;
+        request.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId)
+            ->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
+        const RowSnapshot before = RowSnapshot::take();
+        const XmlAnswer answer = ask("onMsgBrowseCloudInventoryReq", request);
+        EXPECT_EQ(outcomeText(xmlAnswerText(answer.result, answer.xml), before.changesTo(RowSnapshot::take())),
+                  c.outcome);
+    }
+    EXPECT_EQ(asked(delta), 0u);
 }
 
 // A node that refuses the attach or fails in place of its answer is passed
@@ -725,6 +788,10 @@ TEST_F(CloudDatabaseBrowseTest, APreviewWhoseNodesCannotBeReadNamesWhatItAskedFo
     App::PreviewCloudInventoryReq byClient;
     byClient.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::client)
         ->setint64(KzEntities::ClientEntityFields::clientId, 5);
+    seedClientGroup(60, "nodes");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 9)");
+    App::PreviewCloudInventoryReq byGroup;
+    byGroup.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList({-60}));
     struct Case {
         const char* name;
         const FkMessageBase& request;
@@ -751,6 +818,16 @@ rows: none
 records: none
 log:
 error getCloudInventoryPreview: Access Nodes for preview is not set in the request for client [5]
+)"},
+        {"by a client group of member servers", byGroup, 1, R"(APP_ClientGroupAssoc: answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="No access nodes are set for the cloud inventory request." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Access Nodes for preview is not set in the request.
 )"},
     };
     for (const Case& c : cases) {
@@ -838,6 +915,154 @@ TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
                          : "8c9bbfce07d5d175b4586f34efeeabc58ab5d061b916fe56b467694fdadac32c")
             << answer.xml;
     }
+}
+
+// Each browse when the message layer cannot start and when its request does
+// not decode: its failure answered, no node asked, the frame's line logged.
+TEST_F(CloudDatabaseBrowseTest, EachBrowsesFrameFailuresAnswerWhole) {
+    using Handler = std::function<long(VirtualizationHandlers&, MessageInfo*, std::string&)>;
+    using frame_failures::Fault;
+    const Handler rdsBrowse = [](VirtualizationHandlers& m, MessageInfo* info, std::string& xml) {
+        return m.onMsgGetRDSInventoryReq(info, xml);
+    };
+    const Handler inventory = [](VirtualizationHandlers& m, MessageInfo* info, std::string& xml) {
+        return m.getCloudInventoryBrowse(info, xml) ? 1L : 0L;
+    };
+    const Handler preview = [](VirtualizationHandlers& m, MessageInfo* info, std::string& xml) {
+        return m.getCloudInventoryPreview(info, xml) ? 1L : 0L;
+    };
+    const Handler oracle = [](VirtualizationHandlers& m, MessageInfo* info, std::string& xml) {
+        return m.onMsgBrowseCloudInventoryReq(info, xml);
+    };
+    App::GetCloudInventoryReq browse;
+    browse.getObjectAccessor(true, App::GetCloudInventoryReqFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    App::GetCloudInventoryReq browseOfMembers;
+    browseOfMembers.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList({9}));
+    App::PreviewCloudInventoryReq shown;
+    shown.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    App::PreviewCloudInventoryReq shownOfMembers;
+    shownOfMembers.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList({9}));
+    EVGui::GetBrowseInventoryReq oracleBrowse;
+    oracleBrowse.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId)
+        ->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;  // as it comes
+        Fault fault;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the RDS inventory, no message layer", rdsBrowse, wire(rds(kRdsInstance)), Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error onMsgGetRDSInventoryReq: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the RDS inventory, a request that does not decode", rdsBrowse, "<App_BrowseRDSInventoryReq", Fault::Decode,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error onMsgGetRDSInventoryReq: Error [32514] returned from unserialize.
+)"},
+        {"the cloud inventory, no message layer", inventory, wire(browse), Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryBrowse: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the cloud inventory, a request that does not decode", inventory, "<App_GetCloudInventoryReq", Fault::Decode,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="XML Message unserialization failed." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryBrowse: Error [32514] returned from unserialize.
+)"},
+        // The member servers cannot be read as a text: no node is asked.
+        {"the cloud inventory of member servers, no encoding", inventory, wire(browseOfMembers), Fault::Encode,
+         R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error getCloudInventoryBrowse: Access Nodes is not set in the request.
+error getCloudInventoryBrowse: Error [32517] returned from respErr::serialize.
+)"},
+        {"the preview, no message layer", preview, wire(shown), Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the preview, a request that does not decode", preview, "<App_PreviewCloudInventoryReq", Fault::Decode,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<App_CloudInventoryResp>
+  <response errorCode="1" errorMessage="XML Message unserialization failed." />
+</App_CloudInventoryResp>
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Error [32514] returned from unserialize.
+)"},
+        {"the preview of member servers, no encoding", preview, wire(shownOfMembers), Fault::Encode,
+         R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error getCloudInventoryPreview: Access Nodes for preview is not set in the request.
+error getCloudInventoryPreview: Error [32517] returned from respErr::serialize.
+)"},
+        {"the Oracle cloud browse, no message layer", oracle, wire(oracleBrowse), Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error onMsgBrowseCloudInventoryReq: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the Oracle cloud browse, a request that does not decode", oracle, "<EVGui_GetBrowseInventoryReq",
+         Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error onMsgBrowseCloudInventoryReq: Error [32514] returned from unserialize.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   return c.handler(VirtualizationHandlers::of(WholeApp().app()),
+                                                                    &env.info(), xml);
+                                               }),
+                  c.outcome);
+    }
+    for (const ClientPeer* node : {&delta, &eps, &gamma}) EXPECT_TRUE(node->received().empty());
 }
 
 }  // namespace cloud_database_browse_test

@@ -8,6 +8,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/FrameFailures.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -482,6 +483,89 @@ TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
             EXPECT_EQ(xmlAnswerText(answer.result, answer.xml), c.failure);
     }
     EXPECT_EQ(requests(gamma), std::vector<std::string>(3, wire(disks(8))));
+}
+
+// The three handlers when the message layer cannot start and when the
+// request does not decode: each answers its failure, no node asked, and
+// logs the frame's line.
+TEST_F(GuestBrowseTest, EachHandlersFrameFailuresAnswerWhole) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    using frame_failures::Fault;
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;  // as it comes
+        Fault fault;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the guest browse, no message layer", &VirtualizationHandlers::browseGuestVirtualMachine, wire(browse(5, 9)),
+         Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error browseGuestVirtualMachine: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the guest browse, a request that does not decode", &VirtualizationHandlers::browseGuestVirtualMachine,
+         "<App_VirtualMachineBrowseReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error browseGuestVirtualMachine: Error [32514] returned from unserialize.
+)"},
+        {"the disks, no message layer", &VirtualizationHandlers::getVirtualMachineDisks, wire(disks(9)),
+         Fault::Initialize, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error getVirtualMachineDisks: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the disks, a request that does not decode", &VirtualizationHandlers::getVirtualMachineDisks,
+         "<EVGui_DiscoverVMDiskReq", Fault::Decode, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error getVirtualMachineDisks: Error [32514] returned from unserialize.
+)"},
+        {"the details, no message layer", &VirtualizationHandlers::getVirtualMachineDetails, wire(details(9)),
+         Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error getVirtualMachineDetails: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the details, a request that does not decode", &VirtualizationHandlers::getVirtualMachineDetails,
+         "<EVGui_DiscoverVMDetailsReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error getVirtualMachineDetails: Error [32514] returned from unserialize.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   return (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(
+                                                       &env.info(), xml);
+                                               }),
+                  c.outcome);
+    }
+    for (const ClientPeer* node : {&gamma, &delta}) EXPECT_TRUE(node->received().empty());
 }
 
 }  // namespace guest_browse_test

@@ -9,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
+#include "tests/virtualization/FrameFailures.h"
 #include "tests/virtualization/ScaledWaits.h"
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -426,6 +427,94 @@ TEST_F(InventoryBrowseTest, EachHandlerReturnsTheAnswersCode) {
         std::string xml = c.request;
         EXPECT_EQ((VirtualizationHandlers::of(WholeApp().app()).*c.handler)(&env.info(), xml), c.result) << xml;
     }
+}
+
+// The three handlers when the message layer cannot start and when the
+// request does not decode: each answers its failure, no node asked, and
+// logs the frame's line.
+TEST_F(InventoryBrowseTest, EachHandlersFrameFailuresAnswerWhole) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    using frame_failures::Fault;
+    EVGui::PreviewInventoryReq preview;
+    appId(preview, EVGui::PreviewInventoryReqFields::appId, 41);
+    EVGui::GetBrowseImagesReq images;
+    appId(images, EVGui::GetBrowseImagesReqFields::appId);
+    images.setint64(EVGui::GetBrowseImagesReqFields::proxyClientId, 9);
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;  // as it comes
+        Fault fault;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the browse, no message layer", &VirtualizationHandlers::getBrowseInventory, wire(browse(9)),
+         Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error getBrowseInventory: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the browse, a request that does not decode", &VirtualizationHandlers::getBrowseInventory,
+         "<EVGui_GetBrowseInventoryReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error getBrowseInventory: Error [32514] returned from unserialize.
+)"},
+        {"the preview, no message layer", &VirtualizationHandlers::previewInventory, wire(preview), Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error previewInventory: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the preview, a request that does not decode", &VirtualizationHandlers::previewInventory,
+         "<EVGui_PreviewInventoryReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error previewInventory: Error [32514] returned from unserialize.
+)"},
+        {"the images, no message layer", &VirtualizationHandlers::getBrowseImages, wire(images), Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error getBrowseImages: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"the images, a request that does not decode", &VirtualizationHandlers::getBrowseImages,
+         "<EVGui_GetBrowseImagesReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error getBrowseImages: Error [32514] returned from unserialize.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   return (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(
+                                                       &env.info(), xml);
+                                               }),
+                  c.outcome);
+    }
+    for (const ClientPeer* node : {&relay, &gamma, &delta}) EXPECT_TRUE(node->received().empty());
 }
 
 }  // namespace inventory_browse_test

@@ -557,6 +557,16 @@ records: none
          t.linkToParent(t.parent);
      },
      "", kOwnAccessWithoutEsx},
+    // A virtual-server subclient under no instance leaves no mount data.
+    {"a subclient without an instance",
+     [](MountParameterExports& t) {
+         sql("UPDATE APP_Application SET instance = 0 WHERE id = " + std::to_string(t.subclient));
+     },
+     "",
+     R"(answer: xml, result 0
+rows: none
+records: none
+)"},
     {"the caller's FBR Brankel that is no client", nothing, "nobody", R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <VirtualServer_VMMountInfo halvornId="2" subclientId="1" appTypeId="106" snapEngineId="0" clientId="5" mountId="77" isMountId="1" credentials="{vcname:vc.lan,esxname:esx1.lan,username:vcuser,password:<sealed#1>}" brankelPath="/Brankel/" fbrBrankelName="nobody">

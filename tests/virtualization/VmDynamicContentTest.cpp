@@ -6,6 +6,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/FrameFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,29 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Fil
     EXPECT_EQ(stored(9, "VMFilters"), absent);
 }
 
+// Stored content that does not decode is replaced as any other that
+// differs; only its audit is left out, for want of the old rules.
+TEST_F(VmDynamicContentTest, StoredContentThatDoesNotDecodeIsReplacedWithoutItsAudit) {
+    store(9, "VMDynamicContent", rules({rule(10, "old")}));
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 9");
+    const Entity content = rules({rule(10, "a")});
+    ASSERT_EQ(answerCode(ask(setRequest(9, &content, nullptr, nullptr))), 0);
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=1 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<broken created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=1 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<broken created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=2 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=3 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=4 componentNameId=9 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList /> created=<time> modified=0 hjpId=0
++ APP_VMContentAssociation subclientId=9 ruleType=10 vmName=a
+records: none
+log:
+error setVMDynamicContent: Error[1] while unserializing oldVMDynamicContent 
+)");
+}
+
 // A failed later stage rolls the whole request back: no content, no audit, no alert.
 TEST_F(VmDynamicContentTest, AFailedStageRollsBackTheRequest) {
     sql("CREATE TRIGGER refuse_disk_filters BEFORE INSERT ON APP_SubclientProp WHEN NEW.attrName = 'VMDiskFilters' "
@@ -314,17 +338,22 @@ error setVMDynamicContent: Error[19] calling setVMDiskFilters()
 
 TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
     const Entity content = rules({rule(10, "a")});
-    XmlAnswer zero = ask(setRequest(0, &content, nullptr, nullptr));
-    EXPECT_EQ(answerCode(zero), 1);
-    EXPECT_EQ(answerText(zero), "Subclient id is invalid");
-    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+    // No subclient id, and one of no subclient.
+    for (unsigned long id : {0ul, 99ul}) {
+        XmlAnswer invalid = ask(setRequest(id, &content, nullptr, nullptr));
+        EXPECT_EQ(answerCode(invalid), 1);
+        EXPECT_EQ(answerText(invalid), "Subclient id is invalid");
+        EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
 rows: none
 records: none
 log:
-error setVMDynamicContent: Subclient id [0] is invalid
+error setVMDynamicContent: Subclient id [)" +
+                                   std::to_string(id) +
+                                   R"(] is invalid
 )");
+    }
     XmlAnswer refused = ask(setRequest(7, &content, nullptr, nullptr), kAlice);
     EXPECT_EQ(answerCode(refused), 1);
     EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
@@ -1827,6 +1856,118 @@ TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothi
 
     EXPECT_EQ(answerCode(ask(transfer(9, 13, true, &incoming, nullptr), kAlice)), 1);
     EXPECT_EQ(stored(13, "VMDynamicContent"), "");
+}
+
+// The three handlers when the message layer cannot start, when the request
+// does not decode and when no message can be encoded: each answers its
+// failure (or, unable to encode it, no text), stores nothing and logs the
+// frame's lines.
+TEST_F(VmContentTransferTest, EachHandlersFrameFailuresAnswerWhole) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    using frame_failures::Fault;
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::string request;
+        Fault fault;
+        const char* outcome;
+    };
+    EVGui::GetVMDynamicContentReq get;
+    get.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
+    const Entity content = rules({rule(10, "a")});
+    const std::string getText = xmlOf(get), setText = xmlOf(setRequest(7, &content, nullptr, nullptr)),
+                      transferText = xmlOf(transfer(9, 7, false, &content, nullptr));
+    const Case cases[] = {
+        {"get, no message layer", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error getVMDynamicContent: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"get, a request that does not decode", &VirtualizationHandlers::getVMDynamicContent,
+         "<EVGui_GetVMDynamicContentReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error getVMDynamicContent: Error [32514] returned from unserialize.
+)"},
+        {"get, no encoding", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Encode,
+         R"(answer: xml, result 32517
+rows: none
+records: none
+log:
+error getVMDynamicContent: Error [32517] returned from serialize.
+error getVMDynamicContent: Error [32517] returned from serialize.
+)"},
+        {"set, no message layer", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Initialize,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"set, a request that does not decode", &VirtualizationHandlers::setVMDynamicContent,
+         "<EVGui_SetVMDynamicContentReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Error [32514] returned from unserialize.
+)"},
+        {"set, no encoding", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Encode,
+         R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error setVMDynamicContent: Error [32517] returned from serialize.
+error setVMDynamicContent: Error [32517] returned from respErr::serialize.
+)"},
+        {"transfer, no message layer", &VirtualizationHandlers::transferVMDynamicContent, transferText,
+         Fault::Initialize, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Failed to initialize Browse request. Please check VoVizU.log for more information." />
+rows: none
+records: none
+log:
+error transferDynamicContent: Error [32513] returned from FkMessageBase::Initialize.
+)"},
+        {"transfer, a request that does not decode", &VirtualizationHandlers::transferVMDynamicContent,
+         "<EVGui_TransferVMDynamicContentReq", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error transferDynamicContent: Error [32514] returned from unserialize.
+)"},
+        {"transfer, no encoding", &VirtualizationHandlers::transferVMDynamicContent, transferText, Fault::Encode,
+         R"(answer: xml, result 0
+rows: none
+records: none
+log:
+error transferDynamicContent: Error [32517] returned from serialize.
+error transferDynamicContent: Error [32517] returned from respErr::serialize.
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   return (VirtualizationHandlers::of(WholeApp().app()).*c.handler)(
+                                                       &env.info(), xml);
+                                               }),
+                  c.outcome);
+    }
 }
 
 }  // namespace vm_dynamic_content_test

@@ -166,6 +166,28 @@ protected:
             " AND attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
     }
+    // Every message the peer received, whole: its type and its bytes; a
+    // discovery block as its eight words and its three texts.
+    std::string receivedText() const {
+        std::string text;
+        for (const PeerMessage& m : direct.received()) {
+            text += std::to_string(m.messageType) + ":";
+            if (m.messageType != kDiscoveryBlock || m.payload.size() != 3104) {
+                text += " " + escapedBytes(m.payload) + "\n";
+                continue;
+            }
+            for (size_t at = 0; at < 32; at += 4) {
+                uint32_t word = 0;
+                for (size_t i = 0; i < 4; ++i)
+                    word |= static_cast<uint32_t>(static_cast<unsigned char>(m.payload[at + i])) << (8 * i);
+                text += " " + std::to_string(word);
+            }
+            for (size_t at = 32; at < 3104; at += 1024)
+                text += " [" + escapedBytes(m.payload.substr(at, 1024).c_str()) + "]";
+            text += "\n";
+        }
+        return text;
+    }
     static bool recent(const std::string& stamp) {
         return !stamp.empty() && std::time(nullptr) - std::stoll(stamp) < 60;
     }
@@ -198,6 +220,14 @@ TEST_F(VmInfoRefreshTest, APassDiscoversOneInstanceAndCountsTheOther) {
     EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "1");
     EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "1");
     EXPECT_EQ(clientProperty(21, "VM Deconfigured"), "");
+    // What the node was asked, whole: 31's attributes and discovery (client,
+    // agent, instance, its default backup set; no server entry), 32's count.
+    EXPECT_EQ(receivedText(), R"(150994985: vm\x00sLNVMMANUALDISC\x00sLPVMMANUALDISC\x00\x00\x00\x00\x00
+150994987: <EVGui_GetInstancePropReq><appId clientId="5" appType="106" instanceId="31" /></EVGui_GetInstancePropReq>
+15604: 0 0 5 106 31 41 0 0 [] [] []
+150994985: vm\x00sLNVMMANUALDISC\x00sLPVMMANUALDISC\x00\x00\x00\x00\x00
+150994987: <App_GetVSCountReq clientId="5" instanceId="32"><counts kind="1" /></App_GetVSCountReq>
+)");
 }
 
 // A pass's whole outcome: every row it changed and every error line it
@@ -467,6 +497,11 @@ TEST_F(VmInfoRefreshTest, ADiscoveryThatTheNodeRefusesAndFailsStoresNothing) {
     EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
     EXPECT_EQ(clientProperty(20, "VM Deleted From Hypervisor"), "");
     EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "");
+    // Two tries at most: the node got the discovery block twice.
+    size_t blocks = 0;
+    for (const PeerMessage& m : direct.received()) blocks += m.messageType == kDiscoveryBlock ? 1 : 0;
+    EXPECT_EQ(blocks, 2u);
+    EXPECT_FALSE(log.contains("retry Count[0]"));
 }
 
 // A stop asked for while a failed discovery waits for its retry ends the
