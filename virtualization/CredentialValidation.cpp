@@ -31,14 +31,12 @@ constexpr const char* kTag = "ValidateVSCredentials";
 // A message layer that cannot start answers this code, and the request is
 // not decoded; a request that does not decode answers the next.
 constexpr long kNotStarted = 101, kNotDecoded = 102;
-constexpr auto kValidate =
-    XmlFrame::generic(kTag)
-        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize.")
-                   .withDecode("Error [%d] returned from unserialize."))
-        .onInitializeFailure({kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR})
-        .decodesOnCall()
-        .onDecodeFailure({kNotDecoded, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
+constexpr auto kValidate = XmlFrame::generic(kTag)
+                               .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .lines(kErrorLines)
+                               .onInitializeFailure({kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR})
+                               .decodesOnCall()
+                               .onDecodeFailure({kNotDecoded, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR});
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;

@@ -21,11 +21,10 @@
 
 namespace {
 
-constexpr auto kSetInstanceProperties =
-    XmlFrame::console("setVirtualServerApplicationProps")
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .owned()
-        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+constexpr auto kSetInstanceProperties = XmlFrame::console("setVirtualServerApplicationProps")
+                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .owned()
+                                            .lines(kErrorLines);
 
 constexpr unsigned long kHalvornId = 2;
 constexpr long kInstanceChangeAlert = 3020, kInstanceChangeCondition = 7;

@@ -61,7 +61,7 @@ constexpr const char* kCountsTag = "GetHyperVisorStats";
 constexpr auto kManualDiscovery =
     XmlFrame::console("getVirtualServerManualDiscovery")
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kDefaultLines.withEncode("Error [%d] returned from serialize."));
+        .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
 
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;

@@ -33,7 +33,7 @@ constexpr int kStoredPassword = 5;
 
 constexpr auto kSubclientServers = XmlFrame::console("getVirtualServerAllBSSubclientProp")
                                        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                       .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
+                                       .lines(kErrorLines);
 
 using Details = EVGui::ESXSubclientServerDetails;
 namespace DetailsField = EVGui::ESXSubclientServerDetailsFields;
