@@ -17,6 +17,7 @@
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "virtualization/ContentRules.h"
 #include "virtualization/VirtualServerRights.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -33,7 +34,7 @@ namespace EntityFields = VirtualServer::VMSubClientEntityFields;
 
 constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
-                                 .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
+                                 .lines(kErrorLines);
 constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                  .owned()
@@ -195,8 +196,8 @@ std::string storedText(unsigned long subclientId, const StoredList& list) {
     return text;
 }
 
-// A list that cannot be encoded: answered as the failure, so that the
-// frame answers it (or, unable to encode that either, returns its code).
+// A list that cannot be encoded: answered as the failure, code 1 (an
+// answer that cannot be encoded either is left empty).
 void answerUnencoded(XmlCall& call, int rc) {
     call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
     call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
@@ -256,12 +257,13 @@ bool setDiskFilters(ContentChange& change, unsigned long subclientId, FkMessageB
     return true;
 }
 
-// Decodes a stored list for a transfer; an empty text is an empty list.
+// Decodes a stored list for a transfer; an empty text is an empty list. A
+// text that does not decode ends the transfer with code 0, nothing changed.
 bool decodeStored(XmlCall& call, const std::string& text, Entity& entity, const char* failureLine) {
     if (text.empty()) return true;
     if (int rc = entity.unserialize(text)) {
         call.event.Error(call.frame.tag, failureLine, rc);
-        call.answerFailure(1, std::string("The stored VM content of the subclient cannot be read."));
+        call.respondGeneric();
         return false;
     }
     return true;
@@ -296,6 +298,30 @@ uint32_t idField(const FkMessageBase& message, const FkField& field) {
     return static_cast<uint32_t>(message.getint64(field));
 }
 
+// The get's response, encoded into `xml`: one that cannot be encoded leaves
+// `xml` empty, after its line, and the reply's code stays 0.
+long respondContent(XmlCall& call, const FkMessageBase& response) {
+    if (int rc = response.serialize(call.xml, false)) {
+        call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
+        call.xml.clear();
+    }
+    return 0;
+}
+
+// Runs a set or a transfer: the handler returns the reply's code, that of a
+// failure the worker answered too, after the answer is logged at level 10.
+template <class Worker>
+long runChange(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase& request, Worker&& worker) {
+    long answered = 0;
+    const long result = runXmlFrame(frame, info, xml, &request, [&](XmlCall& call) -> long {
+        const long rc = worker(call);
+        answered = call.failureAnswered ? call.failureCode : 0;
+        return rc;
+    });
+    EvDebug::DebugLvl(frame.tag, 10, "serialized xml [%s]", xml.c_str());
+    return result != 0 ? result : answered;
+}
+
 }  // namespace
 
 long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string& xml) {
@@ -306,7 +332,7 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         const unsigned long subclientId = idField(request, EVGui::GetVMDynamicContentReqFields::subclientId);
         if (subclientId == 0) {
             call.event.Error(call.frame.tag, "%s", "Error request is missing subclient Id.");
-            return call.respond(response);
+            return respondContent(call, response);
         }
         std::string content, filters, disks;
         if (readStored(subclientId, kContentList, content) != 0)
@@ -317,13 +343,13 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
             !answerStored(call, disks, R::diskFilters, response))
             return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-        return call.respond(response);
+        return respondContent(call, response);
     });
 }
 
 long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::SetVMDynamicContentReq request;
-    return runXmlFrame(kSetContent, info, xml, &request, [&](XmlCall& call) -> long {
+    return runChange(kSetContent, info, xml, request, [&](XmlCall& call) -> long {
         namespace R = EVGui::SetVMDynamicContentReqFields;
         const unsigned long subclientId = idField(request, R::subclientId);
         call.event.DebugLvl(call.frame.tag, 10, "recvd request for subclient[%d] ", static_cast<int>(subclientId));
@@ -352,7 +378,7 @@ long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string&
 
 long VirtualizationHandlers::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::TransferVMDynamicContentReq request;
-    return runXmlFrame(kTransferContent, info, xml, &request, [&](XmlCall& call) -> long {
+    return runChange(kTransferContent, info, xml, request, [&](XmlCall& call) -> long {
         namespace R = EVGui::TransferVMDynamicContentReqFields;
         const unsigned long sourceId = idField(request, R::sourceSubclientId),
                             destinationId = idField(request, R::destinationSubclientId);

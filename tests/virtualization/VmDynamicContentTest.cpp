@@ -1828,7 +1828,7 @@ audit operation=0x5400005D userId=1 text=Subclient content changed
 )"},
         {"a source that cannot be read", transfer(13, 7, true, nullptr, &filters), R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
-<EVGui_GenericResp errorCode="1" errorMessage="The stored VM content of the subclient cannot be read." />
+<EVGui_GenericResp errorCode="0" />
 rows: none
 records: none
 log:
@@ -1851,7 +1851,16 @@ TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothi
     store(7, "VMDynamicContent", rules({rule(10, "a")}));
     sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 7");
     const Entity incoming = rules({rule(10, "b")});
-    EXPECT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, nullptr))), 1);
+    // A destination that cannot be read: code 0, nothing changed.
+    ask(transfer(9, 7, false, &incoming, nullptr));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error transferDynamicContent: Error[32514] while unserializing oldDestDataItemStr 
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), "<broken");
 
     EXPECT_EQ(answerCode(ask(transfer(9, 13, true, &incoming, nullptr), kAlice)), 1);
@@ -1877,6 +1886,11 @@ TEST_F(VmContentTransferTest, EachHandlersFrameFailuresAnswerWhole) {
     const Entity content = rules({rule(10, "a")});
     const std::string getText = xmlOf(get), setText = xmlOf(setRequest(7, &content, nullptr, nullptr)),
                       transferText = xmlOf(transfer(9, 7, false, &content, nullptr));
+    // A get that fails on stored content that does not decode.
+    store(13, "VMDynamicContent", content);
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 13");
+    get.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 13);
+    const std::string brokenGetText = xmlOf(get);
     const Case cases[] = {
         {"get, no message layer", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Initialize,
          R"(answer: xml, result 1
@@ -1897,12 +1911,19 @@ log:
 error getVMDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"get, no encoding", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Encode,
-         R"(answer: xml, result 32517
+         R"(answer: xml, result 0
 rows: none
 records: none
 log:
 error getVMDynamicContent: Error [32517] returned from serialize.
-error getVMDynamicContent: Error [32517] returned from serialize.
+)"},
+        {"get failing on its stored list, no encoding", &VirtualizationHandlers::getVMDynamicContent, brokenGetText,
+         Fault::Encode, R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error getVMDynamicContent: Error [32514] returned from unserialize vm dynamic content XML
+error getVMDynamicContent: Error [32517] returned from respErr::serialize.
 )"},
         {"set, no message layer", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Initialize,
          R"(answer: xml, result 1
@@ -1923,7 +1944,7 @@ log:
 error setVMDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"set, no encoding", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Encode,
-         R"(answer: xml, result 0
+         R"(answer: xml, result 1
 rows: none
 records: none
 log:
@@ -1949,7 +1970,7 @@ log:
 error transferDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"transfer, no encoding", &VirtualizationHandlers::transferVMDynamicContent, transferText, Fault::Encode,
-         R"(answer: xml, result 0
+         R"(answer: xml, result 1
 rows: none
 records: none
 log:
@@ -1967,6 +1988,81 @@ error transferDynamicContent: Error [32517] returned from respErr::serialize.
                                                        &env.info(), xml);
                                                }),
                   c.outcome);
+    }
+}
+
+// Set and transfer return their answer's code, a failure's too, and log the
+// answer at level 10 (an empty one when it cannot be encoded).
+TEST_F(VmContentTransferTest, SetAndTransferReturnTheirAnswersCodeAndLogTheAnswer) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    using frame_failures::Fault;
+    const Entity content = rules({rule(10, "a")});
+    const struct {
+        const char* name;
+        Handler handler;
+        std::string request;
+        const char* tag;
+        Fault fault;
+        const char* outcome;
+    } cases[] = {
+        {"set for no subclient", &VirtualizationHandlers::setVMDynamicContent,
+         xmlOf(setRequest(0, &content, nullptr, nullptr)), "setVMDynamicContent", Fault::None,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Subclient id [0] is invalid
+)"},
+        {"set, a request that does not decode", &VirtualizationHandlers::setVMDynamicContent,
+         "<EVGui_SetVMDynamicContentReq", "setVMDynamicContent", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Error [32514] returned from unserialize.
+)"},
+        {"transfer of neither list", &VirtualizationHandlers::transferVMDynamicContent,
+         xmlOf(transfer(9, 7, false, nullptr, nullptr)), "transferDynamicContent", Fault::None,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error transferDynamicContent: Transfer Request Message didn't have content or filters defined
+)"},
+        {"transfer, no encoding", &VirtualizationHandlers::transferVMDynamicContent,
+         xmlOf(transfer(9, 7, false, &content, nullptr)), "transferDynamicContent", Fault::Encode,
+         R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error transferDynamicContent: Error [32517] returned from serialize.
+error transferDynamicContent: Error [32517] returned from respErr::serialize.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EvLogCapture log;
+        std::string answer;
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   const long result = (VirtualizationHandlers::of(WholeApp().app()).*
+                                                                        c.handler)(&env.info(), xml);
+                                                   answer = xml;
+                                                   return result;
+                                               }),
+                  c.outcome);
+        std::vector<std::string> logged;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 10 && line.tag == c.tag && line.text.rfind("serialized xml", 0) == 0)
+                logged.push_back(line.text);
+        EXPECT_EQ(logged, std::vector<std::string>{"serialized xml [" + answer + "]"});
     }
 }
 
