@@ -110,11 +110,16 @@ long VirtualizationHandlers::setVirtualServerApplicationProps(MessageInfo* info,
                 if (long stop = group(state)) return stop;
         }
 
+        // The request's ids as the answer; one that cannot be encoded is left
+        // empty, the changes kept and the code 0.
         EVGui::AppId reply = *appId;
-        const long answered = call.respond(reply);
+        if (int rc = reply.serialize(call.xml, false)) {
+            call.event.Error(tag, "Error [%d] returned from reqMsg::serialize.", rc);
+            call.xml.clear();
+        }
         sendChangeAlert(alert);
         if (state.audited) audit.guiAudit(0);
         auditMemberServerChanges(state);
-        return answered;
+        return 0;
     });
 }

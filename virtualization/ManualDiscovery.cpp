@@ -61,7 +61,7 @@ constexpr const char* kCountsTag = "GetHyperVisorStats";
 constexpr auto kManualDiscovery =
     XmlFrame::console("getVirtualServerManualDiscovery")
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
+        .lines(kErrorLines);
 
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;
@@ -450,9 +450,13 @@ long VirtualizationHandlers::getVirtualServerManualDiscovery(MessageInfo* info, 
             return call.fail(error.empty() ? event.evPrintf(Msg::DiscoveryFailed) : error);
         }
         EvDebug::Error(kTag, "%s", "sending xml data to gui");
-        const long answered = call.respond(response);
+        // An answer that cannot be encoded is left empty; the code stays 0.
+        if (int rc = response.serialize(xml, false)) {
+            EvDebug::Error(kTag, "Error [%d] returned from serialize.", rc);
+            xml.clear();
+        }
         EvDebug::DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
-        return answered;
+        return 0;
     });
 }
 

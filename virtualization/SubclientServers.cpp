@@ -141,6 +141,16 @@ void walkBackupSet(EvEvent& event, const KzEntities::BackupSetEntity* entity, un
     }
 }
 
+// The answer, encoded into `xml`: one that cannot be encoded leaves `xml`
+// empty after its line, and the code stays 0.
+long respondServers(XmlCall& call, const FkMessageBase& response) {
+    if (int rc = response.serialize(call.xml, false)) {
+        call.event.Error(kTag, "Error [%d] returned from serialize.", rc);
+        call.xml.clear();
+    }
+    return 0;
+}
+
 }  // namespace
 
 long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* info, std::string& xml) {
@@ -161,16 +171,16 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
         EVGui::SubClientsESXListRes response;
         if (backupSetId == 0 && subclientId == 0) {
             event.Error(kTag, "%s", "Error request is missing backupset Id and subclient Id.");
-            return call.respond(response);
+            return respondServers(call, response);
         }
         if (instanceId == 0) {
             event.Error(kTag, "%s", "Error request is missing instance Id.");
-            return call.respond(response);
+            return respondServers(call, response);
         }
         // The answer hands out stored passwords: the caller manages what is read.
         EvAlertEx alert;
         alert.setWhomId(static_cast<long>(call.userId), nullptr);
-        if (!storedPath(backupSetId, subclientId, alert)) return call.respond(response);
+        if (!storedPath(backupSetId, subclientId, alert)) return respondServers(call, response);
         std::string refusal;
         if (!ValidateSubclientSecurityCheck(info, &alert, kTag, "Subclient Properties", &refusal))
             return call.fail(refusal);
@@ -193,6 +203,6 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
             walkBackupSet(event, backupSetEntity, backupSetId, instanceType, servers, listed);
         }
         if (listed) response.setlistobject(EVGui::SubClientsESXListResFields::servers, servers);
-        return call.respond(response);
+        return respondServers(call, response);
     });
 }
