@@ -111,12 +111,8 @@ long VirtualizationHandlers::setVirtualServerApplicationProps(MessageInfo* info,
         }
 
         // The request's ids as the answer; one that cannot be encoded is left
-        // empty, the changes kept and the code 0.
-        EVGui::AppId reply = *appId;
-        if (int rc = reply.serialize(call.xml, false)) {
-            call.event.Error(tag, "Error [%d] returned from reqMsg::serialize.", rc);
-            call.xml.clear();
-        }
+        // empty, the changes kept.
+        call.respondOrLeaveEmpty(EVGui::AppId(*appId), "Error [%d] returned from reqMsg::serialize.");
         sendChangeAlert(alert);
         if (state.audited) audit.guiAudit(0);
         auditMemberServerChanges(state);

@@ -450,11 +450,7 @@ long VirtualizationHandlers::getVirtualServerManualDiscovery(MessageInfo* info, 
             return call.fail(error.empty() ? event.evPrintf(Msg::DiscoveryFailed) : error);
         }
         EvDebug::Error(kTag, "%s", "sending xml data to gui");
-        // An answer that cannot be encoded is left empty; the code stays 0.
-        if (int rc = response.serialize(xml, false)) {
-            EvDebug::Error(kTag, "Error [%d] returned from serialize.", rc);
-            xml.clear();
-        }
+        call.respondOrLeaveEmpty(response, "Error [%d] returned from serialize.");
         EvDebug::DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
         return 0;
     });

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr const char* kTag = "getVirtualServerAllBSSubclientProp";
+constexpr const char* kServersUnencoded = "Error [%d] returned from serialize.";
 constexpr unsigned long kHalvornId = 2;
 constexpr auto kVMwareHost = static_cast<unsigned long>(VsInstanceType::VMwareHost);
 constexpr auto kVMwareVCenter = static_cast<unsigned long>(VsInstanceType::VMwareVCenter);
@@ -141,16 +142,6 @@ void walkBackupSet(EvEvent& event, const KzEntities::BackupSetEntity* entity, un
     }
 }
 
-// The answer, encoded into `xml`: one that cannot be encoded leaves `xml`
-// empty after its line, and the code stays 0.
-long respondServers(XmlCall& call, const FkMessageBase& response) {
-    if (int rc = response.serialize(call.xml, false)) {
-        call.event.Error(kTag, "Error [%d] returned from serialize.", rc);
-        call.xml.clear();
-    }
-    return 0;
-}
-
 }  // namespace
 
 long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* info, std::string& xml) {
@@ -171,16 +162,16 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
         EVGui::SubClientsESXListRes response;
         if (backupSetId == 0 && subclientId == 0) {
             event.Error(kTag, "%s", "Error request is missing backupset Id and subclient Id.");
-            return respondServers(call, response);
+            return call.respondOrLeaveEmpty(response, kServersUnencoded);
         }
         if (instanceId == 0) {
             event.Error(kTag, "%s", "Error request is missing instance Id.");
-            return respondServers(call, response);
+            return call.respondOrLeaveEmpty(response, kServersUnencoded);
         }
         // The answer hands out stored passwords: the caller manages what is read.
         EvAlertEx alert;
         alert.setWhomId(static_cast<long>(call.userId), nullptr);
-        if (!storedPath(backupSetId, subclientId, alert)) return respondServers(call, response);
+        if (!storedPath(backupSetId, subclientId, alert)) return call.respondOrLeaveEmpty(response, kServersUnencoded);
         std::string refusal;
         if (!ValidateSubclientSecurityCheck(info, &alert, kTag, "Subclient Properties", &refusal))
             return call.fail(refusal);
@@ -203,6 +194,6 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
             walkBackupSet(event, backupSetEntity, backupSetId, instanceType, servers, listed);
         }
         if (listed) response.setlistobject(EVGui::SubClientsESXListResFields::servers, servers);
-        return respondServers(call, response);
+        return call.respondOrLeaveEmpty(response, kServersUnencoded);
     });
 }

@@ -45,6 +45,7 @@ constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent
                                       .defaultLocale()
                                       .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
 
+constexpr const char* kContentUnencoded = "Error [%d] returned from serialize.";
 constexpr unsigned long kHalvornId = 2;
 constexpr long kSubclientAlert = 3020, kAgentSubclientAlert = 3021, kChangeCondition = 7;
 constexpr const char* kContentNotSaved = "Could not save Content for the subclient.";
@@ -298,16 +299,6 @@ uint32_t idField(const FkMessageBase& message, const FkField& field) {
     return static_cast<uint32_t>(message.getint64(field));
 }
 
-// The get's response, encoded into `xml`: one that cannot be encoded leaves
-// `xml` empty, after its line, and the reply's code stays 0.
-long respondContent(XmlCall& call, const FkMessageBase& response) {
-    if (int rc = response.serialize(call.xml, false)) {
-        call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.xml.clear();
-    }
-    return 0;
-}
-
 // Runs a set or a transfer: the handler returns the reply's code, that of a
 // failure the worker answered too, after the answer is logged at level 10.
 template <class Worker>
@@ -332,7 +323,7 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         const unsigned long subclientId = idField(request, EVGui::GetVMDynamicContentReqFields::subclientId);
         if (subclientId == 0) {
             call.event.Error(call.frame.tag, "%s", "Error request is missing subclient Id.");
-            return respondContent(call, response);
+            return call.respondOrLeaveEmpty(response, kContentUnencoded);
         }
         std::string content, filters, disks;
         if (readStored(subclientId, kContentList, content) != 0)
@@ -343,7 +334,7 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
             !answerStored(call, disks, R::diskFilters, response))
             return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-        return respondContent(call, response);
+        return call.respondOrLeaveEmpty(response, kContentUnencoded);
     });
 }
 
