@@ -121,14 +121,14 @@ std::vector<std::string> diskFilterTexts(const std::string& xml) {
     return texts;
 }
 
-// The expanded rules and line form of a stored content or filter text;
-// false when it does not decode.
-bool expand(const std::string& xml, std::set<VSAContentNode>& nodes, std::string& line) {
+// The expanded rules and line form of a stored content or filter text, as
+// far as it decodes; 0 or the decoder's code.
+int expand(const std::string& xml, std::set<VSAContentNode>& nodes, std::string& line) {
     Entity entity;
-    if (!xml.empty() && entity.unserialize(xml) != 0) return false;
+    const int rc = xml.empty() ? 0 : entity.unserialize(xml);
     getExpandedSetofContent(entity, nodes);
     getStringFormatOfContent(entity, line);
-    return true;
+    return rc;
 }
 
 // The working state of a set or a transfer.
@@ -216,15 +216,16 @@ bool requestedText(XmlCall& call, FkMessageBase& request, const FkField& field, 
     return true;
 }
 
-// Content (with the association update) or filters; false when answered.
+// Content or filters; false when answered. Only content updates the
+// association and leaves out its audit when a list does not decode.
 bool setRuleList(ContentChange& change, unsigned long subclientId, FkMessageBase& request, const FkField& field,
-                 const StoredList& list, const char* kind, bool updateAssociation) {
+                 const StoredList& list, const char* kind, bool content) {
     std::string text;
     if (!requestedText(change.call, request, field, text)) return false;
     const std::string old = storedText(subclientId, list);
     if (old == text) return true;
     if (!change.store(subclientId, list, text)) return false;
-    if (updateAssociation) {
+    if (content) {
         LibConfigSubClientProp association(nullptr);
         if (!association.UpdateVMSubclientAssociation(subclientId)) {
             change.call.answerFailure(association.getErrorCode(), association.getErrorMessage());
@@ -233,12 +234,16 @@ bool setRuleList(ContentChange& change, unsigned long subclientId, FkMessageBase
     }
     std::set<VSAContentNode> oldNodes, newNodes;
     std::string oldLine, newLine;
-    if (!expand(old, oldNodes, oldLine)) {
-        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing oldVMDynamicContent ", 1);
+    const int oldDecoded = expand(old, oldNodes, oldLine);
+    if (content && oldDecoded != 0) {
+        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing oldVMDynamicContent ",
+                                oldDecoded);
         return true;
     }
-    if (!expand(text, newNodes, newLine)) {
-        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing newVMDynamicContent ", 1);
+    const int newDecoded = expand(text, newNodes, newLine);
+    if (content && newDecoded != 0) {
+        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing newVMDynamicContent ",
+                                newDecoded);
         return true;
     }
     if (oldNodes != newNodes) change.audits.push_back({subclientId, kind, oldLine, newLine});

@@ -289,14 +289,18 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Fil
     EXPECT_EQ(stored(9, "VMFilters"), absent);
 }
 
-// Stored content that does not decode is replaced as any other that
-// differs; only its audit is left out, for want of the old rules.
-TEST_F(VmDynamicContentTest, StoredContentThatDoesNotDecodeIsReplacedWithoutItsAudit) {
-    store(9, "VMDynamicContent", rules({rule(10, "old")}));
-    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 9");
-    const Entity content = rules({rule(10, "a")});
-    ASSERT_EQ(answerCode(ask(setRequest(9, &content, nullptr, nullptr))), 0);
-    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+// A stored list that does not decode is replaced as any other that differs;
+// content leaves out its audit, for want of the old rules, with the
+// decoder's code, filters audit what did decode.
+TEST_F(VmDynamicContentTest, AStoredListThatDoesNotDecodeIsReplaced) {
+    struct Case {
+        const char* name;
+        const char* list;
+        bool content;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"content", "VMDynamicContent", true, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="0" />
 rows:
@@ -308,8 +312,45 @@ rows:
 + APP_VMContentAssociation subclientId=9 ruleType=10 vmName=a
 records: none
 log:
-error setVMDynamicContent: Error[1] while unserializing oldVMDynamicContent 
-)");
+error setVMDynamicContent: Error[32514] while unserializing oldVMDynamicContent 
+)"},
+        {"filters", "VMFilters", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<broken created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<broken created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=9 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x3D0009DC text2=[  VirtualMachine Name EQUAL TO a ] text=Filters
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=9 whomId=1 comments=Filters changed from [] to [[  VirtualMachine Name EQUAL TO a ]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Filters changed from [] to [[  VirtualMachine Name EQUAL TO a ]]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_SubclientProp");
+        sql("DELETE FROM APP_VMContentAssociation");
+        store(9, c.list, rules({rule(10, "old")}));
+        sql(std::string("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 9 AND attrName = '") +
+            c.list + "'");
+        const Entity given = rules({rule(10, "a")});
+        ASSERT_EQ(answerCode(ask(setRequest(9, c.content ? &given : nullptr, c.content ? nullptr : &given, nullptr))),
+                  0);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
 }
 
 // A failed later stage rolls the whole request back: no content, no audit, no alert.
