@@ -91,6 +91,7 @@ rows: none
 records: none
 log:
 error getVirtualServerManualDiscovery: Error [32513] returned from FkMessageBase::Initialize.
+error getVirtualServerManualDiscovery: sending xml error to gui
 )"},
         {"manual discovery, not decoded", &VirtualizationHandlers::getVirtualServerManualDiscovery, Fault::Decode,
          notARequest,
@@ -101,6 +102,7 @@ rows: none
 records: none
 log:
 error getVirtualServerManualDiscovery: Error [32514] returned from unserialize.
+error getVirtualServerManualDiscovery: sending xml error to gui
 )"},
         {"subclient servers, no message layer", &VirtualizationHandlers::getVirtualServerAllBSSubclientProp,
          Fault::Initialize, notARequest, R"(answer: xml, result 1
