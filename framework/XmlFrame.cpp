@@ -216,6 +216,14 @@ long XmlCall::respond(const FkMessageBase& response) {
     return encodedAnswer(*this, frame.console() ? response.serialize(xml, false) : response.serializeUTF8(xml, false));
 }
 
+long XmlCall::respondOrLeaveEmpty(const FkMessageBase& response, const char* failureLine) {
+    if (const int rc = response.serialize(xml, false)) {
+        event.Error(frame.tag, failureLine, rc);
+        xml.clear();
+    }
+    return 0;
+}
+
 long XmlCall::respond(FkXmlListWriter& list, const FkMessageBase& response) {
     return encodedAnswer(*this, list.finish(response, xml));
 }

@@ -61,7 +61,8 @@ constexpr const char* kCountsTag = "GetHyperVisorStats";
 constexpr auto kManualDiscovery =
     XmlFrame::console("getVirtualServerManualDiscovery")
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
+        .lines(kErrorLines)
+        .failureLine(1, "sending xml error to gui");
 
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;
@@ -363,7 +364,8 @@ void VirtualizationHandlers::onMsgRetManualDiscoveryForVirtualServerClient(Messa
 
 long VirtualizationHandlers::getVirtualServerManualDiscovery(MessageInfo* info, std::string& xml) {
     EVGui::ManualDiscoverRequest request;
-    return runXmlFrame(kManualDiscovery, info, xml, &request, [&](XmlCall& call) -> long {
+    // Every answer, a failure's too, is logged at level 3 once written.
+    const long result = runXmlFrame(kManualDiscovery, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;
         LoggedSection clientInfo(AccessNode::clientInfoCS, kTag,
                                  "VoVizU service request. Getting lock on clientInfoCS...",
@@ -445,15 +447,12 @@ long VirtualizationHandlers::getVirtualServerManualDiscovery(MessageInfo* info, 
         const std::string error = AccessNode::manualDiscoverError();
         if (found) response.setlistobject(EVGui::ManualDiscoverRespFields::records, state.records);
         reset();
-        if (!found) {
-            EvDebug::Error(kTag, "%s", "sending xml error to gui");
-            return call.fail(error.empty() ? event.evPrintf(Msg::DiscoveryFailed) : error);
-        }
+        if (!found) return call.fail(error.empty() ? event.evPrintf(Msg::DiscoveryFailed) : error);
         EvDebug::Error(kTag, "%s", "sending xml data to gui");
-        const long answered = call.respond(response);
-        EvDebug::DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
-        return answered;
+        return call.respondOrLeaveEmpty(response, "Error [%d] returned from serialize.");
     });
+    EvDebug::DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
+    return result;
 }
 
 long VirtualizationHandlers::getVSManualDiscovery(std::string& xml) {

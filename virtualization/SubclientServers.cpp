@@ -26,6 +26,7 @@
 namespace {
 
 constexpr const char* kTag = "getVirtualServerAllBSSubclientProp";
+constexpr const char* kServersUnencoded = "Error [%d] returned from serialize.";
 constexpr unsigned long kHalvornId = 2;
 constexpr auto kVMwareHost = static_cast<unsigned long>(VsInstanceType::VMwareHost);
 constexpr auto kVMwareVCenter = static_cast<unsigned long>(VsInstanceType::VMwareVCenter);
@@ -161,16 +162,16 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
         EVGui::SubClientsESXListRes response;
         if (backupSetId == 0 && subclientId == 0) {
             event.Error(kTag, "%s", "Error request is missing backupset Id and subclient Id.");
-            return call.respond(response);
+            return call.respondOrLeaveEmpty(response, kServersUnencoded);
         }
         if (instanceId == 0) {
             event.Error(kTag, "%s", "Error request is missing instance Id.");
-            return call.respond(response);
+            return call.respondOrLeaveEmpty(response, kServersUnencoded);
         }
         // The answer hands out stored passwords: the caller manages what is read.
         EvAlertEx alert;
         alert.setWhomId(static_cast<long>(call.userId), nullptr);
-        if (!storedPath(backupSetId, subclientId, alert)) return call.respond(response);
+        if (!storedPath(backupSetId, subclientId, alert)) return call.respondOrLeaveEmpty(response, kServersUnencoded);
         std::string refusal;
         if (!ValidateSubclientSecurityCheck(info, &alert, kTag, "Subclient Properties", &refusal))
             return call.fail(refusal);
@@ -193,6 +194,6 @@ long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* inf
             walkBackupSet(event, backupSetEntity, backupSetId, instanceType, servers, listed);
         }
         if (listed) response.setlistobject(EVGui::SubClientsESXListResFields::servers, servers);
-        return call.respond(response);
+        return call.respondOrLeaveEmpty(response, kServersUnencoded);
     });
 }

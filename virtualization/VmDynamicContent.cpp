@@ -17,6 +17,7 @@
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "virtualization/ContentRules.h"
 #include "virtualization/VirtualServerRights.h"
 #include "virtualization/VirtualizationHandlers.h"
@@ -33,7 +34,7 @@ namespace EntityFields = VirtualServer::VMSubClientEntityFields;
 
 constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
-                                 .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
+                                 .lines(kErrorLines);
 constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                  .owned()
@@ -44,6 +45,7 @@ constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent
                                       .defaultLocale()
                                       .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
 
+constexpr const char* kContentUnencoded = "Error [%d] returned from serialize.";
 constexpr unsigned long kHalvornId = 2;
 constexpr long kSubclientAlert = 3020, kAgentSubclientAlert = 3021, kChangeCondition = 7;
 constexpr const char* kContentNotSaved = "Could not save Content for the subclient.";
@@ -119,14 +121,14 @@ std::vector<std::string> diskFilterTexts(const std::string& xml) {
     return texts;
 }
 
-// The expanded rules and line form of a stored content or filter text;
-// false when it does not decode.
-bool expand(const std::string& xml, std::set<VSAContentNode>& nodes, std::string& line) {
+// The expanded rules and line form of a stored content or filter text, as
+// far as it decodes; 0 or the decoder's code.
+int expand(const std::string& xml, std::set<VSAContentNode>& nodes, std::string& line) {
     Entity entity;
-    if (!xml.empty() && entity.unserialize(xml) != 0) return false;
+    const int rc = xml.empty() ? 0 : entity.unserialize(xml);
     getExpandedSetofContent(entity, nodes);
     getStringFormatOfContent(entity, line);
-    return true;
+    return rc;
 }
 
 // The working state of a set or a transfer.
@@ -195,8 +197,8 @@ std::string storedText(unsigned long subclientId, const StoredList& list) {
     return text;
 }
 
-// A list that cannot be encoded: answered as the failure, so that the
-// frame answers it (or, unable to encode that either, returns its code).
+// A list that cannot be encoded: answered as the failure, code 1 (an
+// answer that cannot be encoded either is left empty).
 void answerUnencoded(XmlCall& call, int rc) {
     call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
     call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
@@ -214,15 +216,16 @@ bool requestedText(XmlCall& call, FkMessageBase& request, const FkField& field, 
     return true;
 }
 
-// Content (with the association update) or filters; false when answered.
+// Content or filters; false when answered. Only content updates the
+// association and leaves out its audit when a list does not decode.
 bool setRuleList(ContentChange& change, unsigned long subclientId, FkMessageBase& request, const FkField& field,
-                 const StoredList& list, const char* kind, bool updateAssociation) {
+                 const StoredList& list, const char* kind, bool content) {
     std::string text;
     if (!requestedText(change.call, request, field, text)) return false;
     const std::string old = storedText(subclientId, list);
     if (old == text) return true;
     if (!change.store(subclientId, list, text)) return false;
-    if (updateAssociation) {
+    if (content) {
         LibConfigSubClientProp association(nullptr);
         if (!association.UpdateVMSubclientAssociation(subclientId)) {
             change.call.answerFailure(association.getErrorCode(), association.getErrorMessage());
@@ -231,12 +234,16 @@ bool setRuleList(ContentChange& change, unsigned long subclientId, FkMessageBase
     }
     std::set<VSAContentNode> oldNodes, newNodes;
     std::string oldLine, newLine;
-    if (!expand(old, oldNodes, oldLine)) {
-        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing oldVMDynamicContent ", 1);
+    const int oldDecoded = expand(old, oldNodes, oldLine);
+    if (content && oldDecoded != 0) {
+        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing oldVMDynamicContent ",
+                                oldDecoded);
         return true;
     }
-    if (!expand(text, newNodes, newLine)) {
-        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing newVMDynamicContent ", 1);
+    const int newDecoded = expand(text, newNodes, newLine);
+    if (content && newDecoded != 0) {
+        change.call.event.Error(change.call.frame.tag, "Error[%d] while unserializing newVMDynamicContent ",
+                                newDecoded);
         return true;
     }
     if (oldNodes != newNodes) change.audits.push_back({subclientId, kind, oldLine, newLine});
@@ -256,12 +263,13 @@ bool setDiskFilters(ContentChange& change, unsigned long subclientId, FkMessageB
     return true;
 }
 
-// Decodes a stored list for a transfer; an empty text is an empty list.
+// Decodes a stored list for a transfer; an empty text is an empty list. A
+// text that does not decode ends the transfer with code 0, nothing changed.
 bool decodeStored(XmlCall& call, const std::string& text, Entity& entity, const char* failureLine) {
     if (text.empty()) return true;
     if (int rc = entity.unserialize(text)) {
         call.event.Error(call.frame.tag, failureLine, rc);
-        call.answerFailure(1, std::string("The stored VM content of the subclient cannot be read."));
+        call.respondGeneric();
         return false;
     }
     return true;
@@ -296,6 +304,20 @@ uint32_t idField(const FkMessageBase& message, const FkField& field) {
     return static_cast<uint32_t>(message.getint64(field));
 }
 
+// Runs a set or a transfer: the handler returns the reply's code, that of a
+// failure the worker answered too, after the answer is logged at level 10.
+template <class Worker>
+long runChange(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase& request, Worker&& worker) {
+    long answered = 0;
+    const long result = runXmlFrame(frame, info, xml, &request, [&](XmlCall& call) -> long {
+        const long rc = worker(call);
+        answered = call.failureAnswered ? call.failureCode : 0;
+        return rc;
+    });
+    EvDebug::DebugLvl(frame.tag, 10, "serialized xml [%s]", xml.c_str());
+    return result != 0 ? result : answered;
+}
+
 }  // namespace
 
 long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string& xml) {
@@ -306,7 +328,7 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         const unsigned long subclientId = idField(request, EVGui::GetVMDynamicContentReqFields::subclientId);
         if (subclientId == 0) {
             call.event.Error(call.frame.tag, "%s", "Error request is missing subclient Id.");
-            return call.respond(response);
+            return call.respondOrLeaveEmpty(response, kContentUnencoded);
         }
         std::string content, filters, disks;
         if (readStored(subclientId, kContentList, content) != 0)
@@ -317,13 +339,13 @@ long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string&
         if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
             !answerStored(call, disks, R::diskFilters, response))
             return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-        return call.respond(response);
+        return call.respondOrLeaveEmpty(response, kContentUnencoded);
     });
 }
 
 long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::SetVMDynamicContentReq request;
-    return runXmlFrame(kSetContent, info, xml, &request, [&](XmlCall& call) -> long {
+    return runChange(kSetContent, info, xml, request, [&](XmlCall& call) -> long {
         namespace R = EVGui::SetVMDynamicContentReqFields;
         const unsigned long subclientId = idField(request, R::subclientId);
         call.event.DebugLvl(call.frame.tag, 10, "recvd request for subclient[%d] ", static_cast<int>(subclientId));
@@ -352,7 +374,7 @@ long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string&
 
 long VirtualizationHandlers::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::TransferVMDynamicContentReq request;
-    return runXmlFrame(kTransferContent, info, xml, &request, [&](XmlCall& call) -> long {
+    return runChange(kTransferContent, info, xml, request, [&](XmlCall& call) -> long {
         namespace R = EVGui::TransferVMDynamicContentReqFields;
         const unsigned long sourceId = idField(request, R::sourceSubclientId),
                             destinationId = idField(request, R::destinationSubclientId);

@@ -15,10 +15,11 @@
 
 namespace frame_failures {
 
-enum class Fault { Initialize, Decode, Encode };
+enum class Fault { None, Initialize, Decode, Encode };
 
 // `run` on `request` (a text that does not decode for Fault::Decode) under
-// `fault`: its answer, the rows it changed and its error lines.
+// `fault` (Fault::None: no fault): its answer, the rows it changed and its
+// error lines.
 inline std::string outcomeUnder(Fault fault, std::string request, const std::function<long(std::string&)>& run) {
     const RowSnapshot before = RowSnapshot::take();
     FkMessageTestHooks::failInitialize(fault == Fault::Initialize);

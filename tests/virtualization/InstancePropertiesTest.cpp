@@ -5,6 +5,7 @@
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WholeApp.h"
 #include "tests/virtualization/EachReadDenied.h"
+#include "tests/virtualization/FrameFailures.h"
 #include "virtualization/VendorTable.h"
 #include "virtualization/VirtualizationHandlers.h"
 
@@ -84,28 +85,64 @@ TEST_F(InstancePropertiesTest, RefusedRequestsAnswerCodeOneAndWriteNothing) {
     }
 }
 
-// The router drops the handler's result; a refusal returns 0, other failures 1.
+// The router drops the handler's result; a refusal returns 0, other failures
+// 1. A refusal that cannot be encoded leaves the answer empty after its line.
 TEST_F(InstancePropertiesTest, ARefusedUserIsAnsweredCodeOneWhileTheHandlerReturnsZero) {
+    using frame_failures::Fault;
     struct Case {
         const char* name;
         uint32_t user;
         std::string xml;
-        long result;
+        Fault fault;
+        const char* outcome;
     };
     std::string refusable;
     ASSERT_EQ(request(0, "new-one").serialize(refusable, false), 0);
     const Case cases[] = {
-        {"refused", kAlice, refusable, 0},
-        {"undecodable", kAdmin, "<EVGui_Nothing/>", 1},
+        {"refused", kAlice, refusable, Fault::None, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]" />
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=10 comments=Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+log:
+error setVirtualServerApplicationProps: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [106] user [10] [Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]]
+)"},
+        {"undecodable", kAdmin, "<EVGui_Nothing/>", Fault::None, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<KZGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error setVirtualServerApplicationProps: Error [32515] returned from unserialize.
+)"},
+        {"refused, no encoding", kAlice, refusable, Fault::Encode, R"(answer: xml, result 0
+rows: none
+records:
+alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=10 comments=Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=Application Properties
+  eventMessageId=0x4A00003F commentMessageId=0x53000118 argumentType=11 sequence=1 text=User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+log:
+error setVirtualServerApplicationProps: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
+error EvAlertEx: Alert [3020] condition [12] client [5] agent [106] user [10] [Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]]
+error setVirtualServerApplicationProps: Error [32517] returned from resp::serialize
+)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Envelope env;
         caller(env, c.user);
-        std::string xml = c.xml;
-        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).setVirtualServerApplicationProps(&env.info(), xml),
-                  c.result);
-        EXPECT_EQ((XmlAnswer{0, xml}.failure().first), 1);
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.xml,
+                                               [&](std::string& xml) {
+                                                   return VirtualizationHandlers::of(WholeApp().app())
+                                                       .setVirtualServerApplicationProps(&env.info(), xml);
+                                               }),
+                  c.outcome);
     }
 }
 

@@ -251,6 +251,33 @@ error getVirtualServerManualDiscovery: sending xml data to gui
                                    ClientPeer::le32(31) + ClientPeer::le32(41) + std::string(8, '\0'));
 }
 
+// Every answer, a failure's too, is logged at level 3 as it was written.
+TEST_F(ManualDiscoveryTest, EveryAnswerIsLoggedAtLevel3) {
+    const struct {
+        const char* name;
+        unsigned long client;
+        uint32_t user;
+        bool replied;
+    } cases[] = {{"discovered on an old node", 11, kAdmin, true},
+                 {"a pseudo client without proxies", 5, kAdmin, false},
+                 {"a refused caller", 5, kAlice, false}};
+    memberServers({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::thread replier = c.replied ? relayReply(RequestItems()) : std::thread();
+        EvLogCapture log;
+        XmlAnswer answer = ask(request(c.client), c.user);
+        if (replier.joinable()) replier.join();
+        std::vector<std::string> logged;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 3 && line.tag == "getVirtualServerManualDiscovery" &&
+                line.text.rfind("serialized xml", 0) == 0)
+                logged.push_back(line.text);
+        EXPECT_EQ(logged, std::vector<std::string>{"serialized xml [" + answer.xml + "]"});
+        EXPECT_NE(answer.xml, "");
+    }
+}
+
 // An empty password is the stored one of the entry with that server and user, exactly.
 TEST_F(ManualDiscoveryTest, AnEmptyPasswordIsFilledFromTheStoredServerList) {
     char sealed[512] = {};
@@ -415,6 +442,7 @@ rows: none
 records: none
 log:
 error getVirtualServerManualDiscovery: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106] Instance [31]]
+error getVirtualServerManualDiscovery: sending xml error to gui
 )o");
     EXPECT_EQ(relay.received().size(), 1u);
 }

@@ -289,14 +289,18 @@ error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Fil
     EXPECT_EQ(stored(9, "VMFilters"), absent);
 }
 
-// Stored content that does not decode is replaced as any other that
-// differs; only its audit is left out, for want of the old rules.
-TEST_F(VmDynamicContentTest, StoredContentThatDoesNotDecodeIsReplacedWithoutItsAudit) {
-    store(9, "VMDynamicContent", rules({rule(10, "old")}));
-    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 9");
-    const Entity content = rules({rule(10, "a")});
-    ASSERT_EQ(answerCode(ask(setRequest(9, &content, nullptr, nullptr))), 0);
-    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+// A stored list that does not decode is replaced as any other that differs;
+// content leaves out its audit, for want of the old rules, with the
+// decoder's code, filters audit what did decode.
+TEST_F(VmDynamicContentTest, AStoredListThatDoesNotDecodeIsReplaced) {
+    struct Case {
+        const char* name;
+        const char* list;
+        bool content;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"content", "VMDynamicContent", true, R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
 <EVGui_GenericResp errorCode="0" />
 rows:
@@ -308,8 +312,45 @@ rows:
 + APP_VMContentAssociation subclientId=9 ruleType=10 vmName=a
 records: none
 log:
-error setVMDynamicContent: Error[1] while unserializing oldVMDynamicContent 
-)");
+error setVMDynamicContent: Error[32514] while unserializing oldVMDynamicContent 
+)"},
+        {"filters", "VMFilters", false, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows:
+- APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<broken created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=5 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<broken created=<time> modified=<time> hjpId=0
++ APP_SubClientProp id=6 componentNameId=9 attrName=VMDynamicContent attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity /> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=7 componentNameId=9 attrName=VMFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><VirtualServer_VMSubClientEntity><children type="10" displayName="a" equalsOrNotEquals="1" /></VirtualServer_VMSubClientEntity> created=<time> modified=0 hjpId=0
++ APP_SubClientProp id=8 componentNameId=9 attrName=VMDiskFilters attrType=1 attrVal=<?xml version='1.0' encoding='UTF-8'?><EVGui_VMSubclientDiskFilterList /> created=<time> modified=0 hjpId=0
+records:
+audit operation=0x5400005D userId=1 text=Subclient content changed
+  messageId=0x550000CA text=0x550000CA (alpha)
+  messageId=0x550000CE text=0x550000CE (Virtual Server)
+  messageId=0x550000CF text=0x550000CF (vcenter)
+  messageId=0x550000D0 text=0x550000D0 (defaultBackupSet)
+  messageId=0x550000D3 text=0x550000D3 (web)
+  messageId=0x3D0009DC text2=[  VirtualMachine Name EQUAL TO a ] text=Filters
+alert alertId=3021 alertType=10 alertCriteria=16 condition=7 halvornId=2 clientId=5 appTypeId=106 instanceId=31 backupsetId=41 subclientId=9 whomId=1 comments=Filters changed from [] to [[  VirtualMachine Name EQUAL TO a ]]
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=14 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1
+  eventMessageId=0x4A00003F commentMessageId=0x53000567 argumentType=11 sequence=1 text=[  VirtualMachine Name EQUAL TO a ]
+log:
+error EvAlertEx: Alert [3021] condition [7] client [5] agent [106] user [1] [Filters changed from [] to [[  VirtualMachine Name EQUAL TO a ]]]
+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_SubclientProp");
+        sql("DELETE FROM APP_VMContentAssociation");
+        store(9, c.list, rules({rule(10, "old")}));
+        sql(std::string("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 9 AND attrName = '") +
+            c.list + "'");
+        const Entity given = rules({rule(10, "a")});
+        ASSERT_EQ(answerCode(ask(setRequest(9, c.content ? &given : nullptr, c.content ? nullptr : &given, nullptr))),
+                  0);
+        EXPECT_EQ(lastOutcome, c.outcome);
+    }
 }
 
 // A failed later stage rolls the whole request back: no content, no audit, no alert.
@@ -1828,7 +1869,7 @@ audit operation=0x5400005D userId=1 text=Subclient content changed
 )"},
         {"a source that cannot be read", transfer(13, 7, true, nullptr, &filters), R"(answer: xml, result 0
 <?xml version='1.0' encoding='UTF-8'?>
-<EVGui_GenericResp errorCode="1" errorMessage="The stored VM content of the subclient cannot be read." />
+<EVGui_GenericResp errorCode="0" />
 rows: none
 records: none
 log:
@@ -1851,7 +1892,16 @@ TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothi
     store(7, "VMDynamicContent", rules({rule(10, "a")}));
     sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 7");
     const Entity incoming = rules({rule(10, "b")});
-    EXPECT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, nullptr))), 1);
+    // A destination that cannot be read: code 0, nothing changed.
+    ask(transfer(9, 7, false, &incoming, nullptr));
+    EXPECT_EQ(lastOutcome, R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error transferDynamicContent: Error[32514] while unserializing oldDestDataItemStr 
+)");
     EXPECT_EQ(stored(7, "VMDynamicContent"), "<broken");
 
     EXPECT_EQ(answerCode(ask(transfer(9, 13, true, &incoming, nullptr), kAlice)), 1);
@@ -1877,6 +1927,11 @@ TEST_F(VmContentTransferTest, EachHandlersFrameFailuresAnswerWhole) {
     const Entity content = rules({rule(10, "a")});
     const std::string getText = xmlOf(get), setText = xmlOf(setRequest(7, &content, nullptr, nullptr)),
                       transferText = xmlOf(transfer(9, 7, false, &content, nullptr));
+    // A get that fails on stored content that does not decode.
+    store(13, "VMDynamicContent", content);
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 13");
+    get.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 13);
+    const std::string brokenGetText = xmlOf(get);
     const Case cases[] = {
         {"get, no message layer", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Initialize,
          R"(answer: xml, result 1
@@ -1897,12 +1952,19 @@ log:
 error getVMDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"get, no encoding", &VirtualizationHandlers::getVMDynamicContent, getText, Fault::Encode,
-         R"(answer: xml, result 32517
+         R"(answer: xml, result 0
 rows: none
 records: none
 log:
 error getVMDynamicContent: Error [32517] returned from serialize.
-error getVMDynamicContent: Error [32517] returned from serialize.
+)"},
+        {"get failing on its stored list, no encoding", &VirtualizationHandlers::getVMDynamicContent, brokenGetText,
+         Fault::Encode, R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error getVMDynamicContent: Error [32514] returned from unserialize vm dynamic content XML
+error getVMDynamicContent: Error [32517] returned from respErr::serialize.
 )"},
         {"set, no message layer", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Initialize,
          R"(answer: xml, result 1
@@ -1923,7 +1985,7 @@ log:
 error setVMDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"set, no encoding", &VirtualizationHandlers::setVMDynamicContent, setText, Fault::Encode,
-         R"(answer: xml, result 0
+         R"(answer: xml, result 1
 rows: none
 records: none
 log:
@@ -1949,7 +2011,7 @@ log:
 error transferDynamicContent: Error [32514] returned from unserialize.
 )"},
         {"transfer, no encoding", &VirtualizationHandlers::transferVMDynamicContent, transferText, Fault::Encode,
-         R"(answer: xml, result 0
+         R"(answer: xml, result 1
 rows: none
 records: none
 log:
@@ -1967,6 +2029,81 @@ error transferDynamicContent: Error [32517] returned from respErr::serialize.
                                                        &env.info(), xml);
                                                }),
                   c.outcome);
+    }
+}
+
+// Set and transfer return their answer's code, a failure's too, and log the
+// answer at level 10 (an empty one when it cannot be encoded).
+TEST_F(VmContentTransferTest, SetAndTransferReturnTheirAnswersCodeAndLogTheAnswer) {
+    using Handler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
+    using frame_failures::Fault;
+    const Entity content = rules({rule(10, "a")});
+    const struct {
+        const char* name;
+        Handler handler;
+        std::string request;
+        const char* tag;
+        Fault fault;
+        const char* outcome;
+    } cases[] = {
+        {"set for no subclient", &VirtualizationHandlers::setVMDynamicContent,
+         xmlOf(setRequest(0, &content, nullptr, nullptr)), "setVMDynamicContent", Fault::None,
+         R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="Subclient id is invalid" />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Subclient id [0] is invalid
+)"},
+        {"set, a request that does not decode", &VirtualizationHandlers::setVMDynamicContent,
+         "<EVGui_SetVMDynamicContentReq", "setVMDynamicContent", Fault::Decode, R"(answer: xml, result 1
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="1" errorMessage="XML Message unserialization failed." />
+rows: none
+records: none
+log:
+error setVMDynamicContent: Error [32514] returned from unserialize.
+)"},
+        {"transfer of neither list", &VirtualizationHandlers::transferVMDynamicContent,
+         xmlOf(transfer(9, 7, false, nullptr, nullptr)), "transferDynamicContent", Fault::None,
+         R"(answer: xml, result 0
+<?xml version='1.0' encoding='UTF-8'?>
+<EVGui_GenericResp errorCode="0" />
+rows: none
+records: none
+log:
+error transferDynamicContent: Transfer Request Message didn't have content or filters defined
+)"},
+        {"transfer, no encoding", &VirtualizationHandlers::transferVMDynamicContent,
+         xmlOf(transfer(9, 7, false, &content, nullptr)), "transferDynamicContent", Fault::Encode,
+         R"(answer: xml, result 1
+rows: none
+records: none
+log:
+error transferDynamicContent: Error [32517] returned from serialize.
+error transferDynamicContent: Error [32517] returned from respErr::serialize.
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env);
+        EvLogCapture log;
+        std::string answer;
+        EXPECT_EQ(frame_failures::outcomeUnder(c.fault, c.request,
+                                               [&](std::string& xml) {
+                                                   const long result = (VirtualizationHandlers::of(WholeApp().app()).*
+                                                                        c.handler)(&env.info(), xml);
+                                                   answer = xml;
+                                                   return result;
+                                               }),
+                  c.outcome);
+        std::vector<std::string> logged;
+        for (const EvLogLine& line : log.lines())
+            if (line.level == 10 && line.tag == c.tag && line.text.rfind("serialized xml", 0) == 0)
+                logged.push_back(line.text);
+        EXPECT_EQ(logged, std::vector<std::string>{"serialized xml [" + answer + "]"});
     }
 }
 
