@@ -48,9 +48,9 @@ struct XmlCall {
     // of Msg::GUIMSG_XML_SERIAL_FAILED_ERR, the frame returning the encoder's
     // code.
     long respond(const FkMessageBase& response);
-    // The response, encoded into `xml`; one that cannot be encoded leaves
-    // `xml` empty after `failureLine` (its %d the encoder's code). Answers 0
-    // either way.
+    // The response, encoded into `xml` as respond() encodes it; one that
+    // cannot be encoded leaves `xml` empty after `failureLine` (its %d the
+    // encoder's code). Answers 0 either way.
     long respondOrLeaveEmpty(const FkMessageBase& response, const char* failureLine);
     // The same with the items `list` wrote as the response's list (a list too
     // long to hold as messages).

@@ -217,7 +217,7 @@ long XmlCall::respond(const FkMessageBase& response) {
 }
 
 long XmlCall::respondOrLeaveEmpty(const FkMessageBase& response, const char* failureLine) {
-    if (const int rc = response.serialize(xml, false)) {
+    if (const int rc = frame.console() ? response.serialize(xml, false) : response.serializeUTF8(xml, false)) {
         event.Error(frame.tag, failureLine, rc);
         xml.clear();
     }

@@ -8,13 +8,11 @@
 #include "framework/XmlCall.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
-#include "platform/msg/GenericResponse.h"
 #include "virtualization/ChangeRecords.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"
@@ -74,13 +72,9 @@ long VirtualizationHandlers::setVirtualServerApplicationProps(MessageInfo* info,
         alert.setHalvornId(static_cast<long>(kHalvornId), nullptr);
         alert.setappTypeId(static_cast<long>(appType), nullptr);
         std::string refusal;
-        // A refusal answers code 1 and its text (or, when that cannot be
-        // encoded, nothing after its own line), yet the handler returns 0.
-        if (appTypeSetSecurityCheck(info, &alert, tag, "Application Properties", &refusal) != 1) {
-            KZGui::GenericResp refused;
-            setGenericResponse(refused, 1, refusal.empty() ? nullptr : &refusal);
-            return call.respondOrLeaveEmpty(refused, "Error [%d] returned from resp::serialize");
-        }
+        // A refusal answers code 1 and its text, yet the handler returns 0.
+        if (appTypeSetSecurityCheck(info, &alert, tag, "Application Properties", &refusal) != 1)
+            return call.answerFailure(1, refusal);
 
         if (instanceId == 0) {
             std::string error;

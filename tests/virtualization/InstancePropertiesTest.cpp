@@ -130,7 +130,7 @@ alert alertId=3020 condition=12 halvornId=2 clientId=5 appTypeId=106 whomId=10 c
 log:
 error setVirtualServerApplicationProps: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]
 error EvAlertEx: Alert [3020] condition [12] client [5] agent [106] user [10] [Permission denied for [Application Properties]: User [alice] does not have the right to [Agent Management] on [Client [5] Agent [106]]]
-error setVirtualServerApplicationProps: Error [32517] returned from resp::serialize
+error setVirtualServerApplicationProps: Error [32517] returned from respErr::serialize.
 )"},
     };
     for (const Case& c : cases) {
