@@ -210,14 +210,18 @@ long encodedAnswer(XmlCall& call, int code) {
     return kXmlSerializeFailed;
 }
 
-}  // namespace
-
-long XmlCall::respond(const FkMessageBase& response) {
-    return encodedAnswer(*this, frame.console() ? response.serialize(xml, false) : response.serializeUTF8(xml, false));
+// The response encoded as the frame's road answers it: serialize() on a
+// console road, serializeUTF8() on the others.
+int encodeResponse(XmlCall& call, const FkMessageBase& response) {
+    return call.frame.console() ? response.serialize(call.xml, false) : response.serializeUTF8(call.xml, false);
 }
 
+}  // namespace
+
+long XmlCall::respond(const FkMessageBase& response) { return encodedAnswer(*this, encodeResponse(*this, response)); }
+
 long XmlCall::respondOrLeaveEmpty(const FkMessageBase& response, const char* failureLine) {
-    if (const int rc = frame.console() ? response.serialize(xml, false) : response.serializeUTF8(xml, false)) {
+    if (const int rc = encodeResponse(*this, response)) {
         event.Error(frame.tag, failureLine, rc);
         xml.clear();
     }

@@ -138,7 +138,7 @@ long logged(const char* tag, long result, const std::string& xml) {
 constexpr XmlFrame consoleFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+        .lines(kErrorLines);
 }
 constexpr XmlFrame kRdsBrowse = consoleFrame("onMsgGetRDSInventoryReq");
 constexpr XmlFrame kOracleBrowse = consoleFrame("onMsgBrowseCloudInventoryReq");
@@ -147,7 +147,7 @@ constexpr XmlFrame cloudInventoryFrame(const char* tag) {
     return XmlFrame::ownResponse(
                tag, encodeNestedGenericAnswer<App::CloudInventoryResp, App::CloudInventoryRespFields::response>)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+        .lines(kErrorLines);
 }
 constexpr XmlFrame kCloudInventoryBrowse = cloudInventoryFrame("getCloudInventoryBrowse");
 constexpr XmlFrame kCloudInventoryPreview = cloudInventoryFrame("getCloudInventoryPreview");

@@ -34,7 +34,7 @@ constexpr unsigned long kVirtualServerAgent = 106;
 constexpr XmlFrame frame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+        .lines(kErrorLines);
 }
 constexpr XmlFrame kGuestBrowse = frame("browseGuestVirtualMachine");
 constexpr XmlFrame kDisks = frame("getVirtualMachineDisks");

@@ -45,7 +45,7 @@ constexpr XmlFrame frame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, VirtualServer::RegisterSubsystem,
               KZGui::RegisterSubsystem)
-        .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+        .lines(kErrorLines);
 }
 constexpr XmlFrame kBrowse = frame("getBrowseInventory");
 constexpr XmlFrame kPreview = frame("previewInventory");

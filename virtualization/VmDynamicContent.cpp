@@ -38,12 +38,12 @@ constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
 constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                  .owned()
-                                 .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+                                 .lines(kErrorLines);
 constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent")
                                       .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                       .owned()
                                       .defaultLocale()
-                                      .lines(kErrorLines.withEncode("Error [%d] returned from respErr::serialize."));
+                                      .lines(kErrorLines);
 
 constexpr const char* kContentUnencoded = "Error [%d] returned from serialize.";
 constexpr unsigned long kHalvornId = 2;
@@ -200,7 +200,7 @@ std::string storedText(unsigned long subclientId, const StoredList& list) {
 // A list that cannot be encoded: answered as the failure, code 1 (an
 // answer that cannot be encoded either is left empty).
 void answerUnencoded(XmlCall& call, int rc) {
-    call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
+    call.event.Error(call.frame.tag, kContentUnencoded, rc);
     call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     call.answerFailure(1, call.text);
 }
